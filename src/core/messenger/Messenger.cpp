@@ -1,0 +1,18 @@
+#include "core/messenger/Messenger.h"
+
+namespace tessarin {
+
+Answer cautiousAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Answer::No;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace tessarin

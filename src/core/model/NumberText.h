@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarin {
+
+// Fixed-point text of a number with "." as decimal point whatever the user's locale, rounded
+// like printf("%.*f") does.
+std::string formatFixed(double value, int decimals);
+
+// The same text with its decimal point replaced by `separator` (the locale's, for display).
+std::string withDecimalSeparator(std::string text, char separator);
+
+// Reads a number like "%f" in the C locale: leading blanks skipped, the longest valid prefix
+// taken; nothing readable gives no value.
+std::optional<double> readNumber(std::string_view text);
+
+// Date text "%d.%m.%Y" of a stored 32-bit date (seconds since 1970, local time).
+// A stored 0 is shown as 01.01.2000, the program's neutral date.
+std::string dateText(int32_t seconds);
+
+} // namespace tessarin
