@@ -67,7 +67,8 @@ ScannedInt scanIntAt(std::string_view text, std::size_t from) {
     const long long limit = sign.negative ? 2147483648LL : 2147483647LL;
     if (magnitude > static_cast<unsigned long long>(limit))
         return result;
-    const long long signedValue = sign.negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    const long long signedValue =
+        sign.negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
     result.read = true;
     result.value = static_cast<int>(signedValue);
     result.end = static_cast<std::size_t>(ptr - text.data());

@@ -10,20 +10,21 @@ namespace tessarin {
 
 namespace {
 
-const std::string kEmptySchemaNameMessage = "Sie müssen ein Schema \"Lage zur Achse\" eingeben!\n";
-
-const std::string kSchemaWithoutMeasurementsMessage = std::string("Wenn keine Messwerte erfasst werden sollen,\n") +
-                                                      "kann kein Schema \"Lage zur Achse\" eingegeben werden!\n";
-
-const std::string kNoNameMessage = "Sie müssen dem Objekt einen Namen geben!";
-const std::string kNoStartMessage = "Sie müssen den Anfang der Station eintragen!";
-const std::string kNoEndMessage = "Sie müssen das Ende der Station eintragen!";
-const std::string kStartAfterEndMessage = "Station-Anfang darf nicht größer als Station-Ende sein!\n";
-const std::string kNoRecordingChoiceMessage =
-    std::string("Sie müssen wählen, ob Messwerte erfasst werden sollen\n") + "oder nicht!\n";
-const std::string kRecordingWithoutSchemaMessage = std::string("Wenn Messwerte erfaßt werden sollen, muss auch\n") +
-                                                   "mindestens ein Eintrag in \"Schema: Lage zur Achse\"\n" +
-                                                   "vorhanden sein!\n";
+// The messages are kept in the pieces the user has always seen them in, line breaks included.
+constexpr const char* kEmptySchemaNameMessage = "Sie müssen ein Schema \"Lage zur Achse\" eingeben!\n";
+constexpr const char* kSchemaWithoutMeasurementsMessage =
+    "Wenn keine Messwerte erfasst werden sollen,\n"
+    "kann kein Schema \"Lage zur Achse\" eingegeben werden!\n";
+constexpr const char* kNoNameMessage = "Sie müssen dem Objekt einen Namen geben!";
+constexpr const char* kNoStartMessage = "Sie müssen den Anfang der Station eintragen!";
+constexpr const char* kNoEndMessage = "Sie müssen das Ende der Station eintragen!";
+constexpr const char* kStartAfterEndMessage = "Station-Anfang darf nicht größer als Station-Ende sein!\n";
+constexpr const char* kNoRecordingChoiceMessage = "Sie müssen wählen, ob Messwerte erfasst werden sollen\n"
+                                                  "oder nicht!\n";
+constexpr const char* kRecordingWithoutSchemaMessage =
+    "Wenn Messwerte erfaßt werden sollen, muss auch\n"
+    "mindestens ein Eintrag in \"Schema: Lage zur Achse\"\n"
+    "vorhanden sein!\n";
 
 std::string unknownNameMessage(std::string_view name) {
     std::string text = "Der Eintrag \"";
@@ -94,7 +95,7 @@ ObjektSchemaFieldResult checkObjektSchemaField(std::string_view entered, std::st
 
 ObjektSaveResult checkObjektForSave(const ObjektEingabe& eingabe, StationForm form, Messenger& messenger) {
     ObjektSaveResult result;
-    const auto refuse = [&](const std::string& text, ObjektField field) {
+    const auto refuse = [&](const char* text, ObjektField field) {
         messenger.message(text, Icon::Warning);
         result.field = field;
         return result;

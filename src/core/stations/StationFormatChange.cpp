@@ -6,12 +6,12 @@ namespace tessarin {
 
 namespace {
 
-const std::string kSheetsExistMessage = std::string("Da zu dieser Bauleistung schon Aufmaßblätter existieren,\n") +
-                                        "kann das Stationsformat nicht mehr geändert werden!\n";
-
-const std::string kConfirmQuestion = std::string("Bei einer Änderung des Stationsformats werden\n") +
-                                     "sämtliche bisherigen Stationseingaben gelöscht!\n" + "\n" +
-                                     "Wollen Sie das Stationsformat tatsächlich ändern?";
+constexpr const char* kSheetsExistMessage = "Da zu dieser Bauleistung schon Aufmaßblätter existieren,\n"
+                                            "kann das Stationsformat nicht mehr geändert werden!\n";
+constexpr const char* kConfirmQuestion = "Bei einer Änderung des Stationsformats werden\n"
+                                         "sämtliche bisherigen Stationseingaben gelöscht!\n"
+                                         "\n"
+                                         "Wollen Sie das Stationsformat tatsächlich ändern?";
 
 } // namespace
 

@@ -44,7 +44,8 @@ int wholeNumber(double value) {
 // "%.<d>f" with a point whatever LC_NUMERIC says; to_chars rounds like printf does.
 std::string fixedText(double value, int decimals) {
     char buffer[400]; // enough for any finite double in fixed notation with 3 decimals
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto [ptr, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (ec != std::errc())
         return "0";
     return std::string(buffer, ptr);
