@@ -11,8 +11,10 @@ void MesspunktList::reset(std::vector<CMesspunkt> points, DeckschichtRegel regel
     m_regel = regel;
     m_entries.clear();
     m_entries.reserve(points.size());
-    for (auto& point : points)
-        m_entries.push_back(MesspunktEintrag{.punkt = std::move(point)});
+    for (auto& point : points) {
+        MesspunktEintrag& entry = m_entries.emplace_back();
+        entry.punkt = std::move(point);
+    }
     m_byNumber.clear();
     m_byNumber.reserve(m_entries.size());
     for (int i = 0; i < size(); ++i)
@@ -48,6 +50,7 @@ void MesspunktList::addSheet(const CAufmassblatt& sheet, std::span<const CMessun
         entry.FS = schichtDicke(kFS, sheet.MessType, row.Schicht);
         std::copy(std::begin(row.Hoehe), std::end(row.Hoehe), std::begin(entry.Hoehe));
         entry.LageZurAchse = row.LageZurAchse;
+        entry.messungBemerkungen = row.Bemerkungen;
     }
 }
 

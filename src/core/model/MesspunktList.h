@@ -9,8 +9,8 @@
 namespace tessarin {
 
 // A measuring point with what the measurement row read last for it contributes: the layer
-// thicknesses derived from the row (surface course already capped), the row's sheet, heights
-// and position value.
+// thicknesses derived from the row (surface course already capped), the row's sheet, heights,
+// position value and remark.
 struct MesspunktEintrag {
     CMesspunkt punkt;
     bool gemessen = false;
@@ -19,6 +19,8 @@ struct MesspunktEintrag {
     bool dsGekappt = false;
     double Hoehe[kHeights] = {0, 0, 0, 0, 0};
     int32_t LageZurAchse = kNoLageZurAchse;
+    // The evaluation shows the remark of the measurement row, not the one of the point.
+    std::string messungBemerkungen;
 };
 
 // The caps of the work item's special evaluation that apply to the surface course.

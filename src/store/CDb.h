@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/messenger/Messenger.h"
+#include "core/model/BLObjektList.h"
+#include "core/model/MesspunktList.h"
+#include "store/ReferenceTables.h"
+#include "store/WorkItemTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace tessarin {
+
+// The one place through which the program reads and writes its records. Every operation
+// reports a store failure through the Messenger ("DAO error ...") and returns false; every
+// add, every update that writes and every delete marks the database as changed.
+class CDb {
+public:
+    explicit CDb(Messenger& messenger);
+
+    store::Status open(const std::string& path, const std::string& password, bool exclusive = true);
+    void close();
+    bool isOpen() const { return m_db.isOpen(); }
+    store::Database& database() { return m_db; }
+    Messenger& messenger() { return m_messenger; }
+
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed) { m_changed = changed; }
+
+    // Seconds since 1970 used for creation and change times (replaceable for tests).
+    void setClock(std::function<int32_t()> clock) { m_clock = std::move(clock); }
+
+    // ---- single records ----
+
+    // Exact seek on the primary key of `record`; fills it when found.
+    template <class Rec> bool read(Rec& record);
+    bool readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet);
+
+    // Projects, work items, sheets and billing areas: 0 in an empty table, highest + 1 for an
+    // identifier of -1, a given identifier kept. Other tables take the record's key as it is.
+    template <class Rec> bool add(Rec& record);
+    // Imported projects' work items, sheets and billing areas take the smallest identifier that
+    // no stored row uses.
+    template <class Rec> bool addWithFreeId(Rec& record);
+    // Writes nothing when the stored row is equal; otherwise rewrites it (with a new change time
+    // for projects, work items and billing areas). False when no row has the key.
+    template <class Rec> bool update(Rec& record);
+    // Deleting a work item deletes its sheets first, deleting a project its work items.
+    template <class Rec> bool remove(const Rec& record);
+
+    bool readStandard(CStandard& standard);
+    // Writes the defaults row back only where it differs from the stored one.
+    bool writeStandard(const CStandard& standard);
+
+    // ---- reference lists and rule editions ----
+
+    // Identifier of the first stored entry equal to `entry`, or of the entry added under the
+    // smallest free identifier; -1 on failure.
+    int findOrAdd(const CAuftraggeber& entry);
+    int findOrAdd(const CAuftragnehmer& entry);
+    int findOrAdd(const CGegenpol& entry);
+    int findOrAdd(const CGeraetetyp& entry);
+    int findOrAdd(const CLZA& entry);
+    int findOrAdd(const CMessmethode& entry);
+    int findOrAdd(const COrt& entry);
+    int findOrAdd(const CQSNr& entry);
+    int findOrAdd(const CTPDData& entry);
+    int findOrAdd(const CZTVTData& entry);
+    int findOrAdd(const CZTVAData& entry);
+    int findOrAddTeilleistung(int which, const std::string& text);
+
+    // ---- lists ----
+
+    template <class Rec> bool list(const store::ListQuery& query, std::vector<Rec>& out);
+    bool listTeilleistung(int which, std::vector<CTeilleistung>& out);
+
+    // Objects of a work item, sorted and numbered.
+    bool loadObjects(int32_t bauleistungId, BLObjektList& objects);
+    // Replaces the stored objects of a work item by the list, numbered in list order.
+    bool saveObjects(int32_t bauleistungId, const BLObjektList& objects);
+
+    // Builds the point list of a work item from its points, sheets and rows; one sheet can be
+    // left out (the one being edited).
+    bool loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet = kNoId);
+
+    // Reports a store failure the standard way and returns false.
+    bool fail(const store::Status& status);
+
+private:
+    template <class Rec> auto& tableFor();
+    // `added` is what gets stored when nothing matches; by default the entry itself.
+    template <class Table, class Rec, class Equal>
+    int findOrAddIn(Table& table, const Rec& entry, Equal equal, int16_t Rec::*id);
+    template <class Table, class Rec, class Equal>
+    int findOrAddIn(Table& table, const Rec& entry, Equal equal, int16_t Rec::*id, Rec added);
+    template <class Rec> bool freeId(int64_t& id);
+    bool removeSheetsOf(int32_t bauleistungId);
+    int32_t now() const { return m_clock(); }
+
+    Messenger& m_messenger;
+    store::Database m_db;
+    bool m_changed = false;
+    std::function<int32_t()> m_clock;
+
+    store::CTable_Baumassnahme m_baumassnahme{m_db};
+    store::CTable_Bauleistung m_bauleistung{m_db};
+    store::CTable_Aufmassblatt m_aufmassblatt{m_db};
+    store::CTable_Messung m_messung{m_db};
+    store::CTable_Messpunkt m_messpunkt{m_db};
+    store::CTable_Objekt m_objekt{m_db};
+    store::CTable_AbrBer m_abrBer{m_db};
+    store::CTable_Abzugsberechnung m_abzug{m_db};
+    store::CTable_Standard m_standard{m_db};
+    store::CTable_AG m_ag{m_db};
+    store::CTable_AN m_an{m_db};
+    store::CTable_Gegenpol m_gegenpol{m_db};
+    store::CTable_Geraetetyp m_geraetetyp{m_db};
+    store::CTable_LZA m_lza{m_db};
+    store::CTable_Messmethode m_messmethode{m_db};
+    store::CTable_Ort m_ort{m_db};
+    store::CTable_QSNr m_qsnr{m_db};
+    store::CTable_TL1 m_tl1{m_db};
+    store::CTable_TL2 m_tl2{m_db};
+    store::CTable_TL3 m_tl3{m_db};
+    store::CTable_Waehrung m_waehrung{m_db};
+    store::CTable_TPD m_tpd{m_db};
+    store::CTable_ZTVT m_ztvt{m_db};
+    store::CTable_ZTVA m_ztva{m_db};
+    store::CTable_Version m_version{m_db};
+};
+
+} // namespace tessarin
+
+#include "store/CDbTemplates.h"
