@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/model/ProjectRecords.h"
+#include "evaluation/CAuswZeilenListe.h"
+#include "evaluation/Spalten.h"
+
+namespace tessarin {
+
+// The special evaluations of Sachsen-Anhalt and Autobahn GmbH: when a layer misses its value in
+// more than about 5 % of the rows, each missing value counts with the layer's single-value
+// limit, shown as "* <limit>". The missing flags stay, so the layer groups of those rows still
+// have no value.
+void sonderauffuellung(const CBauleistung& bauleistung, const Spaltentabelle& spalten, CAuswZeilenListe& zeilen);
+
+} // namespace tessarin
