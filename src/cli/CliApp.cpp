@@ -1,13 +1,15 @@
 #include "cli/CliApp.h"
 
-#include "cli/CliOptions.h"
+#include "cli/CliContext.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 namespace tessarin::cli {
 namespace {
 
-const char* const kUsage =
+const char* const kUsageHead =
     "Aufruf: tessarin-cli [--data-dir VERZ] [--json] BEFEHL [ARGUMENTE...]\n"
     "\n"
     "Tessarin ohne Fenster: Auswertungen, Importe, Exporte und Berichte als PDF.\n"
@@ -17,25 +19,55 @@ const char* const kUsage =
     "  --json            Ergebnis als ein JSON-Objekt auf stdout\n"
     "  --help            diese Hilfe\n"
     "\n"
+    "Befehle:\n";
+
+const char* const kUsageTail =
+    "\n"
     "Umgebung:\n"
     "  TESSARIN_DB_PASSWORD   Datenbank-Kennwort statt der Einstellung\n"
     "\n"
     "Rückgabewerte: 0 erledigt, 1 fehlgeschlagen oder abgelehnt, 2 falscher Aufruf,\n"
     "               3 Datenverzeichnis von einem anderen Programm belegt\n";
 
+void printUsage(std::ostream& stream) {
+    stream << kUsageHead;
+    for (const Command& command : commands())
+        stream << "  " << command.synopsis << '\n';
+    stream << kUsageTail;
+}
+
+// The CLI's own profile file, beside the window program's settings.
+std::string cliProfilePath() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home && *home ? home : "/tmp") / ".config";
+    return (base / "Tessarin" / "tessarin-cli.conf").string();
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
     ParseResult parsed = parseGlobalOptions(argv);
     if (parsed.options.help) {
-        out << kUsage;
+        printUsage(out);
         return kExitDone;
     }
     if (!parsed.usageError.empty()) {
-        err << "Fehler: " << parsed.usageError << "\n\n" << kUsage;
+        err << "Fehler: " << parsed.usageError << "\n\n";
+        printUsage(err);
         return kExitUsage;
     }
-    err << "Fehler: Unbekannter Befehl: " << parsed.options.command << "\n\n" << kUsage;
+    for (const Command& command : commands()) {
+        if (command.name != parsed.options.command)
+            continue;
+        CliMessenger messenger(err);
+        KeyValueProfile profile(cliProfilePath());
+        CliContext context{parsed.options, out, err, messenger, profile};
+        return command.run(context);
+    }
+    err << "Fehler: Unbekannter Befehl: " << parsed.options.command << "\n\n";
+    printUsage(err);
     return kExitUsage;
 }
 

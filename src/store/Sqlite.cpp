@@ -43,8 +43,10 @@ Status Database::open(const std::string& path, const std::string& password, Opti
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 0);
 
+    // Whatever step of opening fails, the user sees it as a failure to open.
     auto fail = [&](StoreError error) -> Status {
         close();
+        error.source = "Open";
         return error;
     };
 

@@ -5,6 +5,11 @@
 
 namespace tessarin::store {
 
+// SQLite result codes that callers above the store act on.
+inline constexpr int kStoreBusy = 5;
+inline constexpr int kStoreCantOpen = 14;
+inline constexpr int kStoreNotADatabase = 26;
+
 // A failure of the record store: SQLite's extended result code, where it happened and
 // SQLite's own message.
 struct StoreError {

@@ -7,9 +7,9 @@ Answer cautiousAnswer(Buttons buttons) {
     case Buttons::Ok:
         return Answer::Ok;
     case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
         return Answer::Cancel;
     case Buttons::YesNo:
-    case Buttons::YesNoCancel:
         return Answer::No;
     }
     return Answer::Cancel;

@@ -23,8 +23,8 @@ public:
     virtual Answer ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) = 0;
 };
 
-// The answer a cautious user gives when nobody is there to decide: No where a No exists,
-// otherwise Cancel, and Ok for a plain acknowledgement.
+// The answer a cautious user gives when nobody is there to decide: Cancel where it exists (it
+// leaves everything as it is), otherwise No, and Ok for a plain acknowledgement.
 Answer cautiousAnswer(Buttons buttons);
 
 } // namespace tessarin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace tessarin {
+
+// Holds the data directory for one run across processes: an flock on a lock file that the
+// kernel releases when the process ends, however it ends. The working copy's own exclusive
+// lock is dropped while Save copies it; this one is held throughout.
+class RunLock {
+public:
+    RunLock() = default;
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    // False when another run holds the directory (or the lock file cannot be made).
+    bool acquire(const std::string& dataDir);
+    void release();
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace tessarin

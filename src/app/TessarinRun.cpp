@@ -1,0 +1,256 @@
+#include "app/TessarinRun.h"
+
+#include "app/DataDirectory.h"
+#include "app/FileOps.h"
+#include "dbmaint/NewDatabase.h"
+#include "dbmaint/VersionCheck.h"
+#include "store/SchemaCheck.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace tessarin {
+namespace {
+
+const char* const kCannotOpen = "Die Datenbank konnte nicht geöffnet werden!\n"
+                                "Die Anwendung wird daher geschlossen!";
+
+bool acceptCurrentVersionOnly(CDb& db, Messenger& messenger) {
+    VersionCheck check = checkVersion(db, messenger);
+    if (check.state == VersionState::UpdatePossible)
+        messenger.message(kVersionConflictText, Icon::Warning);
+    return check.state == VersionState::Current;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+} // namespace
+
+TessarinRun::TessarinRun(Messenger& messenger, Profile& profile)
+    : m_messenger(messenger), m_profile(profile), m_db(messenger), m_versionHook(acceptCurrentVersionOnly) {}
+
+TessarinRun::~TessarinRun() {
+    // A run that was never closed keeps its working copy, like a crash; nothing is lost.
+    m_db.close();
+}
+
+std::string TessarinRun::masterPath() const { return (fs::path(m_dataDir) / "Tessarin.mdb").string(); }
+std::string TessarinRun::workingCopyPath() const { return (fs::path(m_dataDir) / "temp.mdb").string(); }
+std::string TessarinRun::oldPath() const { return (fs::path(m_dataDir) / "old.mdb").string(); }
+
+void TessarinRun::step(const char* name) {
+    if (saveStepHook)
+        saveStepHook(name);
+}
+
+StartResult TessarinRun::start(const RunOptions& options) {
+    m_dataDir = options.dataDir ? *options.dataDir : findDataDirectory(options.programDir, m_messenger);
+    m_password = options.password
+                     ? *options.password
+                     : m_profile.value(profile_keys::kDatabase, profile_keys::kPassword, profile_keys::kDefaultPassword);
+    std::error_code error;
+    fs::create_directories(m_dataDir, error);
+
+    if (!m_lock.acquire(m_dataDir)) {
+        m_messenger.message("Auf die Datenbank:\n" + masterPath() +
+                                "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
+                                "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n",
+                            Icon::Error);
+        return StartResult::InUse;
+    }
+
+    // A working copy that is still there is what an earlier run left behind; it may hold work
+    // that was never saved, so it is taken over as it is.
+    m_takenOver = fileExists(workingCopyPath());
+    if (!m_takenOver && !createWorkingCopy()) {
+        m_lock.release();
+        return StartResult::Failed;
+    }
+    selectedProject = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kBM, kNoId);
+    selectedWorkItem = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kBL, kNoId);
+    selectedSheet = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kAB, kNoId);
+    if (!openWorkingCopy(true)) {
+        m_messenger.message(kCannotOpen, Icon::Error);
+        m_db.close();
+        // A copy made for this start holds nothing the master lacks; a taken-over one stays.
+        if (!m_takenOver)
+            std::remove(workingCopyPath().c_str());
+        m_lock.release();
+        return StartResult::Failed;
+    }
+    if (m_takenOver)
+        m_db.setChanged(true);
+    return StartResult::Started;
+}
+
+bool TessarinRun::createWorkingCopy() {
+    // A first start on a fresh machine gets a new, empty master.
+    if (!fileExists(masterPath()))
+        createDatabase(masterPath(), m_password);
+    if (!fileExists(masterPath())) {
+        m_messenger.message("Es konnte keine temporäre Datenbank angelegt werden!\n"
+                            "Die Anwendung wird geschlossen !!!\n"
+                            "Existiert " +
+                                masterPath() + "?",
+                            Icon::Error);
+        return false;
+    }
+    if (!copyFileExclusive(masterPath(), workingCopyPath())) {
+        m_messenger.message(std::string("Es konnte keine temporäre Datenbank angelegt werden!\n"
+                                        "Die Anwendung wird geschlossen !!!\n") +
+                                std::strerror(errno),
+                            Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool TessarinRun::openWorkingCopy(bool firstOpen) {
+    store::Status status = m_db.open(workingCopyPath(), m_password);
+    if (!status) {
+        m_messenger.message(status.error().text(), Icon::Error);
+        return false;
+    }
+    if (firstOpen) {
+        bool changedBefore = m_db.isChanged();
+        if (!m_versionHook(m_db, m_messenger))
+            return false;
+        // An update counts as a change; reopening starts from the updated file.
+        bool updated = m_db.isChanged() && !changedBefore;
+        m_db.close();
+        if (store::Status reopened = m_db.open(workingCopyPath(), m_password); !reopened) {
+            m_messenger.message(reopened.error().text(), Icon::Error);
+            return false;
+        }
+        m_db.setChanged(updated);
+    }
+    if (store::Status tables = store::verifySchema(m_db.database()); !tables) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%x", static_cast<unsigned>(tables.error().code));
+        m_messenger.message("Fehler: in Tabelle oder Index: Error DAO " + std::string(code) + ": " +
+                                tables.error().message + "\nSrc: " + tables.error().source +
+                                "\nBitte diese Meldung dem Hersteller mitteilen!",
+                            Icon::Error);
+        return false;
+    }
+    if (!m_db.readStandard(m_standard))
+        return false;
+    if (firstOpen) {
+        CQSNr blank;
+        blank.QSNr = " ";
+        int id = m_db.findOrAdd(blank);
+        if (id < 0)
+            return false;
+        m_blankQSNr = static_cast<int16_t>(id);
+    }
+    if (!m_db.writeStandard(m_standard))
+        return false;
+    return loadPointList();
+}
+
+bool TessarinRun::loadPointList() {
+    m_points = MesspunktList();
+    if (selectedWorkItem == kNoId)
+        return true;
+    CBauleistung workItem;
+    workItem.Bauleistung_ID = selectedWorkItem;
+    if (!m_db.read(workItem))
+        return true; // a selection that names nothing selects nothing
+    return m_db.loadPointList(workItem, m_points);
+}
+
+bool TessarinRun::save() {
+    step("begin");
+    std::error_code error;
+    fs::remove(oldPath(), error); // may well not exist
+    step("old removed");
+    // old.mdb becomes a second name of the current master, so there is never a moment without
+    // the master in place.
+    if (::link(masterPath().c_str(), oldPath().c_str()) != 0 &&
+        !(errno == EPERM || errno == EXDEV ? copyFileExclusive(masterPath(), oldPath()) : false))
+        m_messenger.message("Datei " + masterPath() + " kann nicht umbenannt werden!", Icon::Error);
+    step("old linked");
+
+    bool wasChanged = m_db.isChanged();
+    m_db.close();
+    step("closed");
+    bool saved = writeNewMaster();
+    if (!saved)
+        m_messenger.message("Die Datenbank konnte nicht gespeichert werden!\n", Icon::Error);
+
+    if (!openWorkingCopy(false)) {
+        m_messenger.message(kCannotOpen, Icon::Error);
+        return false;
+    }
+    step("reopened");
+    writeSelection();
+    // Only a Save that reached the disk clears the flag: otherwise closing must still ask,
+    // or the working copy would be deleted with the unsaved work in it.
+    m_db.setChanged(saved ? false : wasChanged);
+    return saved;
+}
+
+bool TessarinRun::writeNewMaster() {
+    std::string pending = (fs::path(m_dataDir) / "Tessarin.mdb.neu").string();
+    std::error_code error;
+    fs::remove(pending, error);
+    if (!copyFileExclusive(workingCopyPath(), pending))
+        return false;
+    step("copied");
+    {
+        // Only a copy that opens with the password may replace the master.
+        store::Database check;
+        if (!check.open(pending, m_password, {.exclusive = false, .create = false})) {
+            fs::remove(pending, error);
+            return false;
+        }
+    }
+    step("checked");
+    if (std::rename(pending.c_str(), masterPath().c_str()) != 0) {
+        fs::remove(pending, error);
+        return false;
+    }
+    step("renamed");
+    syncDirectory(m_dataDir);
+    step("synced");
+    return true;
+}
+
+void TessarinRun::writeSelection() {
+    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kBM, selectedProject);
+    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kBL, selectedWorkItem);
+    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kAB, selectedSheet);
+    m_profile.flush();
+}
+
+CloseResult TessarinRun::close() {
+    if (m_db.isChanged()) {
+        Answer answer = m_messenger.ask("Änderungen speichern?", Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel)
+            return CloseResult::Cancelled;
+        // A Save that failed keeps the run open rather than deleting the only copy of the work.
+        if (answer == Answer::Yes && !save())
+            return CloseResult::Cancelled;
+    }
+    writeSelection();
+    m_db.close();
+    if (std::remove(workingCopyPath().c_str()) != 0)
+        m_messenger.message("Datei " + workingCopyPath() + " konnte nicht gelöscht werden!", Icon::Warning);
+    m_lock.release();
+    return CloseResult::Closed;
+}
+
+void TessarinRun::abandon() {
+    m_db.close();
+    m_lock.release();
+}
+
+} // namespace tessarin

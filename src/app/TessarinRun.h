@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/Profile.h"
+#include "app/RunLock.h"
+#include "core/messenger/Messenger.h"
+#include "core/model/MesspunktList.h"
+#include "store/CDb.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tessarin {
+
+struct RunOptions {
+    std::string programDir;
+    std::optional<std::string> dataDir; // overrides cfg.dat and the defaults
+    std::optional<std::string> password; // overrides the profile's database password
+};
+
+enum class StartResult { Started, InUse, Failed };
+enum class CloseResult { Closed, Cancelled };
+
+// Decides about a database that was just opened: true to go on. The default accepts only the
+// current version; the schema update replaces it.
+using VersionHook = std::function<bool(CDb&, Messenger&)>;
+
+// One run of the program on its data directory: the master "Tessarin.mdb", the working copy
+// "temp.mdb" that the run works on, and "old.mdb", the master before the last Save.
+//
+// The run holds the data directory exclusively from start to close, so a second program on
+// the same directory ends with the message about another user. Save never leaves the
+// directory without a master that opens: the new master is written beside it, forced to disk,
+// checked and then renamed over it.
+class TessarinRun {
+public:
+    TessarinRun(Messenger& messenger, Profile& profile);
+    ~TessarinRun();
+
+    void setVersionHook(VersionHook hook) { m_versionHook = std::move(hook); }
+
+    StartResult start(const RunOptions& options);
+    // The run always continues on an open working copy, whatever Save reports.
+    bool save();
+    // Asks "Änderungen speichern?" when something changed; Cancel keeps the run open.
+    CloseResult close();
+    // Ends the run but keeps the working copy, as a crash would: the next start takes it over.
+    void abandon();
+
+    CDb& db() { return m_db; }
+    const std::string& dataDir() const { return m_dataDir; }
+    std::string masterPath() const;
+    std::string workingCopyPath() const;
+    std::string oldPath() const;
+    bool takenOver() const { return m_takenOver; }
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // The selection restored from and written to "Last Selection".
+    int32_t selectedProject = kNoId;
+    int32_t selectedWorkItem = kNoId;
+    int32_t selectedSheet = kNoId;
+
+    // The blank quality-assurance number with which new work items start.
+    int16_t blankQSNrId() const { return m_blankQSNr; }
+    const CStandard& standard() const { return m_standard; }
+    const MesspunktList& points() const { return m_points; }
+    bool loadPointList();
+
+    // Test hook: called with a step name at every point where Save touches the files.
+    std::function<void(const char*)> saveStepHook;
+
+private:
+    bool createWorkingCopy();
+    bool openWorkingCopy(bool firstOpen);
+    bool writeNewMaster();
+    void writeSelection();
+    void step(const char* name);
+
+    Messenger& m_messenger;
+    Profile& m_profile;
+    CDb m_db;
+    RunLock m_lock;
+    VersionHook m_versionHook;
+    std::string m_dataDir;
+    std::string m_password;
+    bool m_takenOver = false;
+    int16_t m_blankQSNr = kNoId;
+    CStandard m_standard;
+    MesspunktList m_points;
+};
+
+} // namespace tessarin

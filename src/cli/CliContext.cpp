@@ -1,0 +1,57 @@
+#include "cli/CliContext.h"
+
+#include "app/DataDirectory.h"
+
+#include <cstdlib>
+#include <ostream>
+
+namespace tessarin::cli {
+
+std::string CliContext::password() const {
+    if (const char* fromEnvironment = std::getenv("TESSARIN_DB_PASSWORD"))
+        return fromEnvironment;
+    return profile.value(profile_keys::kDatabase, profile_keys::kPassword, profile_keys::kDefaultPassword);
+}
+
+RunOptions CliContext::runOptions() const {
+    return RunOptions{programDirectory(), options.dataDir, password()};
+}
+
+int CliContext::usage(std::string_view text) const {
+    err << "Fehler: " << text << '\n';
+    return kExitUsage;
+}
+
+int withRun(CliContext& context, bool changesData, const std::function<bool(TessarinRun&)>& work) {
+    TessarinRun run(context.messenger, context.profile);
+    switch (run.start(context.runOptions())) {
+    case StartResult::InUse:
+        return kExitInUse;
+    case StartResult::Failed:
+        return kExitFailed;
+    case StartResult::Started:
+        break;
+    }
+    bool ok = work(run);
+    if (ok && changesData && run.db().isChanged())
+        ok = run.save();
+    // A reading command changed nothing of the user's; what the start itself added (the blank
+    // quality-assurance number) comes again next time. A taken-over working copy still asks,
+    // and the cautious answer keeps it for the next start.
+    if (!changesData && !run.takenOver())
+        run.db().setChanged(false);
+    if (run.close() == CloseResult::Cancelled)
+        run.abandon();
+    return ok ? kExitDone : kExitFailed;
+}
+
+std::span<const Command> commands() {
+    static const Command table[] = {
+        {"init", "init                      eine Stammdatenbank sicherstellen (neu anlegen, wenn sie fehlt)", runInit},
+        {"create-db", "create-db PFAD            eine neue Datenbank unter PFAD anlegen", runCreateDb},
+        {"list", "list                      alle Baumaßnahmen mit Bauleistungen und Aufmaßblättern", runList},
+    };
+    return table;
+}
+
+} // namespace tessarin::cli
