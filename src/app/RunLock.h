@@ -5,8 +5,8 @@
 namespace tessarin {
 
 // Holds the data directory for one run across processes: an flock on a lock file that the
-// kernel releases when the process ends, however it ends. The working copy's own exclusive
-// lock is dropped while Save copies it; this one is held throughout.
+// kernel releases when the process ends, however it ends. It also covers the moments when the
+// working copy itself is not open (before it is made, after it is deleted).
 class RunLock {
 public:
     RunLock() = default;

@@ -179,41 +179,26 @@ bool TessarinRun::save() {
         m_messenger.message("Datei " + masterPath() + " kann nicht umbenannt werden!", Icon::Error);
     step("old linked");
 
-    bool wasChanged = m_db.isChanged();
-    m_db.close();
-    step("closed");
     bool saved = writeNewMaster();
     if (!saved)
         m_messenger.message("Die Datenbank konnte nicht gespeichert werden!\n", Icon::Error);
-
-    if (!openWorkingCopy(false)) {
-        m_messenger.message(kCannotOpen, Icon::Error);
-        return false;
-    }
-    step("reopened");
     writeSelection();
     // Only a Save that reached the disk clears the flag: otherwise closing must still ask,
     // or the working copy would be deleted with the unsaved work in it.
-    m_db.setChanged(saved ? false : wasChanged);
+    if (saved)
+        m_db.setChanged(false);
     return saved;
 }
 
 bool TessarinRun::writeNewMaster() {
+    // The new master is written beside the old one, forced to disk and only then renamed over
+    // it; the working copy stays open throughout, so the run goes on whatever happens here.
     std::string pending = (fs::path(m_dataDir) / "Tessarin.mdb.neu").string();
     std::error_code error;
     fs::remove(pending, error);
-    if (!copyFileExclusive(workingCopyPath(), pending))
+    if (!m_db.database().writeCopyTo(pending))
         return false;
     step("copied");
-    {
-        // Only a copy that opens with the password may replace the master.
-        store::Database check;
-        if (!check.open(pending, m_password, {.exclusive = false, .create = false})) {
-            fs::remove(pending, error);
-            return false;
-        }
-    }
-    step("checked");
     if (std::rename(pending.c_str(), masterPath().c_str()) != 0) {
         fs::remove(pending, error);
         return false;

@@ -30,8 +30,8 @@ using VersionHook = std::function<bool(CDb&, Messenger&)>;
 //
 // The run holds the data directory exclusively from start to close, so a second program on
 // the same directory ends with the message about another user. Save never leaves the
-// directory without a master that opens: the new master is written beside it, forced to disk,
-// checked and then renamed over it.
+// directory without a master that opens: the new master is written beside it, forced to disk
+// and then renamed over it.
 class TessarinRun {
 public:
     TessarinRun(Messenger& messenger, Profile& profile);

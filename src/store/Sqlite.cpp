@@ -1,7 +1,13 @@
 #include "store/Sqlite.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tessarin::store {
 
@@ -109,6 +115,50 @@ Status Database::prepare(std::string_view sql, Statement& statement) const {
         return lastError("Prepare");
     statement.m_stmt = stmt;
     statement.m_db = m_db;
+    return {};
+}
+
+Status Database::writeCopyTo(const std::string& path) {
+    if (!m_db)
+        return lastError("Copy");
+    if (!sqlite3_get_autocommit(m_db))
+        return StoreError{SQLITE_MISUSE, "Copy", "Eine Transaktion ist noch offen"};
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return StoreError{SQLITE_MISUSE, "Copy", "Die Datenbankdatei ist nicht erreichbar"};
+    sqlite3_int64 size = 0;
+    if (int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
+        return StoreError{rc, "Copy", sqlite3_errstr(rc)};
+
+    int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return StoreError{SQLITE_CANTOPEN, "Copy", std::strerror(errno)};
+    auto fail = [&](StoreError error) -> Status {
+        ::close(out);
+        ::unlink(path.c_str());
+        return error;
+    };
+    std::vector<char> buffer(1 << 20);
+    for (sqlite3_int64 offset = 0; offset < size;) {
+        int chunk = static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(buffer.size()), size - offset));
+        if (int rc = file->pMethods->xRead(file, buffer.data(), chunk, offset); rc != SQLITE_OK)
+            return fail({rc, "Copy", sqlite3_errstr(rc)});
+        for (int written = 0; written < chunk;) {
+            ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(chunk - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return fail({SQLITE_FULL, "Copy", std::strerror(errno)});
+            written += static_cast<int>(n);
+        }
+        offset += chunk;
+    }
+    if (::fsync(out) != 0)
+        return fail({SQLITE_IOERR_FSYNC, "Copy", std::strerror(errno)});
+    if (::close(out) != 0) {
+        ::unlink(path.c_str());
+        return StoreError{SQLITE_IOERR, "Copy", std::strerror(errno)};
+    }
     return {};
 }
 
