@@ -32,6 +32,7 @@ public:
 
     // Seconds since 1970 used for creation and change times (replaceable for tests).
     void setClock(std::function<int32_t()> clock) { m_clock = std::move(clock); }
+    int32_t now() const { return m_clock(); }
 
     // ---- single records ----
 
@@ -98,7 +99,6 @@ private:
     int findOrAddIn(Table& table, const Rec& entry, Equal equal, int16_t Rec::*id, Rec added);
     template <class Rec> bool freeId(int64_t& id);
     bool removeSheetsOf(int32_t bauleistungId);
-    int32_t now() const { return m_clock(); }
 
     Messenger& m_messenger;
     store::Database m_db;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/model/SheetDefaults.h"
+#include "store/CDb.h"
+
+namespace tessarin {
+
+// A new sheet of the work item as it starts: the number behind the work item's highest sheet
+// number, date 0, the work item's station range, the column codes without the layers the work
+// item lacks, and the default place of sheets. False (after the store's message) when the
+// work item's sheets cannot be read.
+bool newSheet(CDb& db, const CBauleistung& bauleistung, CAufmassblatt& sheet,
+              const Spaltencodes& codes = kStandardSpaltencodes);
+
+// Narrows a new sheet to the stations no other sheet of the work item covers yet. When none are
+// left the warning "Keine Stationsnummern mehr frei" is shown and the result is false.
+bool newSheetRange(CDb& db, const CBauleistung& bauleistung, CAufmassblatt& sheet);
+
+} // namespace tessarin
