@@ -1,0 +1,151 @@
+// A 1 000-row sheet that grows by 100 rows, at the front of a work item of 50 000 points:
+// stored through saveSheet (later points moved with a few statements), side by side with raw
+// sqlite3 statements that make the same changes row by row. Each iteration is rolled back
+// while the clock is stopped, so every one starts from the same 50 000 points.
+#include "store/CDb.h"
+#include "store/Schema.h"
+#include "store/SheetStore.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <optional>
+#include <sqlite3.h>
+
+using namespace tessarin;
+
+namespace {
+
+class SilentMessenger : public Messenger {
+public:
+    void message(const std::string&, Icon) override {}
+    Answer ask(const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
+};
+
+constexpr int kSheets = 50;
+constexpr int kRowsPerSheet = 1000;
+constexpr int kGrowth = 100;
+constexpr const char* kPassword = "quappe";
+
+std::vector<SheetRow> sheetRows(int sheet, int count) {
+    std::vector<SheetRow> rows(count);
+    for (int i = 0; i < count; ++i) {
+        rows[i].punkt.Station = static_cast<float>(sheet) + static_cast<float>(i) / 1000.0f;
+        rows[i].punkt.LZA = i % 2 ? "li" : "re";
+        rows[i].messung.Schicht[0] = 4.0f;
+        rows[i].messung.Schicht[1] = 12.5f;
+    }
+    return rows;
+}
+
+// The work item 0 with its 50 sheets (identifiers 0 to 49) of 1 000 points each, made once.
+const std::string& database() {
+    static const std::string path = [] {
+        std::string file = (std::filesystem::temp_directory_path() / "tessarin-bench-sheet.mdb").string();
+        std::filesystem::remove(file);
+        {
+            store::Database db;
+            db.open(file, kPassword, {.exclusive = true, .create = true});
+            store::createSchema(db);
+        }
+        SilentMessenger messenger;
+        CDb cdb(messenger);
+        cdb.open(file, kPassword);
+        CBauleistung workItem;
+        cdb.add(workItem);
+        for (int s = 0; s < kSheets; ++s) {
+            CAufmassblatt sheet;
+            sheet.Bauleistung_ID = workItem.Bauleistung_ID;
+            sheet.LfdNr = static_cast<int16_t>(s + 1);
+            saveSheet(cdb, sheet, sheetRows(s, kRowsPerSheet));
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_GrowSheetThroughSaveSheet(benchmark::State& state) {
+    SilentMessenger messenger;
+    CDb cdb(messenger);
+    cdb.open(database(), kPassword);
+    const std::vector<SheetRow> rows = sheetRows(0, kRowsPerSheet + kGrowth);
+    CAufmassblatt first;
+    first.Aufmassblatt_ID = 0;
+    cdb.read(first);
+    for (auto _ : state) {
+        std::optional<store::Transaction> undo(std::in_place, cdb.database());
+        CAufmassblatt sheet = first;
+        if (!saveSheet(cdb, sheet, rows))
+            state.SkipWithError("saveSheet failed");
+        state.PauseTiming();
+        undo.reset();
+        state.ResumeTiming();
+    }
+}
+
+void run(sqlite3_stmt* st) {
+    sqlite3_step(st);
+    sqlite3_reset(st);
+}
+
+void BM_GrowSheetRawSqliteRowByRow(benchmark::State& state) {
+    database();
+    sqlite3* db = nullptr;
+    sqlite3_open(database().c_str(), &db);
+    sqlite3_key(db, kPassword, 6);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3_stmt *movePoint = nullptr, *moveRow = nullptr, *updatePoint = nullptr, *insertPoint = nullptr,
+                 *updateRow = nullptr, *insertRow = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE Messpunkt SET LfdNr = ?1 WHERE Bauleistung_ID = 0 AND LfdNr = ?2", -1, &movePoint,
+                       nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Messung SET LfdNr = ?1 WHERE Aufmassblatt_ID = ?3 AND LfdNr = ?2", -1, &moveRow,
+                       nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Messpunkt SET Station = ?2, LZA = ?3, Bemerkungen = '' "
+                           "WHERE Bauleistung_ID = 0 AND LfdNr = ?1", -1, &updatePoint, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
+                           "VALUES (0, ?1, ?2, ?3, '')", -1, &insertPoint, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Messung SET Schicht1 = ?2, Schicht2 = ?3 WHERE Aufmassblatt_ID = 0 AND LfdNr = ?1",
+                       -1, &updateRow, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (0, ?1, ?2, ?3)",
+                       -1, &insertRow, nullptr);
+    const std::vector<SheetRow> rows = sheetRows(0, kRowsPerSheet + kGrowth);
+    constexpr int kPoints = kSheets * kRowsPerSheet;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        // Highest numbers first, so no number is taken while it moves.
+        for (int n = kPoints; n > kRowsPerSheet; --n) {
+            sqlite3_bind_int64(movePoint, 1, n + kGrowth);
+            sqlite3_bind_int64(movePoint, 2, n);
+            run(movePoint);
+            sqlite3_bind_int64(moveRow, 1, n + kGrowth);
+            sqlite3_bind_int64(moveRow, 2, n);
+            sqlite3_bind_int64(moveRow, 3, (n - 1) / kRowsPerSheet);
+            run(moveRow);
+        }
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            const bool exists = i < kRowsPerSheet;
+            sqlite3_stmt* point = exists ? updatePoint : insertPoint;
+            sqlite3_bind_int64(point, 1, i + 1);
+            sqlite3_bind_double(point, 2, rows[i].punkt.Station);
+            sqlite3_bind_text(point, 3, rows[i].punkt.LZA.c_str(), -1, SQLITE_TRANSIENT);
+            run(point);
+            sqlite3_stmt* row = exists ? updateRow : insertRow;
+            sqlite3_bind_int64(row, 1, i + 1);
+            sqlite3_bind_double(row, 2, rows[i].messung.Schicht[0]);
+            sqlite3_bind_double(row, 3, rows[i].messung.Schicht[1]);
+            run(row);
+        }
+        state.PauseTiming();
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    for (sqlite3_stmt* st : {movePoint, moveRow, updatePoint, insertPoint, updateRow, insertRow})
+        sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(BM_GrowSheetThroughSaveSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GrowSheetRawSqliteRowByRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();
