@@ -24,9 +24,11 @@ public:
     virtual bool leseTPD(int16_t tpdId, CTPDData& edition) = 0;
     virtual bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) = 0;
 
-    // The point list of the work item, built from its points, its sheets and their rows
-    // (the caps of the surface course follow the work item's special evaluation).
-    virtual bool lesePunktliste(const CBauleistung& bauleistung, MesspunktList& punkte) = 0;
+    // The point list of the work item, built from its points, its sheets and their rows (the caps
+    // of the surface course follow the work item's special evaluation). The database keeps the
+    // list of its current work item anyway, so it is lent, not copied: it stays valid until the
+    // next call. A list that cannot be read is empty.
+    virtual const MesspunktList& punktliste(const CBauleistung& bauleistung) = 0;
     // The objects of the work item, sorted and numbered.
     virtual bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) = 0;
 };

@@ -11,8 +11,9 @@ namespace tessarin {
 class CAuswZeilenListe {
 public:
     void leeren() { m_zeilen.clear(); }
-    void anhaengen(CAuswertungszeile zeile) { m_zeilen.push_back(std::move(zeile)); }
     void reservieren(int anzahl) { m_zeilen.reserve(anzahl); }
+    // Appends an empty row and gives it to be filled in place.
+    CAuswertungszeile& neueZeile() { return m_zeilen.emplace_back(); }
 
     int size() const { return static_cast<int>(m_zeilen.size()); }
     bool empty() const { return m_zeilen.empty(); }

@@ -42,11 +42,9 @@ bool CAuswertung::auswerten(AuswertungsQuelle& quelle, int32_t bauleistungId) {
     solldickenSetzen(bl, m_spalten);
     grenzdickenSetzen(bl, ztva, ztvt, m_spalten);
 
-    MesspunktList punkte;
-    quelle.lesePunktliste(bl, punkte);
     BLObjektList objekte;
     quelle.leseObjekte(bl.Bauleistung_ID, objekte);
-    Zeilenaufbau(bl, m_spalten).aufbauen(punkte, objekte, m_zeilen);
+    Zeilenaufbau(bl, m_spalten).aufbauen(quelle.punktliste(bl), objekte, m_zeilen);
     sonderauffuellung(bl, m_spalten, m_zeilen);
 
     bereichWaehlen(0, m_zeilen.size() - 1);
@@ -76,7 +74,7 @@ ZellAuskunft CAuswertung::zelle(int zeile, int schichtIndex) const {
     if (s < 0 || zeile < 0 || zeile >= m_zeilen.size())
         return {};
     const CAuswertungszeile& z = m_zeilen[zeile];
-    return {z.WertText[s], z.unter_Grenzdicke[s], z.fehlender_Messwert[s], z.kein_Wert[s]};
+    return {z.wertText(s), z.unter_Grenzdicke[s], z.fehlender_Messwert[s], z.kein_Wert[s]};
 }
 
 int CAuswertung::stationsquelle(int zeile) const {
@@ -108,7 +106,7 @@ int CAuswertung::anzahlWerte(int abzugsposition) const {
         if (z.Objektzeile)
             continue;
         // The binder position also counts the spare column, which shares its limits.
-        bool hatText = !z.WertText[s].empty() || (s == kSpalteBS && !z.WertText[kSpalteReserve].empty());
+        bool hatText = z.hatWertText(s) || (s == kSpalteBS && z.hatWertText(kSpalteReserve));
         anzahl += hatText ? 1 : 0;
     }
     return anzahl;

@@ -93,6 +93,7 @@ private:
     // The row whose station text row `zeile` shows, or -1.
     int stationsquelle(int zeile) const;
     void stationsgrenzenSuchen();
+    // Sums, means and counts per column and the number of measuring points in the range.
     void summenBilden();
     void bereichstexteBilden();
 

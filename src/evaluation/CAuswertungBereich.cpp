@@ -3,9 +3,11 @@
 #include "core/stations/StationText.h"
 #include "evaluation/AuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"
+#include "evaluation/ReadBack.h"
 #include "evaluation/Zeilenaufbau.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace tessarin {
@@ -16,7 +18,7 @@ namespace {
 // below the half: 80.10 / 20 must show 4.01, not 4.00.
 std::string mittelText(double mittel) {
     std::string text = formatFixed(mittel, 2);
-    const double rest = mittel - readNumber(text).value_or(0.0);
+    const double rest = mittel - readBack(text);
     if (rest > 0.004999 && rest < 0.005)
         text = formatFixed(mittel + 0.0001, 2);
     return text;
@@ -62,10 +64,6 @@ void CAuswertung::bereichWaehlen(int ersteZeile, int letzteZeile) {
     stationsgrenzenSuchen();
     summenBilden();
     bereichstexteBilden();
-    int messpunkte = 0;
-    for (int r = m_kopf.ersteZeile; r <= m_kopf.letzteZeile; ++r)
-        messpunkte += m_zeilen[r].Objektzeile ? 0 : 1;
-    m_kopf.AnzahlMesspunkte = messpunkte;
 }
 
 void CAuswertung::stationsgrenzenSuchen() {
@@ -115,27 +113,32 @@ void CAuswertung::stationsgrenzenSuchen() {
 }
 
 void CAuswertung::summenBilden() {
+    // Columns without target (and the spare) take part in no mean.
+    std::array<bool, kSpalten> gezaehlt{};
+    for (int s = 0; s < kSpalten; ++s)
+        gezaehlt[s] = s != kSpalteReserve && !m_spalten[s].Solldicke.empty();
+    // One pass over the rows: with a hundred thousand rows the walk through memory costs more
+    // than the additions.
+    std::array<double, kSpalten> summe{};
+    std::array<int, kSpalten> anzahl{};
+    int messpunkte = 0;
+    for (int r = m_kopf.ersteZeile; r <= m_kopf.letzteZeile; ++r) {
+        const CAuswertungszeile& z = m_zeilen[r];
+        messpunkte += z.Objektzeile ? 0 : 1;
+        for (int s = 0; s < kSpalten; ++s) {
+            if (gezaehlt[s] && z.hatWertText(s)) {
+                summe[s] += z.Wert[s];
+                ++anzahl[s];
+            }
+        }
+    }
     for (int s = 0; s < kSpalten; ++s) {
         Spaltenwerte& spalte = m_spalten[s];
-        spalte.Summe.clear();
-        spalte.Istdicke.clear();
-        spalte.Anzahl = 0;
-        if (s == kSpalteReserve || spalte.Solldicke.empty())
-            continue;
-        double summe = 0;
-        int anzahl = 0;
-        for (int r = m_kopf.ersteZeile; r <= m_kopf.letzteZeile; ++r) {
-            if (m_zeilen[r].WertText[s].empty())
-                continue;
-            summe += m_zeilen[r].Wert[s];
-            ++anzahl;
-        }
-        if (anzahl > 0) {
-            spalte.Summe = formatFixed(summe, 2);
-            spalte.Istdicke = mittelText(summe / anzahl);
-        }
-        spalte.Anzahl = anzahl;
+        spalte.Summe = anzahl[s] > 0 ? formatFixed(summe[s], 2) : std::string();
+        spalte.Istdicke = anzahl[s] > 0 ? mittelText(summe[s] / anzahl[s]) : std::string();
+        spalte.Anzahl = anzahl[s];
     }
+    m_kopf.AnzahlMesspunkte = messpunkte;
 }
 
 void CAuswertung::bereichstexteBilden() {

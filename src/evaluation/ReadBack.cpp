@@ -2,6 +2,7 @@
 
 #include "core/model/NumberText.h"
 
+#include <cmath>
 #include <string>
 
 namespace tessarin {
@@ -17,13 +18,8 @@ double readBack(std::string_view text) {
     return readNumber(copy).value_or(0.0);
 }
 
-double readBackValue(std::string_view text) {
-    if (text.starts_with('*')) {
-        text.remove_prefix(1);
-        if (text.starts_with(' '))
-            text.remove_prefix(1);
-    }
-    return readBack(text);
+double gezeigteZehntel(float value) {
+    return std::nearbyint(static_cast<double>(value) * 10) / 10;
 }
 
 } // namespace tessarin

@@ -10,8 +10,10 @@ namespace tessarin {
 // (a factor text such as "0.85 x SD" reads as 0.85); empty or unreadable text reads as 0.
 double readBack(std::string_view text);
 
-// A row value as the rows show it: a replaced or capped value carries a leading "* ", which
-// is skipped before the number is read back.
-double readBackValue(std::string_view text);
+// What the "%.1f" text of a row value reads back as, without writing the text: the rows compare
+// every value this way, a dozen times per measuring point. A float times 10 is exact in a
+// double, so rounding that product to the nearest integer (ties to even) is exactly the
+// rounding of the text, and the text's number divided by 10 is exactly what reading it gives.
+double gezeigteZehntel(float value);
 
 } // namespace tessarin

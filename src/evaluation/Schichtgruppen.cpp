@@ -1,19 +1,11 @@
 #include "evaluation/Schichtgruppen.h"
 
-#include "core/model/NumberText.h"
-#include "evaluation/ReadBack.h"
-
 namespace tessarin {
 
 namespace {
 
-double wert(const CAuswertungszeile& zeile, int spalte) {
-    return readBackValue(zeile.WertText[spalte]);
-}
-
 void summeSetzen(CAuswertungszeile& zeile, int spalte, double summe) {
     zeile.Wert[spalte] = zeile.hatWert(spalte) ? static_cast<float>(summe) : 0.0f;
-    zeile.WertText[spalte] = zeile.Wert[spalte] > 0 ? formatFixed(zeile.Wert[spalte], 1) : std::string();
 }
 
 } // namespace
@@ -24,9 +16,9 @@ void deckeSetzen(CAuswertungszeile& z, bool ohneDeckschicht, double grenzdickeEi
     z.fehlender_Messwert[s] =
         z.fehlender_Messwert[s] || z.fehlender_Messwert[kSpalteBS] || z.fehlender_Messwert[kSpalteDS];
     z.Schicht_fehlt[s] = z.Schicht_fehlt[s] || z.Schicht_fehlt[kSpalteBS] || z.Schicht_fehlt[kSpalteDS];
-    summeSetzen(z, s, wert(z, kSpalteBS) + wert(z, kSpalteDS));
+    summeSetzen(z, s, z.gezeigterWert(kSpalteBS) + z.gezeigterWert(kSpalteDS));
     // A Decke without value reads as 0 and so counts as below any limit.
-    if (wert(z, s) < grenzdickeEinzel)
+    if (z.gezeigterWert(s) < grenzdickeEinzel)
         z.unter_Grenzdicke[s] = true;
 }
 
@@ -41,8 +33,10 @@ void deckePlusTSSetzen(CAuswertungszeile& z, double grenzdickeEinzel, bool mitGr
     // base course the group is not built.
     z.Schicht_fehlt[s] = z.Schicht_fehlt[s] || z.Schicht_fehlt[kSpalteDS] ||
                          (z.Schicht_fehlt[kSpalteTS1] && z.Schicht_fehlt[kSpalteTS2]);
-    summeSetzen(z, s, wert(z, kSpalteTS1) + wert(z, kSpalteTS2) + wert(z, kSpalteBS) + wert(z, kSpalteDS));
-    if (mitGrenzpruefung && grenzdickeEinzel > wert(z, s))
+    summeSetzen(z, s,
+                z.gezeigterWert(kSpalteTS1) + z.gezeigterWert(kSpalteTS2) + z.gezeigterWert(kSpalteBS) +
+                    z.gezeigterWert(kSpalteDS));
+    if (mitGrenzpruefung && grenzdickeEinzel > z.gezeigterWert(s))
         z.unter_Grenzdicke[s] = true;
 }
 

@@ -1,9 +1,9 @@
 #include "evaluation/Sonderauffuellung.h"
 
-#include "core/model/NumberText.h"
 #include "evaluation/ReadBack.h"
 #include "evaluation/Schichtgruppen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tessarin {
@@ -16,12 +16,12 @@ std::array<bool, kSpalten> markierteSpalten(const CAuswZeilenListe& zeilen) {
     const int n = zeilen.size();
     if (n == 0)
         return markiert;
-    for (int s = 0; s < kSpalten; ++s) {
-        int fehlend = 0;
-        for (const CAuswertungszeile& zeile : zeilen)
-            fehlend += zeile.fehlender_Messwert[s] ? 1 : 0;
-        markiert[s] = (fehlend * 1000 + 50) / n > 50;
-    }
+    std::array<int, kSpalten> fehlend{};
+    for (const CAuswertungszeile& zeile : zeilen)
+        for (int s = 0; s < kSpalten; ++s)
+            fehlend[s] += zeile.fehlender_Messwert[s] ? 1 : 0;
+    for (int s = 0; s < kSpalten; ++s)
+        markiert[s] = (fehlend[s] * 1000 + 50) / n > 50;
     return markiert;
 }
 
@@ -31,13 +31,15 @@ void sonderauffuellung(const CBauleistung& bl, const Spaltentabelle& spalten, CA
     if (bl.SpAuswertung != kSpSachsenAnhalt && bl.SpAuswertung != kSpAutobahnGmbH)
         return;
     const std::array<bool, kSpalten> markiert = markierteSpalten(zeilen);
+    if (std::none_of(markiert.begin(), markiert.end(), [](bool m) { return m; }))
+        return;
     for (CAuswertungszeile& zeile : zeilen) {
         bool ersetzt = false;
         for (int s = 0; s < kSpalten; ++s) {
             if (!markiert[s] || s == kSpalteDecke || s == kSpalteDeckePlusTS || !zeile.fehlender_Messwert[s])
                 continue;
             zeile.Wert[s] = static_cast<float>(readBack(spalten[s].Grenzdicke_Einzel));
-            zeile.WertText[s] = "* " + formatFixed(zeile.Wert[s], 1);
+            zeile.ersetzt[s] = true;
             ersetzt = true;
         }
         if (ersetzt) {

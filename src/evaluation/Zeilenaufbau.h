@@ -22,7 +22,8 @@ public:
     void aufbauen(const MesspunktList& punkte, const BLObjektList& objekte, CAuswZeilenListe& zeilen) const;
 
 private:
-    CAuswertungszeile messpunktZeile(const MesspunktEintrag& eintrag, StationDittoFormatter& stationen) const;
+    void messpunktZeileFuellen(CAuswertungszeile& zeile, const MesspunktEintrag& eintrag,
+                               StationDittoFormatter& stationen) const;
     void schichtSetzen(CAuswertungszeile& zeile, int spalte, float dicke, int16_t mischgutId) const;
 
     const CBauleistung& m_bauleistung;

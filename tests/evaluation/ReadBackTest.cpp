@@ -1,6 +1,10 @@
 #include "evaluation/ReadBack.h"
 
+#include "core/model/NumberText.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace tessarin;
 
@@ -15,9 +19,10 @@ TEST(ReadBack, ReadsTheNumberATextShows) {
     }
 }
 
-TEST(ReadBack, ValueTextsSkipTheReplacementMark) {
-    EXPECT_DOUBLE_EQ(readBackValue("* 4.8"), 4.8);
-    EXPECT_DOUBLE_EQ(readBackValue("*3.5"), 3.5);
-    EXPECT_DOUBLE_EQ(readBackValue("3.7"), 3.7);
-    EXPECT_DOUBLE_EQ(readBackValue(""), 0);
+TEST(ReadBack, ShownTenthsAgreeWithTheTextOfEveryValue) {
+    std::vector<float> werte{0.05f, 0.15f, 0.25f, 0.35f, 2.45f, 3.96f, 4.05f, 7.25f, 1e7f + 0.5f, 3e38f};
+    for (int i = 0; i <= 200000; ++i)
+        werte.push_back(i * 0.0005f);
+    for (float wert : werte)
+        ASSERT_EQ(gezeigteZehntel(wert), readBack(formatFixed(wert, 1))) << wert;
 }

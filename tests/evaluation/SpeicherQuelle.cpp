@@ -66,10 +66,10 @@ bool SpeicherQuelle::leseAbrBereich(int16_t id, CAbrBereich& bereich) {
     return finden(bereiche, id, &CAbrBereich::AbrBer_ID, bereich);
 }
 
-bool SpeicherQuelle::lesePunktliste(const CBauleistung& bl, MesspunktList& liste) {
-    liste.reset(punkte, {bl.SpAuswertung, bl.Deckschicht_ID});
-    liste.addSheet(blatt, messungen);
-    return true;
+const MesspunktList& SpeicherQuelle::punktliste(const CBauleistung& bl) {
+    m_punktliste.reset(punkte, {bl.SpAuswertung, bl.Deckschicht_ID});
+    m_punktliste.addSheet(blatt, messungen);
+    return m_punktliste;
 }
 
 bool SpeicherQuelle::leseObjekte(int32_t, BLObjektList& liste) {

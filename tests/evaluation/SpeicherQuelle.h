@@ -23,7 +23,7 @@ public:
     bool leseZTVT(int16_t ztvtId, CZTVTData& edition) override;
     bool leseTPD(int16_t tpdId, CTPDData& edition) override;
     bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) override;
-    bool lesePunktliste(const CBauleistung& bauleistung, MesspunktList& punkte) override;
+    const MesspunktList& punktliste(const CBauleistung& bauleistung) override;
     bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) override;
 
     // Adds a measuring point and its measurement row.
@@ -39,6 +39,9 @@ public:
     CAufmassblatt blatt;
     std::vector<CMessung> messungen;
     std::vector<CBLObjekt> objekte;
+
+private:
+    MesspunktList m_punktliste;
 };
 
 } // namespace tessarin::test

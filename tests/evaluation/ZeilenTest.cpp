@@ -31,18 +31,22 @@ TEST(Zeilen, RowCarriesValuesFlagsAndTheMeasurementRowsTexts) {
     EXPECT_DOUBLE_EQ(z.Station, 1.0);
     EXPECT_EQ(z.Ort, "li");
     EXPECT_EQ(z.Bemerkung, "Riss");
-    EXPECT_EQ(z.Hoehen, (std::array<std::string, 5>{"0.500", "", "1.250", "", ""}));
-    EXPECT_EQ(z.LageZurAchse, "3");
-    EXPECT_EQ(z.WertText, (std::array<std::string, 8>{"7.0", "4.0", "", "4.2", "8.2", "15.2", "", "20.0"}));
+    const char* hoehen[] = {"0.500", "", "1.250", "", ""};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(z.hoeheText(i), hoehen[i]) << i;
+    EXPECT_EQ(z.lageZurAchseText(), "3");
+    const char* werte[] = {"7.0", "4.0", "", "4.2", "8.2", "15.2", "", "20.0"};
+    for (int s = 0; s < kSpalten; ++s)
+        EXPECT_EQ(z.wertText(s), werte[s]) << s;
     // 3.96 shows as 4.0 and is compared as 4.0, so it is not below the binder limit 4.00.
     EXPECT_EQ(z.unter_Grenzdicke, (std::array<bool, 8>{true, false, false, false, false, true, false, false}));
     EXPECT_TRUE(z.Schicht_fehlt[kSpalteTS2]);
     EXPECT_FALSE(z.Schicht_fehlt[kSpalteFS]); // FS gets no flags, although the work item has none
     EXPECT_FLOAT_EQ(z.Wert[kSpalteBS], 3.96f);
 
-    EXPECT_EQ(a.zeilen()[1].WertText[kSpalteBS], "3.9");
+    EXPECT_EQ(a.zeilen()[1].wertText(kSpalteBS), "3.9");
     EXPECT_TRUE(a.zeilen()[1].unter_Grenzdicke[kSpalteBS]);
-    EXPECT_EQ(a.zeilen()[1].LageZurAchse, ""); // no position set
+    EXPECT_EQ(a.zeilen()[1].lageZurAchseText(), ""); // no position set
 }
 
 TEST(Zeilen, MissingAndZeroValuesLeaveTheLayerGroupsWithoutValue) {
@@ -55,7 +59,7 @@ TEST(Zeilen, MissingAndZeroValuesLeaveTheLayerGroupsWithoutValue) {
     ASSERT_TRUE(a.auswerten(quelle, 1));
     const CAuswertungszeile& fehlend = a.zeilen()[0];
     for (int s : {kSpalteBS, kSpalteDecke, kSpalteDeckePlusTS}) {
-        EXPECT_EQ(fehlend.WertText[s], "") << s;
+        EXPECT_EQ(fehlend.wertText(s), "") << s;
         EXPECT_TRUE(fehlend.fehlender_Messwert[s]) << s;
         EXPECT_FALSE(fehlend.kein_Wert[s]) << s;
     }
@@ -65,7 +69,7 @@ TEST(Zeilen, MissingAndZeroValuesLeaveTheLayerGroupsWithoutValue) {
 
     const CAuswertungszeile& null = a.zeilen()[1];
     for (int s : {kSpalteDS, kSpalteDecke, kSpalteDeckePlusTS}) {
-        EXPECT_EQ(null.WertText[s], "") << s;
+        EXPECT_EQ(null.wertText(s), "") << s;
         EXPECT_TRUE(null.kein_Wert[s]) << s;
         EXPECT_FALSE(null.fehlender_Messwert[s]) << s;
     }
@@ -102,7 +106,7 @@ TEST(Zeilen, SurfaceCourseAfterTextureDepthAndCap) {
         quelle.messpunkt(1, 1.0f, {.DS = fall.ds, .BS = 4.0f, .TS1 = 10.0f});
         CAuswertung a;
         ASSERT_TRUE(a.auswerten(quelle, 1));
-        EXPECT_EQ(a.zeilen()[0].WertText[kSpalteDS], fall.text) << fall.name;
+        EXPECT_EQ(a.zeilen()[0].wertText(kSpalteDS), fall.text) << fall.name;
         EXPECT_EQ(a.zeilen()[0].kein_Wert[kSpalteDS], fall.keinWert) << fall.name;
     }
 }
@@ -173,10 +177,10 @@ TEST(Zeilen, SpecialEvaluationFillsInMissingValuesAboveFivePercent) {
         CAuswertung a;
         ASSERT_TRUE(a.auswerten(quelle, 1));
         const CAuswertungszeile& z = a.zeilen()[0];
-        EXPECT_EQ(z.WertText[kSpalteBS], fall.text) << fall.zeilen;
+        EXPECT_EQ(z.wertText(kSpalteBS), fall.text) << fall.zeilen;
         EXPECT_TRUE(z.fehlender_Messwert[kSpalteBS]) << fall.zeilen;
         // The groups keep the missing flag and stay without value.
-        EXPECT_EQ(z.WertText[kSpalteDecke], "") << fall.zeilen;
+        EXPECT_EQ(z.wertText(kSpalteDecke), "") << fall.zeilen;
         EXPECT_EQ(a.anzahl(kSpalteBS), fall.anzahlBS) << fall.zeilen;
     }
 }
