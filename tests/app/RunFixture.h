@@ -33,10 +33,11 @@ protected:
     }
 
     // Names of the projects in a database file, or nothing when it does not open.
-    static std::optional<std::vector<std::string>> projectNames(const std::string& path) {
+    static std::optional<std::vector<std::string>> projectNames(const std::string& path,
+                                                                const std::string& password = "quappe") {
         ScriptedMessenger quiet;
         CDb db(quiet);
-        if (!db.open(path, "quappe", false).ok())
+        if (!db.open(path, password, false).ok())
             return std::nullopt;
         std::vector<CBaumassnahme> projects;
         if (!db.list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects))

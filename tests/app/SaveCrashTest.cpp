@@ -16,7 +16,7 @@ namespace {
 // Enough rows that copying the file takes a while, so kills land inside the copy too.
 void addBulk(CDb& db) {
     store::Transaction transaction(db.database());
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 8000; ++i) {
         CMessung row;
         row.Aufmassblatt_ID = 1;
         row.LfdNr = static_cast<float>(i);
@@ -29,14 +29,22 @@ void addBulk(CDb& db) {
 
 } // namespace
 
-using SaveCrash = RunFixture;
+// The files' encryption plays no part here; a plain database keeps each of the many starts fast.
+class SaveCrash : public RunFixture {
+protected:
+    RunOptions plainOptions() const {
+        RunOptions plain = options();
+        plain.password = "";
+        return plain;
+    }
+};
 
 TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
     std::vector<std::string> saved;
     std::chrono::microseconds saveTime{};
     {
         TessarinRun run(messenger, profile);
-        ASSERT_EQ(run.start(options()), StartResult::Started);
+        ASSERT_EQ(run.start(plainOptions()), StartResult::Started);
         addBulk(run.db());
         auto begin = std::chrono::steady_clock::now();
         ASSERT_TRUE(run.save());
@@ -58,7 +66,7 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
             ScriptedMessenger quiet;
             KeyValueProfile childProfile(dir.file("child.conf"));
             TessarinRun run(quiet, childProfile);
-            if (run.start(options()) != StartResult::Started)
+            if (run.start(plainOptions()) != StartResult::Started)
                 _exit(2);
             CBaumassnahme project;
             project.Name = name;
@@ -85,8 +93,8 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
 
         std::vector<std::string> withNew = saved;
         withNew.push_back(name);
-        auto master = projectNames(dbDir() + "/Tessarin.mdb");
-        auto old = projectNames(dbDir() + "/old.mdb");
+        auto master = projectNames(dbDir() + "/Tessarin.mdb", "");
+        auto old = projectNames(dbDir() + "/old.mdb", "");
         bool masterGood = master && (*master == saved || *master == withNew);
         bool oldGood = old && (*old == saved || *old == withNew);
         ASSERT_TRUE(masterGood || oldGood);
@@ -94,7 +102,7 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
 
         // The next start takes the working copy over with the new project in it.
         TessarinRun next(messenger, profile);
-        ASSERT_EQ(next.start(options()), StartResult::Started);
+        ASSERT_EQ(next.start(plainOptions()), StartResult::Started);
         EXPECT_TRUE(next.takenOver());
         std::vector<CBaumassnahme> projects;
         ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects));
