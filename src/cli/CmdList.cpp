@@ -52,7 +52,10 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
         }
         text << (json ? "]}" : "");
     }
-    text << (json ? "]}\n" : "");
+    if (json)
+        text << "]}\n";
+    else if (projects.empty())
+        text << "Keine Baumaßnahmen.\n";
     out << text.str();
     return true;
 }

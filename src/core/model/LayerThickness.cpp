@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tessarin {
 namespace {
@@ -23,6 +24,39 @@ bool takes(uint32_t set, uint32_t c, uint32_t best, uint32_t& extra) {
         return false;
     extra = set & ~c;
     return set == c || extra < best;
+}
+
+// What a refinement scan leaves: a value to return at once, or the layers still unaccounted
+// for (`sets`) with the value reached so far.
+struct Refinement {
+    std::optional<float> result;
+    bool combined; // the result is a combination, not a missing value passed on
+    uint32_t sets;
+    float value;
+};
+
+// Scans the columns that overlap c; each taken column is combined with r. A missing value on
+// either side ends the scan with that value, and a column that accounts for every layer ends
+// it with the combination; the caller decides how that last value is bounded.
+template <class Combine>
+Refinement refine(const Column (&columns)[kValueColumns], uint32_t c, float r, Combine combine) {
+    uint32_t best = kNoBest;
+    Refinement state{std::nullopt, false, c, r};
+    for (const Column& col : columns) {
+        uint32_t extra = 0;
+        if (!takes(col.set, c, best, extra))
+            continue;
+        state.sets = col.set ^ c;
+        if (!valid(col.value))
+            return {col.value, false, state.sets, state.value};
+        if (!valid(r))
+            return {r, false, state.sets, state.value};
+        state.value = combine(r, col.value);
+        if (state.sets == 0)
+            return {state.value, true, 0, state.value};
+        best = extra;
+    }
+    return state;
 }
 
 } // namespace
@@ -59,45 +93,17 @@ float schichtDicke(uint32_t wanted, const uint8_t (&columnSets)[kValueColumns],
             if (col.set == c && valid(col.value))
                 return std::max(r - col.value, 0.0f);
     }
-    // 4. First refinement.
-    best = kNoBest;
-    uint32_t d = c;
-    float q = r;
-    for (const Column& col : columns) {
-        uint32_t extra = 0;
-        if (!takes(col.set, c, best, extra))
-            continue;
-        d = col.set ^ c;
-        if (!valid(col.value))
-            return col.value;
-        if (!valid(r))
-            return r;
-        q = r - col.value;
-        if (d == 0)
-            return std::max(q, 0.0f);
-        best = extra;
-    }
+    // 4. First refinement: take away the columns that make up the extra layers.
+    Refinement first = refine(columns, c, r, [](float rest, float v) { return rest - v; });
+    if (first.result)
+        return first.combined ? std::max(*first.result, 0.0f) : *first.result;
     // 5.
-    if (d == c)
+    if (first.sets == c)
         return 0;
     // 6. Second refinement: add back what the first refinement took too much.
-    best = kNoBest;
-    r = q;
-    c = d;
-    for (const Column& col : columns) {
-        uint32_t extra = 0;
-        if (!takes(col.set, c, best, extra))
-            continue;
-        d = col.set ^ c;
-        if (!valid(col.value))
-            return col.value;
-        if (!valid(r))
-            return r;
-        q = col.value + r;
-        if (d == 0)
-            return q;
-        best = extra;
-    }
+    Refinement second = refine(columns, first.sets, first.value, [](float rest, float v) { return v + rest; });
+    if (second.result)
+        return *second.result;
     // 7.
     return 0;
 }
