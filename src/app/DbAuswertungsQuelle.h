@@ -1,0 +1,27 @@
+#pragma once
+
+#include "evaluation/AuswertungsQuelle.h"
+#include "store/CDb.h"
+
+namespace tessarin {
+
+// The evaluation's inputs read from the database. Failures of the store have been shown by the
+// database when a read gives false.
+class DbAuswertungsQuelle : public AuswertungsQuelle {
+public:
+    explicit DbAuswertungsQuelle(CDb& db) : m_db(db) {}
+
+    bool leseBauleistung(int32_t bauleistungId, CBauleistung& bauleistung) override;
+    bool leseZTVA(int16_t ztvaId, CZTVAData& edition) override;
+    bool leseZTVT(int16_t ztvtId, CZTVTData& edition) override;
+    bool leseTPD(int16_t tpdId, CTPDData& edition) override;
+    bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) override;
+    const MesspunktList& punktliste(const CBauleistung& bauleistung) override;
+    bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) override;
+
+private:
+    CDb& m_db;
+    MesspunktList m_punkte;
+};
+
+} // namespace tessarin
