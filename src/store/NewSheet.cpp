@@ -1,5 +1,7 @@
 #include "store/NewSheet.h"
 
+#include <limits>
+
 namespace tessarin {
 namespace {
 
@@ -23,6 +25,10 @@ bool newSheet(CDb& db, const CBauleistung& bl, CAufmassblatt& sheet, const Spalt
     std::vector<CAufmassblatt> sheets;
     if (!sheetsInNumberOrder(db, bl.Bauleistung_ID, sheets))
         return false;
+    if (!sheets.empty() && sheets.back().LfdNr == std::numeric_limits<int16_t>::max()) {
+        db.messenger().message("Die Bauleistung hat keine freie Aufmaßblattnummer mehr.", Icon::Warning);
+        return false;
+    }
     CAufmassblatt fresh;
     fresh.Bauleistung_ID = bl.Bauleistung_ID;
     // Numbers stay unique within the work item: the point numbering follows the sheet order.

@@ -7,8 +7,8 @@ namespace tessarin {
 
 // A new sheet of the work item as it starts: the number behind the work item's highest sheet
 // number, date 0, the work item's station range, the column codes without the layers the work
-// item lacks, and the default place of sheets. False (after the store's message) when the
-// work item's sheets cannot be read.
+// item lacks, and the default place of sheets. False after a message when the work item's
+// sheets cannot be read or the highest sheet number is taken.
 bool newSheet(CDb& db, const CBauleistung& bauleistung, CAufmassblatt& sheet,
               const Spaltencodes& codes = kStandardSpaltencodes);
 

@@ -187,4 +187,9 @@ TEST_F(SheetStoreTest, ANewSheetStartsBehindTheLastOneWithTheDefaultPlace) {
     ASSERT_TRUE(saveSheet(cdb, first, {}));
     EXPECT_FALSE(newSheetRange(cdb, workItem, fresh));
     EXPECT_TRUE(messenger.sawText("Keine Stationsnummern mehr frei"));
+
+    first.LfdNr = 32767;
+    ASSERT_TRUE(saveSheet(cdb, first, {}));
+    EXPECT_FALSE(newSheet(cdb, workItem, fresh));
+    EXPECT_TRUE(messenger.sawText("Die Bauleistung hat keine freie Aufmaßblattnummer mehr."));
 }
