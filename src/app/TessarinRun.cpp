@@ -3,7 +3,7 @@
 #include "app/DataDirectory.h"
 #include "app/FileOps.h"
 #include "dbmaint/NewDatabase.h"
-#include "dbmaint/VersionCheck.h"
+#include "dbmaint/UpdateOnOpen.h"
 #include "store/SchemaCheck.h"
 
 #include <cerrno>
@@ -20,13 +20,6 @@ namespace {
 const char* const kCannotOpen = "Die Datenbank konnte nicht geöffnet werden!\n"
                                 "Die Anwendung wird daher geschlossen!";
 
-bool acceptCurrentVersionOnly(CDb& db, Messenger& messenger) {
-    VersionCheck check = checkVersion(db, messenger);
-    if (check.state == VersionState::UpdatePossible)
-        messenger.message(kVersionConflictText, Icon::Warning);
-    return check.state == VersionState::Current;
-}
-
 bool fileExists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
@@ -35,7 +28,8 @@ bool fileExists(const std::string& path) {
 } // namespace
 
 TessarinRun::TessarinRun(Messenger& messenger, Profile& profile)
-    : m_messenger(messenger), m_profile(profile), m_db(messenger), m_versionHook(acceptCurrentVersionOnly) {}
+    : m_messenger(messenger), m_profile(profile), m_db(messenger),
+      m_versionHook([this](CDb& db, Messenger& m) { return updateOnOpen(db, m, updateProgress); }) {}
 
 TessarinRun::~TessarinRun() {
     // A run that was never closed keeps its working copy, like a crash; nothing is lost.
@@ -133,10 +127,7 @@ bool TessarinRun::openWorkingCopy(bool firstOpen) {
         m_db.setChanged(updated);
     }
     if (store::Status tables = store::verifySchema(m_db.database()); !tables) {
-        char code[16];
-        std::snprintf(code, sizeof code, "%x", static_cast<unsigned>(tables.error().code));
-        m_messenger.message("Fehler: in Tabelle oder Index: Error DAO " + std::string(code) + ": " +
-                                tables.error().message + "\nSrc: " + tables.error().source +
+        m_messenger.message(tables.error().textAfter("Fehler: in Tabelle oder Index") +
                                 "\nBitte diese Meldung dem Hersteller mitteilen!",
                             Icon::Error);
         return false;

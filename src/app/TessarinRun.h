@@ -21,8 +21,8 @@ struct RunOptions {
 enum class StartResult { Started, InUse, Failed };
 enum class CloseResult { Closed, Cancelled };
 
-// Decides about a database that was just opened: true to go on. The default accepts only the
-// current version; the schema update replaces it.
+// Decides about a database that was just opened: true to go on. By default the current
+// version goes on and an older one is offered the schema update.
 using VersionHook = std::function<bool(CDb&, Messenger&)>;
 
 // One run of the program on its data directory: the master "Tessarin.mdb", the working copy
@@ -65,6 +65,9 @@ public:
     const CStandard& standard() const { return m_standard; }
     const MesspunktList& points() const { return m_points; }
     bool loadPointList();
+
+    // Receives the labels of the schema update's steps while an older database is updated.
+    std::function<void(const std::string&)> updateProgress;
 
     // Test hook: called with a step name at every point where Save touches the files.
     std::function<void(const char*)> saveStepHook;

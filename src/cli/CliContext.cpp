@@ -1,6 +1,7 @@
 #include "cli/CliContext.h"
 
 #include "app/DataDirectory.h"
+#include "dbmaint/UpdateOnOpen.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -22,8 +23,11 @@ int CliContext::usage(std::string_view text) const {
     return kExitUsage;
 }
 
-int withRun(CliContext& context, bool changesData, const std::function<bool(TessarinRun&)>& work) {
+int withRun(CliContext& context, bool changesData, const std::function<bool(TessarinRun&)>& work,
+            VersionHook versionHook) {
     TessarinRun run(context.messenger, context.profile);
+    // Only `upgrade` changes an older database; every other command stops at it.
+    run.setVersionHook(versionHook ? std::move(versionHook) : refuseOutdated);
     switch (run.start(context.runOptions())) {
     case StartResult::InUse:
         return kExitInUse;
@@ -50,6 +54,7 @@ std::span<const Command> commands() {
         {"init", "init                      eine Stammdatenbank sicherstellen (neu anlegen, wenn sie fehlt)", runInit},
         {"create-db", "create-db PFAD            eine neue Datenbank unter PFAD anlegen", runCreateDb},
         {"list", "list                      alle Baumaßnahmen mit Bauleistungen und Aufmaßblättern", runList},
+        {"upgrade", "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen", runUpgrade},
     };
     return table;
 }

@@ -30,7 +30,9 @@ struct CliContext {
 // Runs `work` inside one short run of the program: start (taking over or making the working
 // copy), the work, Save when the work changed data and succeeded, close. A run that ends with
 // unsaved changes it did not make itself (a taken-over working copy) keeps the working copy.
-int withRun(CliContext& context, bool changesData, const std::function<bool(TessarinRun&)>& work);
+// An older database is refused unless `versionHook` decides otherwise.
+int withRun(CliContext& context, bool changesData, const std::function<bool(TessarinRun&)>& work,
+            VersionHook versionHook = {});
 
 struct Command {
     std::string_view name;
@@ -43,5 +45,6 @@ std::span<const Command> commands();
 int runInit(CliContext& context);
 int runCreateDb(CliContext& context);
 int runList(CliContext& context);
+int runUpgrade(CliContext& context);
 
 } // namespace tessarin::cli

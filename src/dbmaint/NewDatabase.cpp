@@ -3,6 +3,7 @@
 #include "core/messenger/Messenger.h"
 #include "core/model/EingebauteRegelwerke.h"
 #include "core/stations/LzaSchema.h"
+#include "dbmaint/Stammeintraege.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
 
@@ -26,22 +27,21 @@ bool fillContent(CDb& db) {
 
     int16_t elektromagnetisch = kNoId;
     int16_t id = 0;
-    for (const char* method : {"elektromagnetisch", "Wirbelstromverfahren", "Puls-Induktionsverfahren", "Nivellement"}) {
-        CMessmethode entry{method, id};
+    for (std::string_view method : kMessmethoden) {
+        CMessmethode entry{std::string(method), id};
         if (!db.add(entry))
             return false;
         if (id == 0)
             elektromagnetisch = id;
         ++id;
     }
-    COrt musterstadt{0, "Musterstadt"};
+    COrt musterstadt{0, std::string(kMusterstadt)};
     if (!db.add(musterstadt))
         return false;
 
     id = 1;
-    for (const char* pole : {"AL 30x50", "AL 30x60", "AL 30x70", "AL 30x100", "AL 33x33", "AL 16,5x16,5", "AL RO 07",
-                             "AL RO 12", "AL RO 30", "ST RO 30"}) {
-        CGegenpol entry{pole, id++};
+    for (std::string_view pole : kGegenpole) {
+        CGegenpol entry{std::string(pole), id++};
         if (!db.add(entry))
             return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tessarin::store {
@@ -19,6 +20,8 @@ struct StoreError {
 
     // The standard report of a store failure as the user sees it.
     std::string text() const;
+    // The report of a step that names what it was doing: "PREFIX: Error DAO <hex code>: ...".
+    std::string textAfter(std::string_view prefix) const;
 };
 
 // Outcome of a store operation: ok, or the error that stopped it.

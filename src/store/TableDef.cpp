@@ -59,6 +59,15 @@ std::string joinQuoted(const std::vector<std::string_view>& names) {
 
 std::string quoted(std::string_view identifier) { return "\"" + std::string(identifier) + "\""; }
 
+std::string columnDefinition(const FieldDef& field) {
+    std::string sql = quoted(field.name) + " " + typeName(field);
+    if (field.options.defaultValue)
+        sql += " DEFAULT " + std::to_string(*field.options.defaultValue);
+    if (std::string check = valueCheck(field); !check.empty())
+        sql += " CHECK (" + check + ")";
+    return sql;
+}
+
 bool TableDef::hasField(std::string_view field) const {
     for (const auto& f : fields)
         if (f.name == field)
@@ -83,11 +92,7 @@ std::vector<std::string> TableDef::createStatements() const {
         if (!first)
             sql += ", ";
         first = false;
-        sql += quoted(field.name) + " " + typeName(field);
-        if (field.options.defaultValue)
-            sql += " DEFAULT " + std::to_string(*field.options.defaultValue);
-        if (std::string check = valueCheck(field); !check.empty())
-            sql += " CHECK (" + check + ")";
+        sql += columnDefinition(field);
     }
     if (!primaryKey.empty())
         sql += ", CONSTRAINT PrimaryKey PRIMARY KEY (" + joinQuoted(primaryKey) + ")";

@@ -24,5 +24,7 @@ struct TableDef {
 };
 
 std::string quoted(std::string_view identifier);
+// A field as a column of CREATE TABLE or ADD COLUMN: name, type, default and value check.
+std::string columnDefinition(const FieldDef& field);
 
 } // namespace tessarin::store

@@ -131,10 +131,11 @@ TEST_F(ProgramRun, OtherVersionsAreRefusedAndNothingIsLost) {
     messenger.clear();
     TessarinRun run(messenger, profile);
     EXPECT_EQ(run.start(options()), StartResult::Failed);
-    ASSERT_EQ(messenger.shown().size(), 2u);
+    ASSERT_EQ(messenger.shown().size(), 3u);
     EXPECT_EQ(messenger.shown()[0].text.rfind("VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm", 0),
               0u);
-    EXPECT_EQ(messenger.shown()[1].text,
+    EXPECT_EQ(messenger.shown()[1].text, "Fehler bei Update!");
+    EXPECT_EQ(messenger.shown()[2].text,
               "Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!");
     EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Alt"}));
 }

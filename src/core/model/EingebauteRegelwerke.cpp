@@ -70,6 +70,15 @@ CTPDData tpd(int16_t id, std::string vorschrift, std::string fassung) {
     return e;
 }
 
+template <class Edition, class Name>
+const Edition& byName(std::span<const Edition> editions, std::string_view vorschrift, Name name) {
+    static const Edition none{};
+    for (const Edition& edition : editions)
+        if (name(edition) == vorschrift)
+            return edition;
+    return none;
+}
+
 } // namespace
 
 std::span<const EingebauteZTVA> eingebauteZTVA() {
@@ -100,6 +109,18 @@ std::span<const CTPDData> eingebauteTPD() {
         tpd(1, "TP D-StB 12", "12"),
     };
     return editionen;
+}
+
+const EingebauteZTVA& eingebauteZTVA(std::string_view vorschrift) {
+    return byName(eingebauteZTVA(), vorschrift, [](const EingebauteZTVA& e) { return e.daten.Vorschrift; });
+}
+
+const CZTVTData& eingebauteZTVT(std::string_view vorschrift) {
+    return byName(eingebauteZTVT(), vorschrift, [](const CZTVTData& e) { return e.Vorschrift; });
+}
+
+const CTPDData& eingebauteTPD(std::string_view vorschrift) {
+    return byName(eingebauteTPD(), vorschrift, [](const CTPDData& e) { return e.Vorschrift; });
 }
 
 } // namespace tessarin

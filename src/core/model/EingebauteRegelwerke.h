@@ -24,4 +24,10 @@ std::span<const EingebauteZTVA> eingebauteZTVA();
 std::span<const CZTVTData> eingebauteZTVT();
 std::span<const CTPDData> eingebauteTPD();
 
+// The built-in edition of that name (the updates add them one by one); a name that is not
+// built in gives an empty edition.
+const EingebauteZTVA& eingebauteZTVA(std::string_view vorschrift);
+const CZTVTData& eingebauteZTVT(std::string_view vorschrift);
+const CTPDData& eingebauteTPD(std::string_view vorschrift);
+
 } // namespace tessarin

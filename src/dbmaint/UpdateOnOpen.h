@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dbmaint/DataPhase.h"
+
+namespace tessarin {
+
+class CDb;
+class Messenger;
+
+// The texts of the update dialog.
+inline constexpr const char* kDatenbankVeraltet = "Die Datenbank ist veraltet!";
+inline constexpr const char* kUpdateFrage = "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?";
+inline constexpr const char* kUpdateLaeuft = "Update läuft. Bitte etwas Geduld...";
+inline constexpr const char* kFehlerBeiUpdate = "Fehler bei Update!";
+
+// What opening a database does with its version: the current version is used as it is; an
+// older one that can be updated is offered the update ("Ja"/"Nein") and, on Yes, updated with
+// its labels going to `progress`. True when the database may be used: current, updated, or an
+// update that failed and left it as it was. A version conflict, a refused update and a store
+// failure give false; the conflict and the failure end with "Fehler bei Update!".
+bool updateOnOpen(CDb& db, Messenger& messenger, const UpdateProgress& progress);
+
+// For runs that must not change an older database: only the current version is used; an
+// older one is refused with "Die Datenbank ist veraltet!".
+bool refuseOutdated(CDb& db, Messenger& messenger);
+
+} // namespace tessarin
