@@ -24,10 +24,9 @@ void CAuswertung::zuruecksetzen() {
 
 bool CAuswertung::auswerten(AuswertungsQuelle& quelle, int32_t bauleistungId) {
     zuruecksetzen();
-    CBauleistung bl;
-    if (!quelle.leseBauleistung(bauleistungId, bl))
+    if (!quelle.leseBauleistung(bauleistungId, m_bauleistung))
         return false;
-    m_bauleistung = bl;
+    const CBauleistung& bl = m_bauleistung;
     m_kopf.Stationsformat = stationFormOf(bl);
     m_kopf.Bauweise = Schichtaufbau(bl).bauweise();
 
@@ -44,8 +43,8 @@ bool CAuswertung::auswerten(AuswertungsQuelle& quelle, int32_t bauleistungId) {
 
     BLObjektList objekte;
     quelle.leseObjekte(bl.Bauleistung_ID, objekte);
-    Zeilenaufbau(bl, m_spalten).aufbauen(quelle.punktliste(bl), objekte, m_zeilen);
-    sonderauffuellung(bl, m_spalten, m_zeilen);
+    const auto fehlend = Zeilenaufbau(bl, m_spalten).aufbauen(quelle.punktliste(bl), objekte, m_zeilen);
+    sonderauffuellung(bl, m_spalten, fehlend, m_zeilen);
 
     bereichWaehlen(0, m_zeilen.size() - 1);
     m_kopf.Auswertungsort = bl.Auswertungsort;
@@ -77,21 +76,8 @@ ZellAuskunft CAuswertung::zelle(int zeile, int schichtIndex) const {
     return {z.wertText(s), z.unter_Grenzdicke[s], z.fehlender_Messwert[s], z.kein_Wert[s]};
 }
 
-int CAuswertung::stationsquelle(int zeile) const {
-    if (zeile < 0 || zeile >= m_zeilen.size())
-        return -1;
-    if (m_zeilen[zeile].StationText != kDittoMark)
-        return zeile;
-    // Object rows have no station of their own, so a ditto mark never refers to one.
-    const int schritt = (m_bauleistung.Flags & kFlagStationenAbsteigend) ? 1 : -1;
-    for (int i = zeile + schritt; i >= 0 && i < m_zeilen.size(); i += schritt)
-        if (!m_zeilen[i].Objektzeile && m_zeilen[i].StationText != kDittoMark)
-            return i;
-    return -1;
-}
-
 std::string CAuswertung::stationstext(int zeile) const {
-    const int quelle = stationsquelle(zeile);
+    const int quelle = m_zeilen.stationsquelle(zeile, absteigend());
     return quelle < 0 ? std::string() : m_zeilen[quelle].StationText;
 }
 

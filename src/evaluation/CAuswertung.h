@@ -90,11 +90,7 @@ public:
 
 private:
     void zuruecksetzen();
-    // The row whose station text row `zeile` shows, or -1.
-    int stationsquelle(int zeile) const;
-    void stationsgrenzenSuchen();
-    // Sums, means and counts per column and the number of measuring points in the range.
-    void summenBilden();
+    bool absteigend() const { return (m_bauleistung.Flags & kFlagStationenAbsteigend) != 0; }
     void bereichstexteBilden();
 
     AuswertungsKopf m_kopf;

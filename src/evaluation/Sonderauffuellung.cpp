@@ -11,26 +11,22 @@ namespace tessarin {
 namespace {
 
 // Object rows count in the total, so the share is taken of all rows.
-std::array<bool, kSpalten> markierteSpalten(const CAuswZeilenListe& zeilen) {
+std::array<bool, kSpalten> markierteSpalten(const std::array<int, kSpalten>& fehlend, int zeilen) {
     std::array<bool, kSpalten> markiert{};
-    const int n = zeilen.size();
-    if (n == 0)
+    if (zeilen == 0)
         return markiert;
-    std::array<int, kSpalten> fehlend{};
-    for (const CAuswertungszeile& zeile : zeilen)
-        for (int s = 0; s < kSpalten; ++s)
-            fehlend[s] += zeile.fehlender_Messwert[s] ? 1 : 0;
     for (int s = 0; s < kSpalten; ++s)
-        markiert[s] = (fehlend[s] * 1000 + 50) / n > 50;
+        markiert[s] = (fehlend[s] * 1000 + 50) / zeilen > 50;
     return markiert;
 }
 
 } // namespace
 
-void sonderauffuellung(const CBauleistung& bl, const Spaltentabelle& spalten, CAuswZeilenListe& zeilen) {
+void sonderauffuellung(const CBauleistung& bl, const Spaltentabelle& spalten, const std::array<int, kSpalten>& fehlend,
+                       CAuswZeilenListe& zeilen) {
     if (bl.SpAuswertung != kSpSachsenAnhalt && bl.SpAuswertung != kSpAutobahnGmbH)
         return;
-    const std::array<bool, kSpalten> markiert = markierteSpalten(zeilen);
+    const std::array<bool, kSpalten> markiert = markierteSpalten(fehlend, zeilen.size());
     if (std::none_of(markiert.begin(), markiert.end(), [](bool m) { return m; }))
         return;
     for (CAuswertungszeile& zeile : zeilen) {

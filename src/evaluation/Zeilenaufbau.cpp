@@ -32,8 +32,9 @@ Zeilenaufbau::Zeilenaufbau(const CBauleistung& bauleistung, const Spaltentabelle
         m_grenzdickeEinzel[s] = readBack(spalten[s].Grenzdicke_Einzel);
 }
 
-void Zeilenaufbau::aufbauen(const MesspunktList& punkte, const BLObjektList& objekte,
-                            CAuswZeilenListe& zeilen) const {
+std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, const BLObjektList& objekte,
+                                                 CAuswZeilenListe& zeilen) const {
+    std::array<int, kSpalten> fehlend{};
     zeilen.reservieren(punkte.size() + objekte.size());
     StationDittoFormatter stationen;
     int objektCursor = -1;
@@ -54,8 +55,12 @@ void Zeilenaufbau::aufbauen(const MesspunktList& punkte, const BLObjektList& obj
             continue;
         if (eintrag.punkt.LfdNr > std::trunc(eintrag.punkt.LfdNr))
             continue; // an inserted point
-        messpunktZeileFuellen(zeilen.neueZeile(), eintrag, stationen);
+        CAuswertungszeile& zeile = zeilen.neueZeile();
+        messpunktZeileFuellen(zeile, eintrag, stationen);
+        for (int s = 0; s < kSpalten; ++s)
+            fehlend[s] += zeile.fehlender_Messwert[s] ? 1 : 0;
     }
+    return fehlend;
 }
 
 void Zeilenaufbau::messpunktZeileFuellen(CAuswertungszeile& z, const MesspunktEintrag& e,

@@ -19,7 +19,11 @@ class Zeilenaufbau {
 public:
     Zeilenaufbau(const CBauleistung& bauleistung, const Spaltentabelle& spalten);
 
-    void aufbauen(const MesspunktList& punkte, const BLObjektList& objekte, CAuswZeilenListe& zeilen) const;
+    // Appends the rows and gives, per column, how many rows miss their value. The special
+    // fill-in needs those counts, and taking them while the rows are at hand saves a pass over
+    // all rows.
+    std::array<int, kSpalten> aufbauen(const MesspunktList& punkte, const BLObjektList& objekte,
+                                       CAuswZeilenListe& zeilen) const;
 
 private:
     void messpunktZeileFuellen(CAuswertungszeile& zeile, const MesspunktEintrag& eintrag,

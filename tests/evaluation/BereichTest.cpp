@@ -103,17 +103,19 @@ TEST(Bereich, BillingAreaNarrowsTheSummaryAndTheHeader) {
 
 TEST(Bereich, RowsAtTheLowestAndHighestStation) {
     SpeicherQuelle quelle;
+    quelle.objekt("Brücke", 0.5f, 0.6f, true); // its row comes first and stands at no station
     for (float station : {1.05f, 1.0f, 1.1f, 1.02f, 1.1f})
         quelle.messpunkt(static_cast<float>(quelle.punkte.size() + 1), station, kNormal);
     CAuswertung a;
     ASSERT_TRUE(a.auswerten(quelle, 1));
-    EXPECT_EQ(a.kopf().niedrigsteStationZeile, 1);
+    EXPECT_TRUE(a.zeilen()[0].Objektzeile);
+    EXPECT_EQ(a.kopf().niedrigsteStationZeile, 2);
     // The last row starts as the highest; an earlier row at the same station does not replace it.
-    EXPECT_EQ(a.kopf().hoechsteStationZeile, 4);
-    a.bereichWaehlen(0, 3);
-    EXPECT_EQ(a.kopf().hoechsteStationZeile, 2);
+    EXPECT_EQ(a.kopf().hoechsteStationZeile, 5);
+    a.bereichWaehlen(0, 4);
+    EXPECT_EQ(a.kopf().hoechsteStationZeile, 3);
     // Indexes beyond the rows are pulled in.
     a.bereichWaehlen(-3, 99);
     EXPECT_EQ(a.kopf().ersteZeile, 0);
-    EXPECT_EQ(a.kopf().letzteZeile, 4);
+    EXPECT_EQ(a.kopf().letzteZeile, 5);
 }

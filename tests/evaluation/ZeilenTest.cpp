@@ -184,3 +184,30 @@ TEST(Zeilen, SpecialEvaluationFillsInMissingValuesAboveFivePercent) {
         EXPECT_EQ(a.anzahl(kSpalteBS), fall.anzahlBS) << fall.zeilen;
     }
 }
+
+TEST(Zeilen, AnotherEvaluationStartsFromFreshRows) {
+    SpeicherQuelle quelle;
+    quelle.objekt("Brücke", 0.5f, 0.6f, true);
+    quelle.messpunkt(1, 1.0f, {.DS = 4.0f, .BS = -1.0f, .TS1 = 7.0f});
+    quelle.messpunkt(2, 1.0f, {.DS = 2.0f, .BS = 4.0f, .TS1 = 10.0f});
+    CAuswertung a;
+    ASSERT_TRUE(a.auswerten(quelle, 1));
+    ASSERT_EQ(a.zeilen().size(), 3);
+
+    // Fewer points, no object and other values: nothing of the first evaluation may show through.
+    quelle.objekte.clear();
+    quelle.punkte.resize(1);
+    quelle.messungen.resize(1);
+    quelle.messungen[0].Schicht[1] = 4.0f;
+    ASSERT_TRUE(a.auswerten(quelle, 1));
+    ASSERT_EQ(a.zeilen().size(), 1);
+    const CAuswertungszeile& z = a.zeilen()[0];
+    EXPECT_FALSE(z.Objektzeile);
+    EXPECT_EQ(z.ObjektName, "");
+    EXPECT_EQ(z.StationText, "1,000");
+    EXPECT_FALSE(z.fehlender_Messwert[kSpalteBS]);
+    EXPECT_FALSE(z.fehlender_Messwert[kSpalteDecke]);
+    EXPECT_EQ(z.wertText(kSpalteDecke), "8.0");
+    EXPECT_EQ(std::distance(a.zeilen().begin(), a.zeilen().end()), 1);
+    EXPECT_EQ(a.anzahl(kSpalteDS), 1);
+}
