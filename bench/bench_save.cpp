@@ -1,4 +1,5 @@
 // Save of a 50 MB database against `cp` of the same file, side by side in one run.
+#include "support/SilentMessenger.h"
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
 
@@ -11,11 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SilentMessenger : public Messenger {
-public:
-    void message(const std::string&, Icon) override {}
-    Answer ask(const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
-};
+using bench::SilentMessenger;
 
 const fs::path kDir = fs::temp_directory_path() / "tessarin-bench-save";
 

@@ -2,6 +2,7 @@
 // stored through saveSheet (later points moved with a few statements), side by side with raw
 // sqlite3 statements that make the same changes row by row. Each iteration is rolled back
 // while the clock is stopped, so every one starts from the same 50 000 points.
+#include "support/SilentMessenger.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
 #include "store/SheetStore.h"
@@ -15,11 +16,7 @@ using namespace tessarin;
 
 namespace {
 
-class SilentMessenger : public Messenger {
-public:
-    void message(const std::string&, Icon) override {}
-    Answer ask(const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
-};
+using bench::SilentMessenger;
 
 constexpr int kSheets = 50;
 constexpr int kRowsPerSheet = 1000;

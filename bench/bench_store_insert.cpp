@@ -1,6 +1,7 @@
 // 200 000 measurement rows added through CDb in one transaction, side by side with raw
 // sqlite3 prepared inserts of the same rows in one transaction. The ratio of the two is what
 // counts; both write the same encrypted file format.
+#include "support/SilentMessenger.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
 
@@ -12,11 +13,7 @@ using namespace tessarin;
 
 namespace {
 
-class SilentMessenger : public Messenger {
-public:
-    void message(const std::string&, Icon) override {}
-    Answer ask(const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
-};
+using bench::SilentMessenger;
 
 constexpr int kRows = 200000;
 
