@@ -57,8 +57,8 @@ float CZTVA::mittelFaktor(Schichtgruppe gruppe) const {
     return 1;
 }
 
-float CZTVA::verguetungsFaktor() const {
-    return (100.0f + vergueteter_ME) / 100.0f;
+double CZTVA::verguetungsFaktor() const {
+    return (100.0 + vergueteter_ME) / 100.0;
 }
 
 std::string CZTVA::einzelFaktorText(Schichtgruppe gruppe) const {

@@ -37,8 +37,10 @@ public:
 
     float einzelFaktor(Schichtgruppe gruppe) const;
     float mittelFaktor(Schichtgruppe gruppe) const;
-    // The over-thickness of the top layer that is still paid for.
-    float verguetungsFaktor() const;
+    // The over-thickness of the top layer that is still paid for. In double, like the
+    // compensation that applies it: a mean exactly at the paid limit must not be cut by float
+    // noise.
+    double verguetungsFaktor() const;
 
     std::string einzelFaktorText(Schichtgruppe gruppe) const;
     std::string mittelFaktorText(Schichtgruppe gruppe) const;
