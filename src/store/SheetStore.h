@@ -1,19 +1,12 @@
 #pragma once
 
+#include "core/model/SheetRow.h"
 #include "store/CDb.h"
 
 #include <optional>
 #include <span>
 
 namespace tessarin {
-
-// One row of a sheet on its way into the store. Of the measuring point only the station, the
-// position and the remark count (areas entered for a point that already exists stay); the
-// measurement row is stored as it is. Owners and point numbers are the store's business.
-struct SheetRow {
-    CMesspunkt punkt;
-    CMessung messung;
-};
 
 // What a successful save tells the sheet view.
 struct SavedSheet {

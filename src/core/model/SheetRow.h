@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/model/ProjectRecords.h"
+#include "core/model/WorkItemRecords.h"
+
+namespace tessarin {
+
+// One row of a sheet on its way into the store. Of the measuring point only the station, the
+// position and the remark count (areas entered for a point that already exists stay); the
+// measurement row is stored as it is. Owners and point numbers are the store's business.
+struct SheetRow {
+    CMesspunkt punkt;
+    CMessung messung;
+};
+
+} // namespace tessarin
