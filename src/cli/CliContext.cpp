@@ -54,6 +54,12 @@ std::span<const Command> commands() {
         {"init", "init                      eine Stammdatenbank sicherstellen (neu anlegen, wenn sie fehlt)", runInit},
         {"create-db", "create-db PFAD            eine neue Datenbank unter PFAD anlegen", runCreateDb},
         {"list", "list                      alle Baumaßnahmen mit Bauleistungen und Aufmaßblättern", runList},
+        {"import-edx", "import-edx DATEI [--rename NAME | --replace] [--fix-schema]\n"
+                       "                            Baumaßnahme aus einer Exportdatei (.edx) importieren",
+         runImportEdx},
+        {"export-edx", "export-edx BM_ID DATEI [--force]\n"
+                       "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
+         runExportEdx},
         {"upgrade", "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen", runUpgrade},
     };
     return table;

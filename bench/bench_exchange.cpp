@@ -1,0 +1,200 @@
+// The exchange file of a project with 200 000 measurement rows: importing it (bytes to stored
+// records, in one transaction) side by side with raw sqlite3 prepared inserts of the same rows
+// in one transaction, and exporting it side by side with fwrite of the same bytes. The ratios
+// are what counts.
+#include "exchange/CDatei.h"
+#include "exchange/EdxExport.h"
+#include "exchange/EdxImport.h"
+#include "exchange/EdxLayout.h"
+#include "exchange/EdxRecords.h"
+#include "store/CDb.h"
+#include "store/Schema.h"
+#include "support/SilentMessenger.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <sqlite3.h>
+
+using namespace tessarin;
+using bench::SilentMessenger;
+
+namespace {
+
+class NoConflicts : public edx::NameConflictDecider {
+public:
+    edx::NameConflictDecision decide(const std::string&) override { return {}; }
+};
+
+constexpr int kRows = 200000;
+constexpr int kRowsPerSheet = 300;
+
+std::string tempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+std::string freshDatabase() {
+    std::string path = tempPath("tessarin-bench-exchange.mdb");
+    std::filesystem::remove(path);
+    store::Database db;
+    db.open(path, "quappe", {.exclusive = true, .create = true});
+    store::createSchema(db);
+    return path;
+}
+
+CMessung rowFor(int i) {
+    CMessung m;
+    m.Aufmassblatt_ID = i / kRowsPerSheet;
+    m.LfdNr = static_cast<float>(i + 1);
+    m.Schicht[0] = 4.2f;
+    m.Schicht[1] = 10.3f;
+    m.Schicht[2] = 20.5f;
+    m.Bemerkungen = i % 50 == 0 ? "Kern entnommen" : "";
+    return m;
+}
+
+// One project, one work item, its sheets and the rows, as the program writes them.
+const std::string& exchangeFileBytes() {
+    static const std::string bytes = [] {
+        CDatei file;
+        auto section = [&](const edx::Section& s, auto&& fill) {
+            file.append(std::string(s.begin));
+            fill();
+            file.append(std::string(s.end));
+        };
+        file.append(std::string(edx::kVersionLine));
+        section(edx::kProjectSection, [&] {
+            edx::EdxProject project;
+            project.record.Name = "B 27 Ortsdurchfahrt Süd";
+            file.append(edx::projectLine(project));
+        });
+        section(edx::kWorkItemSection, [&] {
+            edx::EdxWorkItem workItem;
+            workItem.record.Bauleistung_ID = 0;
+            workItem.record.Name = "Los 1";
+            file.append(edx::workItemLine(workItem));
+        });
+        for (const edx::Section* empty :
+             {&edx::kObjectSection, &edx::kBillingAreaSection, &edx::kPointSection})
+            section(*empty, [] {});
+        section(edx::kSheetSection, [&] {
+            for (int s = 0; s < kRows / kRowsPerSheet + 1; ++s) {
+                edx::EdxSheet sheet;
+                sheet.record.Bauleistung_ID = 0;
+                sheet.record.Aufmassblatt_ID = s;
+                sheet.record.LfdNr = static_cast<int16_t>(s + 1);
+                file.append(edx::sheetLine(sheet));
+            }
+        });
+        section(edx::kRowSection, [&] {
+            for (int i = 0; i < kRows; ++i)
+                file.append(edx::rowLine(rowFor(i)));
+        });
+        std::string out;
+        file.toBytes(out);
+        return out;
+    }();
+    return bytes;
+}
+
+void BM_ImportExchangeFile(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string path = freshDatabase();
+        SilentMessenger messenger;
+        NoConflicts decider;
+        CDb db(messenger);
+        db.open(path, "quappe");
+        state.ResumeTiming();
+        CDatei file;
+        file.setBytes(exchangeFileBytes());
+        edx::ImportResult result = edx::importExchangeFile(db, messenger, decider, file);
+        if (result.outcome != edx::ImportOutcome::Imported)
+            state.SkipWithError("Import fehlgeschlagen");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_InsertRowsRawSqlite(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string path = freshDatabase();
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_key(db, "quappe", 6);
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
+            "Schicht4, Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            -1, &st, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            CMessung m = rowFor(i);
+            sqlite3_bind_int64(st, 1, m.Aufmassblatt_ID);
+            sqlite3_bind_double(st, 2, m.LfdNr);
+            sqlite3_bind_text(st, 3, m.Bemerkungen.c_str(), -1, SQLITE_TRANSIENT);
+            for (int c = 0; c < kValueColumns; ++c)
+                sqlite3_bind_double(st, 4 + c, m.Schicht[c]);
+            for (int h = 0; h < kHeights; ++h)
+                sqlite3_bind_double(st, 9 + h, m.Hoehe[h]);
+            sqlite3_bind_int64(st, 14, m.LageZurAchse);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A database holding the imported project, for the export.
+struct ExportSource {
+    ExportSource() : db(messenger) {
+        db.open(freshDatabase(), "quappe");
+        NoConflicts decider;
+        CDatei file;
+        file.setBytes(exchangeFileBytes());
+        projectId = edx::importExchangeFile(db, messenger, decider, file).projectId;
+    }
+    SilentMessenger messenger;
+    CDb db;
+    int32_t projectId = kNoId;
+};
+
+void BM_ExportExchangeFile(benchmark::State& state) {
+    ExportSource source;
+    const std::string path = tempPath("tessarin-bench-export.edx");
+    for (auto _ : state) {
+        CDatei file(path);
+        if (!edx::buildExchangeFile(source.db, source.projectId, file) || !file.write())
+            state.SkipWithError("Export fehlgeschlagen");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(exchangeFileBytes().size()));
+}
+
+void BM_FwriteSameBytes(benchmark::State& state) {
+    const std::string& bytes = exchangeFileBytes();
+    const std::string path = tempPath("tessarin-bench-fwrite.edx");
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportExchangeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertRowsRawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportExchangeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,131 @@
+// import-edx and export-edx: whole projects to and from other installations.
+#include "cli/CliContext.h"
+#include "cli/Json.h"
+#include "exchange/EdxExport.h"
+#include "exchange/EdxImport.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace tessarin::cli {
+namespace {
+
+const char* const kSchemaQuestion = "Ungültige Lage zur Achse";
+const char* const kOverwriteQuestion = "Die Datei existiert bereits.";
+
+// The flags decide a name conflict once; a second conflict (the new name is taken as well)
+// or one without a flag cancels the import, as the cautious answer does.
+class FlagDecider : public edx::NameConflictDecider {
+public:
+    FlagDecider(Messenger& messenger, std::optional<std::string> rename, bool replace)
+        : m_messenger(messenger), m_rename(std::move(rename)), m_replace(replace) {}
+
+    edx::NameConflictDecision decide(const std::string& name) override {
+        using Kind = edx::NameConflictDecision::Kind;
+        if (!m_decided && m_rename) {
+            m_decided = true;
+            return {Kind::Rename, *m_rename};
+        }
+        if (!m_decided && m_replace) {
+            m_decided = true;
+            return {Kind::Replace, {}};
+        }
+        m_messenger.message(
+            "Namenskonflikt bei Import: Eine vorhandene Baumaßnahme hat den gleichen Namen wie die "
+            "Baumaßnahme, die importiert werden soll ('" +
+                name + "').\nDer Import wird abgebrochen.",
+            Icon::Error);
+        return {Kind::Cancel, {}};
+    }
+
+private:
+    Messenger& m_messenger;
+    std::optional<std::string> m_rename;
+    bool m_replace;
+    bool m_decided = false;
+};
+
+// Answers Yes to the questions whose beginning is given, the cautious answer to all others.
+CliMessenger::Decider yesTo(const char* question, bool yes) {
+    return [question, yes](const std::string& text) -> std::optional<Answer> {
+        if (yes && text.rfind(question, 0) == 0)
+            return Answer::Yes;
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
+int runImportEdx(CliContext& context) {
+    std::optional<std::string> file, rename;
+    bool replace = false, fixSchema = false;
+    const auto& args = context.options.args;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--rename" && i + 1 < args.size())
+            rename = args[++i];
+        else if (args[i] == "--replace")
+            replace = true;
+        else if (args[i] == "--fix-schema")
+            fixSchema = true;
+        else if (args[i].rfind("--", 0) != 0 && !file)
+            file = args[i];
+        else
+            return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
+    }
+    if (!file || (rename && replace))
+        return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
+
+    context.messenger.setDecider(yesTo(kSchemaQuestion, fixSchema));
+    FlagDecider decider(context.messenger, rename, replace);
+    edx::ImportResult result;
+    int code = withRun(context, true, [&](TessarinRun& run) {
+        CDatei exchangeFile(*file);
+        exchangeFile.read(); // a file that cannot be read is refused like any other non-exchange file
+        result = edx::importExchangeFile(run.db(), context.messenger, decider, exchangeFile);
+        return result.outcome == edx::ImportOutcome::Imported;
+    });
+    if (code != kExitDone)
+        return code;
+    if (context.options.json)
+        context.out << "{\"project_id\": " << result.projectId << "}\n";
+    else
+        context.out << "Importierte Baumaßnahme: " << result.projectId << '\n';
+    return kExitDone;
+}
+
+int runExportEdx(CliContext& context) {
+    const auto& args = context.options.args;
+    std::vector<std::string> positional;
+    bool force = false;
+    for (const std::string& arg : args) {
+        if (arg == "--force")
+            force = true;
+        else if (arg.rfind("--", 0) == 0)
+            return context.usage("Unbekannte Option: " + arg);
+        else
+            positional.push_back(arg);
+    }
+    int32_t projectId = 0;
+    auto isNumber = [&](const std::string& text) {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), projectId);
+        return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+    };
+    if (positional.size() != 2 || !isNumber(positional[0]))
+        return context.usage("export-edx BM_ID DATEI [--force]");
+    const std::string& path = positional[1];
+
+    context.messenger.setDecider(yesTo(kOverwriteQuestion, force));
+    int code = withRun(context, false, [&](TessarinRun& run) {
+        return edx::exportProject(run.db(), context.messenger, projectId, path) == edx::ExportResult::Written;
+    });
+    if (code != kExitDone)
+        return code;
+    if (context.options.json)
+        context.out << "{\"path\": " << jsonString(path) << "}\n";
+    else
+        context.out << "Exportiert: " << path << '\n';
+    return kExitDone;
+}
+
+} // namespace tessarin::cli

@@ -1,0 +1,125 @@
+// Export through the database: the order of sections and records, the overwrite question and
+// a failed write.
+#include "exchange/EdxExport.h"
+
+#include "EdxFixture.h"
+#include "exchange/EdxFields.h"
+#include "exchange/EdxLayout.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tessarin;
+using namespace tessarin::test;
+using edx::ExportResult;
+
+namespace {
+
+class EdxExport : public EdxFixture {
+protected:
+    // A project whose records were stored out of the order in which the file lists them.
+    void SetUp() override {
+        EdxFixture::SetUp();
+        project.Name = "Straße Süd 1";
+        ASSERT_TRUE(db.add(project));
+        for (int i = 0; i < 2; ++i) {
+            CBauleistung workItem;
+            workItem.Baumassnahme_ID = project.Baumassnahme_ID;
+            workItem.Name = "Los " + std::to_string(i + 1);
+            ASSERT_TRUE(db.add(workItem));
+            workItems.push_back(workItem.Bauleistung_ID);
+        }
+        for (float from : {30.0f, 10.0f}) {
+            CAbrBereich area;
+            area.Bauleistung_ID = workItems[1];
+            area.LfdNr_von = from;
+            ASSERT_TRUE(db.add(area));
+        }
+        CAufmassblatt sheet;
+        sheet.Bauleistung_ID = workItems[1];
+        ASSERT_TRUE(db.add(sheet));
+        CAufmassblatt first = sheet;
+        first.Aufmassblatt_ID = kNoId;
+        first.Bauleistung_ID = workItems[0];
+        ASSERT_TRUE(db.add(first));
+        for (float number : {3.0f, 1.0f, 2.0f}) {
+            CMessung row;
+            row.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
+            row.LfdNr = number;
+            ASSERT_TRUE(db.add(row));
+        }
+    }
+
+    CBaumassnahme project;
+    std::vector<int32_t> workItems;
+};
+
+std::vector<std::string> firstFields(const std::vector<std::string>& lines, size_t field) {
+    std::vector<std::string> fields;
+    for (const std::string& line : lines)
+        fields.emplace_back(line.front() == '[' ? line : std::string(edx::FieldReader(line).raw(field)));
+    return fields;
+}
+
+} // namespace
+
+TEST_F(EdxExport, SectionsAndRecordsComeInTheirOrder) {
+    std::vector<std::string> lines = exportLines(project.Baumassnahme_ID);
+    EXPECT_EQ(firstFields(lines, 1), (std::vector<std::string>{"[Version: Tessarin 2.6.23]",
+                                                               "[**BEGIN BAUMASSNAHME**]",
+                                                               "", // field 1: AG1
+                                                               "[**END BAUMASSNAHME**]",
+                                                               "[**BEGIN BAULEISTUNGEN**]",
+                                                               "Los 1",
+                                                               "Los 2",
+                                                               "[**END BAULEISTUNGEN**]",
+                                                               "[**BEGIN OBJEKTE**]",
+                                                               "[**END OBJEKTE**]",
+                                                               "[**BEGIN ABRBEREICHE**]",
+                                                               "",
+                                                               "",
+                                                               "[**END ABRBEREICHE**]",
+                                                               "[**BEGIN MESSPUNKTE**]",
+                                                               "[**END MESSPUNKTE**]",
+                                                               "[**BEGIN AUFMASSBLAETTER**]",
+                                                               "1",
+                                                               "0",
+                                                               "[**END AUFMASSBLAETTER**]",
+                                                               "[**BEGIN MESSUNGEN**]",
+                                                               "1.0",
+                                                               "2.0",
+                                                               "3.0",
+                                                               "[**END MESSUNGEN**]"}));
+    EXPECT_EQ(edx::FieldReader(lines[11]).raw(5), "10.0"); // billing areas by LfdNr_von
+    EXPECT_EQ(edx::FieldReader(lines[12]).raw(5), "30.0");
+}
+
+TEST_F(EdxExport, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
+    const std::string path = dir.file(edx::proposedFileName(project.Name));
+    EXPECT_EQ(path, dir.file("Strasse_Sued_1.edx"));
+    std::ofstream(path) << "alt";
+    messenger.answerNext(Answer::No);
+    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Cancelled);
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
+    EXPECT_EQ(std::filesystem::file_size(path), 3u);
+
+    messenger.answerNext(Answer::Yes);
+    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Written);
+    CDatei written(path);
+    ASSERT_TRUE(written.read());
+    EXPECT_EQ(written.lines(), exportLines(project.Baumassnahme_ID));
+}
+
+TEST_F(EdxExport, AFailedWriteIsReportedAndAMissingProjectWritesNothing) {
+    const std::string path = dir.file("fehlt/x.edx");
+    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Failed);
+    ASSERT_EQ(messenger.shown().size(), 1u);
+    EXPECT_EQ(messenger.shown()[0].text, "Fehler beim Speichern der DB");
+    EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
+
+    messenger.clear();
+    EXPECT_EQ(edx::exportProject(db, messenger, 42, dir.file("x.edx")), ExportResult::Failed);
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die Baumaßnahme 42 konnte nicht gelesen werden."});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.edx")));
+}
