@@ -117,14 +117,16 @@ bool TessarinRun::openWorkingCopy(bool firstOpen) {
         bool changedBefore = m_db.isChanged();
         if (!m_versionHook(m_db, m_messenger))
             return false;
-        // An update counts as a change; reopening starts from the updated file.
-        bool updated = m_db.isChanged() && !changedBefore;
-        m_db.close();
-        if (store::Status reopened = m_db.open(workingCopyPath(), m_password); !reopened) {
-            m_messenger.message(reopened.error().text(), Icon::Error);
-            return false;
+        // After an update the file is opened afresh, so nothing of the old schema lingers in
+        // the connection; without one the open connection is as good as a new one.
+        if (m_db.isChanged() && !changedBefore) {
+            m_db.close();
+            if (store::Status reopened = m_db.open(workingCopyPath(), m_password); !reopened) {
+                m_messenger.message(reopened.error().text(), Icon::Error);
+                return false;
+            }
+            m_db.setChanged(true);
         }
-        m_db.setChanged(updated);
     }
     if (store::Status tables = store::verifySchema(m_db.database()); !tables) {
         m_messenger.message(tables.error().textAfter("Fehler: in Tabelle oder Index") +
