@@ -61,6 +61,11 @@ std::span<const Command> commands() {
                        "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
          runExportEdx},
         {"upgrade", "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen", runUpgrade},
+        {"report", "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
+                   "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
+                   "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
+                   "                            evaluation BL_ID",
+         runReport},
     };
     return table;
 }

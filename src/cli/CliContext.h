@@ -45,6 +45,7 @@ std::span<const Command> commands();
 int runInit(CliContext& context);
 int runCreateDb(CliContext& context);
 int runList(CliContext& context);
+int runReport(CliContext& context);
 int runImportEdx(CliContext& context);
 int runExportEdx(CliContext& context);
 int runUpgrade(CliContext& context);

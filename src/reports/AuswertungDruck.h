@@ -1,0 +1,63 @@
+#pragma once
+
+#include "reports/CDruck.h"
+
+#include <array>
+#include <string>
+
+namespace tessarin {
+
+class CAuswertung;
+struct CAuswertungszeile;
+
+// The layer columns 3 to 9 of the evaluation table: FS, TS1, TS2, BS, DS, Decke, Decke + TS.
+inline constexpr int kErsteSchichtspalte = 3;
+inline constexpr int kSchichtspalten = 7;
+
+// Sum and count of the values above 0 per layer column, as the printout adds them up itself for
+// the carry-over and subtotal lines.
+struct Spaltensummen {
+    std::array<double, kSchichtspalten> summe{};
+    std::array<int, kSchichtspalten> anzahl{};
+};
+
+// The drawing of the evaluation report on one page of a CDruck, in the blocks the screen and the
+// printed pages share.
+class AuswertungDruck {
+public:
+    AuswertungDruck(CDruck& druck, const CAuswertung& auswertung);
+
+    // Report header, title, method, range, length and number of points (11-column grid).
+    void seitenkopf();
+    // Column headings, targets and single-value limits (evaluation grid from here on).
+    void tabellenkopf();
+    // k rows from row i0, then m empty rows, below line s; gives the line below the last row.
+    int zeilen(int i0, int k, int m, int s);
+    // "Übertrag" on line 25 with the sums of the rows before row `bis`.
+    void uebertrag(int bis);
+    // "Zwischensumme" and the means of the rows before row `bis`, at line b.
+    void zwischensumme(int b, int bis);
+    void summenblock(int a);
+    void unterschriften(int a);
+
+private:
+    // Sums of the evaluated range's rows up to (not including) row `bis`.
+    Spaltensummen summen(int bis) const;
+    // Centre of column k of the current grid (numbered from 1).
+    int mitte(int k) const;
+    int e() const { return d.g().lineHeight / 6; }
+    void zeile(int index, int oben, int unten, bool ersteZeile);
+    std::string stationstext(int index, bool ersteZeile) const;
+    std::string gekuerzteBemerkung(std::string bemerkung);
+    // Heading of a base-course column: its kind in two lines and the mix name.
+    void schichtenkopf(int k, int mischgutId, bool immer);
+
+    CDruck& d;
+    CFormatText& t;
+    const CAuswertung& a;
+};
+
+// The layer slot of the evaluation behind a layer column (3 to 9).
+int slotDerSchichtspalte(int k);
+
+} // namespace tessarin

@@ -1,0 +1,250 @@
+#include "reports/BauleistungSeite.h"
+
+#include "core/model/MixCatalogues.h"
+#include "core/model/NumberText.h"
+#include "core/stations/StationText.h"
+#include "reports/CFormatText.h"
+#include "reports/Mischgutnamen.h"
+#include "reports/Utf8Text.h"
+#include "store/CDb.h"
+
+namespace tessarin {
+
+using reports::Align;
+
+namespace {
+
+constexpr int kLabel = 2000;
+constexpr int kWert = 8000;
+constexpr int kSpalte1 = 8800;
+constexpr int kSpalte2 = 11200;
+constexpr int kSpalte3 = 14000;
+constexpr int kSpalte4 = 17000;
+
+std::vector<std::string> zeilenteile(std::string_view text) {
+    std::vector<std::string> teile;
+    size_t start = 0;
+    while (true) {
+        const size_t ende = text.find("\r\n", start);
+        teile.emplace_back(text.substr(start, ende - start));
+        if (ende == std::string_view::npos)
+            return teile;
+        start = ende + 2;
+    }
+}
+
+class BauleistungSeite {
+public:
+    BauleistungSeite(reports::Canvas& canvas, const BauleistungDaten& daten, const reports::Rect& bereich,
+                     char dezimaltrenner)
+        : t(canvas, dezimaltrenner), daten(daten), bl(daten.kopf.bauleistung), bereich(bereich) {}
+
+    void zeichnen();
+
+private:
+    int y() const { return bereich.top - (1000 + 600 * zeile); }
+    int x(int spalte) const { return bereich.left + spalte; }
+    void links(int spalte, const std::string& text) {
+        t.setAlign(Align::Left);
+        t.draw(x(spalte), y(), text);
+    }
+    void mittig(int spalte, const std::string& text) {
+        t.setAlign(Align::Centre);
+        t.draw(x(spalte), y(), text);
+    }
+    void eintrag(const std::string& label, const std::string& wert) {
+        links(kLabel, label);
+        links(kWert, wert);
+    }
+    void adresse(const std::string& label, const std::string& z1, const std::string& z2,
+                 const std::string& z3);
+    void schichten();
+    void objekte();
+    void bemerkungen();
+
+    CFormatText t;
+    const BauleistungDaten& daten;
+    const CBauleistung& bl;
+    reports::Rect bereich;
+    int zeile = 0;
+};
+
+void BauleistungSeite::adresse(const std::string& label, const std::string& z1, const std::string& z2,
+                               const std::string& z3) {
+    eintrag(label, z1);
+    for (const std::string* weitere : {&z2, &z3}) {
+        if (weitere->empty())
+            continue;
+        ++zeile;
+        links(kWert, *weitere);
+    }
+}
+
+void BauleistungSeite::zeichnen() {
+    const StationForm form = stationFormOf(bl);
+    t.setSize(12);
+    t.setBold(true);
+    eintrag("Baumaßnahme:", daten.kopf.projekt.Name);
+
+    zeile += 2;
+    t.setSize(10);
+    t.setBold(false);
+    const CAuftraggeber& ag = daten.kopf.auftraggeber;
+    adresse("Auftraggeber:", ag.AG1, ag.AG2, ag.AG3);
+    ++zeile;
+    const CAuftragnehmer& an = daten.kopf.auftragnehmer;
+    adresse("Auftragnehmer:", an.AN1, an.AN2, an.AN3);
+
+    zeile += 2;
+    t.setSize(12);
+    t.setBold(true);
+    eintrag("Bauleistung:", bl.Name);
+
+    zeile += 2;
+    t.setSize(10);
+    t.setBold(false);
+    eintrag("Kostenstelle:", bl.Kostenstelle);
+    ++zeile;
+    eintrag("Schema \"Lage zur Achse\":", daten.lzaSchema);
+    ++zeile;
+    eintrag("Stationierung Anfang:", formatStation(bl.Station_Anfang, form));
+    ++zeile;
+    eintrag("Stationierung Ende:", formatStation(bl.Station_Ende, form));
+
+    schichten();
+    objekte();
+    bemerkungen();
+}
+
+void BauleistungSeite::schichten() {
+    zeile += 2;
+    t.setBold(true);
+    links(kLabel, "Schichtenaufbau");
+    mittig(kSpalte1, "Schicht");
+    mittig(kSpalte2, "Solldicke");
+    mittig(kSpalte3, "Ordnungszahl");
+
+    const CTable_Deckschicht deckschichten;
+    const CTable_Binderschicht binderschichten;
+    const CTable_Tragschicht tragschichten;
+    struct Schicht {
+        int16_t mischgut;
+        const char* label;
+        std::string name;
+        float soll;
+        const std::string& oz;
+    };
+    const Schicht schichten[] = {
+        {bl.Deckschicht_ID, "Deckschicht:", std::string(deckschichten.name(bl.Deckschicht_ID)),
+         bl.Soll_Deckschicht, bl.OZ1},
+        {bl.Binderschicht_ID, "Binderschicht:", std::string(binderschichten.name(bl.Binderschicht_ID)),
+         bl.Soll_Abi1, bl.OZ2},
+        {bl.Tragschicht2_ID, "Tragschicht 2:", std::string(tragschichten.name(bl.Tragschicht2_ID)),
+         bl.Soll_Tragschicht2, bl.OZ3},
+        {bl.Tragschicht_ID, "Tragschicht 1:", std::string(tragschichten.name(bl.Tragschicht_ID)),
+         bl.Soll_Tragschicht, bl.OZ4},
+        {bl.Fundschicht_ID, "Fundationsschicht:", fundschichtName(bl.Fundschicht_ID), bl.Soll_Fundschicht,
+         bl.OZ5},
+    };
+    t.setBold(false);
+    for (const Schicht& schicht : schichten) {
+        if (schicht.mischgut == 0)
+            continue;
+        ++zeile;
+        links(kLabel, schicht.label);
+        mittig(kSpalte1, schicht.name);
+        mittig(kSpalte2, formatFixed(schicht.soll, 1));
+        mittig(kSpalte3, schicht.oz);
+    }
+    if (bl.RautiefeOK) {
+        ++zeile;
+        links(kLabel, "Rautiefe:");
+        mittig(kSpalte2, formatFixed(bl.Rautiefe / 10, 1));
+    }
+}
+
+void BauleistungSeite::objekte() {
+    const StationForm form = stationFormOf(bl);
+    zeile += 2;
+    t.setBold(true);
+    links(kLabel, "Objekte:");
+    mittig(kSpalte1, "Anfang");
+    mittig(kSpalte2, "Ende");
+    mittig(kSpalte3, "Messwerte erf.");
+    mittig(kSpalte4, "Lage z. Achse");
+    t.setBold(false);
+    for (const CBLObjekt& objekt : daten.objekte.objects()) {
+        ++zeile;
+        links(kLabel, objekt.Name);
+        mittig(kSpalte1, formatStation(objekt.Station_Anfang, form));
+        mittig(kSpalte2, formatStation(objekt.Station_Ende, form));
+        mittig(kSpalte3, objekt.Messwerte_erfassen ? "ja" : "nein");
+        mittig(kSpalte4, objekt.LZA);
+    }
+}
+
+void BauleistungSeite::bemerkungen() {
+    zeile += 2;
+    t.setBold(true);
+    links(kLabel, "Bemerkungen:");
+    t.setSize(10);
+    t.setBold(false);
+    const auto breite = [this](std::string_view text) { return t.extent(text).cx; };
+    for (const std::string& text : bemerkungUmbrechen(bl.Bemerkungen, kBemerkungsbreite, breite)) {
+        ++zeile;
+        links(kLabel, text);
+    }
+}
+
+} // namespace
+
+bool bauleistungLaden(CDb& db, int32_t bauleistungId, BauleistungDaten& daten) {
+    daten = BauleistungDaten{};
+    if (!kopfdatenLaden(db, bauleistungId, -1, daten.kopf))
+        return false;
+    CLZA schema;
+    schema.LZA_ID = daten.kopf.bauleistung.LZA_ID;
+    if (db.read(schema))
+        daten.lzaSchema = schema.LZA;
+    return db.loadObjects(bauleistungId, daten.objekte);
+}
+
+std::vector<std::string> bemerkungUmbrechen(std::string_view bemerkungen, int breite,
+                                            const std::function<int(std::string_view)>& textbreite) {
+    std::vector<std::string> zeilen;
+    if (bemerkungen.empty())
+        return zeilen;
+    for (std::string rest : zeilenteile(bemerkungen)) {
+        do {
+            std::string zeile = std::move(rest);
+            rest.clear();
+            bool wortGeteilt = false;
+            while (textbreite(zeile) > breite) {
+                const size_t blank = zeile.rfind(' ');
+                if (blank != std::string::npos) {
+                    const std::string wort = zeile.substr(blank + 1);
+                    zeile.resize(blank);
+                    if (!wort.empty())
+                        rest = rest.empty() ? wort : wort + " " + rest;
+                    continue;
+                }
+                std::string kuerzer = zeile;
+                const std::string zeichen = letztesZeichenAbtrennen(kuerzer);
+                if (kuerzer.empty())
+                    break; // one character wider than the column still gets its line
+                rest = zeichen + (wortGeteilt || rest.empty() ? "" : " ") + rest;
+                wortGeteilt = true;
+                zeile = std::move(kuerzer);
+            }
+            zeilen.push_back(std::move(zeile));
+        } while (!rest.empty());
+    }
+    return zeilen;
+}
+
+void bauleistungSeiteZeichnen(reports::Canvas& canvas, const BauleistungDaten& daten,
+                              const reports::Rect& druckbereich, char dezimaltrenner) {
+    BauleistungSeite(canvas, daten, druckbereich, dezimaltrenner).zeichnen();
+}
+
+} // namespace tessarin

@@ -1,0 +1,104 @@
+#include "reports/qt/PdfAusgabe.h"
+
+#include "core/messenger/Messenger.h"
+#include "reports/Berichtsauftrag.h"
+#include "reports/qt/QtCanvas.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tessarin {
+
+namespace {
+
+constexpr double kRandMm = 5.0;
+
+// A PDF that was cut short (a full disk) lacks the end-of-file mark of its trailer.
+bool vollstaendig(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary | std::ios::ate);
+    if (!datei)
+        return false;
+    const std::streamoff groesse = datei.tellg();
+    const std::streamoff ende = std::min<std::streamoff>(groesse, 32);
+    std::string schluss(static_cast<size_t>(ende), '\0');
+    datei.seekg(groesse - ende);
+    datei.read(schluss.data(), ende);
+    return datei && schluss.find("%%EOF") != std::string::npos;
+}
+
+bool aufPlatte(const std::string& pfad) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+enum class Seiten { Gezeichnet, Datenfehler, Schreibfehler };
+
+Seiten seitenZeichnen(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter) {
+    const QRectF mm = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const int f = reports::unitFactor(auftrag.einheit);
+    const reports::Rect bereich{0, 0, static_cast<int>(std::lround(mm.width() * 10 * f)),
+                                -static_cast<int>(std::lround(mm.height() * 10 * f))};
+    const double punkteJeEinheit = drucker.resolution() / 25.4 / (10.0 * f);
+    reports::QtCanvas canvas(painter, auftrag.einheit, QPointF(0, 0), punkteJeEinheit);
+    for (int seite = 1; seite <= auftrag.seiten; ++seite) {
+        // The PDF engine refuses a new page once writing the file has failed.
+        if (seite > 1 && !drucker.newPage())
+            return Seiten::Schreibfehler;
+        if (!auftrag.seite(canvas, bereich, seite))
+            return Seiten::Datenfehler;
+    }
+    return Seiten::Gezeichnet;
+}
+
+} // namespace
+
+bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger) {
+    if (auftrag.seiten <= 0) {
+        messenger.message("Es gibt keine Seite zu drucken.", Icon::Warning);
+        return false;
+    }
+    const std::string teil = pfad + ".tmp-" + std::to_string(::getpid());
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(teil));
+    drucker.setDocName(QString::fromStdString(auftrag.titel));
+    drucker.setCreator(QStringLiteral("Tessarin 2.6.23"));
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm),
+                                      QPageLayout::Millimeter));
+
+    QPainter painter;
+    if (!painter.begin(&drucker)) {
+        std::remove(teil.c_str());
+        messenger.message("Die Datei " + pfad + " kann nicht geschrieben werden.", Icon::Error);
+        return false;
+    }
+    const Seiten seiten = seitenZeichnen(auftrag, drucker, painter);
+    const bool beendet = painter.end();
+    if (seiten == Seiten::Datenfehler) {
+        std::remove(teil.c_str());
+        return false;
+    }
+    std::error_code fehler;
+    if (seiten == Seiten::Gezeichnet && beendet && vollstaendig(teil) && aufPlatte(teil)) {
+        std::filesystem::rename(teil, pfad, fehler);
+        if (!fehler)
+            return true;
+    }
+    std::remove(teil.c_str());
+    messenger.message("Die Datei " + pfad + " konnte nicht vollständig geschrieben werden.", Icon::Error);
+    return false;
+}
+
+} // namespace tessarin
