@@ -7,10 +7,9 @@ namespace tessarin {
 class CDb;
 class Messenger;
 
-// The texts of the update dialog.
+// Texts of the update dialog.
 inline constexpr const char* kDatenbankVeraltet = "Die Datenbank ist veraltet!";
 inline constexpr const char* kUpdateFrage = "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?";
-inline constexpr const char* kUpdateLaeuft = "Update läuft. Bitte etwas Geduld...";
 inline constexpr const char* kFehlerBeiUpdate = "Fehler bei Update!";
 
 // What opening a database does with its version: the current version is used as it is; an

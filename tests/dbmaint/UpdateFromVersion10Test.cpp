@@ -2,7 +2,11 @@
 // compared table by table with what every step leaves.
 #include "UpdateFixture.h"
 
+#include "app/DbAuswertungsQuelle.h"
 #include "core/model/EingebauteRegelwerke.h"
+#include "evaluation/CAuswertung.h"
+#include "exchange/EdxExport.h"
+#include "exchange/EdxImport.h"
 #include "dbmaint/NewDatabase.h"
 #include "store/ProjectTables.h"
 #include "store/ReferenceTables.h"
@@ -18,6 +22,9 @@ namespace {
 // Fields that version 1.0 does not have get this value in the records handed to the old
 // database, which leaves them out; what the update gives them is set in the expectations.
 constexpr int16_t kNotStored = 77;
+
+// Layer indexes of the evaluation's cells.
+constexpr int kSchichtTS2 = 1, kSchichtBS = 2, kSchichtDS = 3;
 
 CBaumassnahme project() {
     CBaumassnahme p;
@@ -208,6 +215,24 @@ CZTVAData builtIn(int16_t id, std::string_view vorschrift, int16_t defZtvt) {
     return e;
 }
 
+// The layer texts DS, BS and TS2 of every point of a work item's evaluation.
+std::vector<std::vector<std::string>> evaluatedPoints(CDb& db, int32_t workItemId) {
+    DbAuswertungsQuelle quelle(db);
+    CAuswertung auswertung;
+    EXPECT_TRUE(auswertung.auswerten(quelle, workItemId));
+    std::vector<std::vector<std::string>> points;
+    for (int zeile = 0; zeile < auswertung.zeilen().size(); ++zeile)
+        if (!auswertung.zeilen()[zeile].Objektzeile)
+            points.push_back({auswertung.zelle(zeile, kSchichtDS).text, auswertung.zelle(zeile, kSchichtBS).text,
+                              auswertung.zelle(zeile, kSchichtTS2).text});
+    return points;
+}
+
+class NoConflicts : public edx::NameConflictDecider {
+public:
+    edx::NameConflictDecision decide(const std::string&) override { return {}; }
+};
+
 class UpdateFromVersion10 : public UpdateFixture {
 protected:
     void SetUp() override {
@@ -390,22 +415,35 @@ TEST_F(UpdateFromVersion10, KeepsEveryValueTheStepsDoNotChange) {
                                                 builtIn(7, "ZTV BEA", kNoId)});
 }
 
-TEST_F(UpdateFromVersion10, TheUpdatedWorkItemBuildsItsPointList) {
+TEST_F(UpdateFromVersion10, TheUpdatedProjectIsEvaluatedExportedAndImportedLikeANewOne) {
     ASSERT_TRUE(open());
-    CBauleistung workItem;
-    workItem.Bauleistung_ID = 0;
-    ASSERT_TRUE(db.read(workItem));
-    MesspunktList points;
-    ASSERT_TRUE(db.loadPointList(workItem, points));
-    ASSERT_EQ(points.size(), 4);
-    // Point 1 was measured on three sheets; its one row now gives every layer.
-    EXPECT_TRUE(points[0].gemessen);
-    EXPECT_EQ(points[0].DS, 4.0f);
-    EXPECT_EQ(points[0].BS, 8.0f);
-    EXPECT_EQ(points[0].TS2, 20.0f);
-    EXPECT_EQ(points[0].messungBemerkungen, "Kante Riss");
-    EXPECT_EQ(points[2].DS, 3.9f);
-    EXPECT_EQ(points[2].BS, 7.5f);
-    EXPECT_EQ(points[3].BS, 8.2f);
-    EXPECT_EQ(points[3].Aufmassblatt_ID, 1);
+    // Point 1 was measured on three sheets; its one row now gives every layer. Point 4 stayed
+    // on the binder-course sheet, which still measures BS.
+    const std::vector<std::vector<std::string>> expected{
+        {"4.0", "8.0", "20.0"}, {"4.1", "", ""}, {"3.9", "7.5", ""}, {"", "8.2", ""}};
+    EXPECT_EQ(evaluatedPoints(db, 0), expected);
+
+    CDatei file;
+    ASSERT_TRUE(edx::buildExchangeFile(db, 0, file));
+    std::string bytes;
+    ASSERT_TRUE(file.toBytes(bytes));
+
+    // Into a new database, where it evaluates the same.
+    std::string newPath = dir.file("Neu.mdb");
+    ASSERT_TRUE(createDatabase(newPath, "").ok());
+    ScriptedMessenger quiet;
+    CDb fresh(quiet);
+    ASSERT_TRUE(fresh.open(newPath, "").ok());
+    CDatei copy;
+    ASSERT_TRUE(copy.setBytes(bytes));
+    NoConflicts decider;
+    edx::ImportResult imported = edx::importExchangeFile(fresh, quiet, decider, copy);
+    ASSERT_EQ(imported.outcome, edx::ImportOutcome::Imported) << ::testing::PrintToString(quiet.texts());
+    EXPECT_TRUE(quiet.shown().empty()) << quiet.texts().front();
+    std::vector<CBauleistung> workItems;
+    ASSERT_TRUE(fresh.list(ListQuery::where("Baumassnahme_ID", imported.projectId).orderBy("Bauleistung_ID"),
+                           workItems));
+    ASSERT_EQ(workItems.size(), 2u);
+    EXPECT_EQ(workItems[0].Name, "Fahrbahn 0");
+    EXPECT_EQ(evaluatedPoints(fresh, workItems[0].Bauleistung_ID), expected);
 }
