@@ -11,6 +11,13 @@ namespace tessarin::cli {
 
 bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung) {
+    Ausgleichsberechnung ausgleich;
+    return auswertungBilden(db, messenger, bauleistungId, abrechnungsbereich, auswertung, ausgleich);
+}
+
+bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
+                      std::optional<int> abrechnungsbereich, CAuswertung& auswertung,
+                      Ausgleichsberechnung& ausgleich) {
     DbAuswertungsQuelle quelle(db);
     if (!auswertung.auswerten(quelle, bauleistungId)) {
         messenger.message("Die Bauleistung " + std::to_string(bauleistungId) + " gibt es nicht.",
@@ -19,7 +26,6 @@ bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
     }
     // The view sets the compensation up right after every full evaluation; the billing
     // thicknesses it writes stay when a billing area narrows the range.
-    Ausgleichsberechnung ausgleich;
     ausgleich.einrichten(auswertung, quelle);
     if (!abrechnungsbereich)
         return true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 namespace tessarin {
+class Ausgleichsberechnung;
 class CAuswertung;
 class CDb;
 class Messenger;
@@ -17,5 +18,9 @@ namespace tessarin::cli {
 // area that does not exist is reported and gives false.
 bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung);
+// The same, keeping the compensation sheet for those who show it.
+bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
+                      std::optional<int> abrechnungsbereich, CAuswertung& auswertung,
+                      Ausgleichsberechnung& ausgleich);
 
 } // namespace tessarin::cli

@@ -61,6 +61,18 @@ std::span<const Command> commands() {
                        "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
          runExportEdx},
         {"upgrade", "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen", runUpgrade},
+        {"import-mit", "import-mit BL_ID DATEI [--place ORT]\n"
+                       "                            MIT-Messwerte als neue Aufmaßblätter (alle Orte oder einer)",
+         runImportMit},
+        {"import-d66", "import-d66 BL_ID DATEI... [--codes C1,...,C8]\n"
+                       "                            Nivellement als neues Aufmaßblatt (Codes der Ebenenliste)",
+         runImportD66},
+        {"evaluate", "evaluate BL_ID [--billing-area ID]\n"
+                     "                            Auswertung, Ausgleichs- und Abzugsberechnung einer Bauleistung",
+         runEvaluate},
+        {"csv", "csv BL_ID DATEI [--billing-area ID] [--force]\n"
+                "                            Auswertung als Tabelle für Tabellenkalkulationen",
+         runCsv},
         {"report", "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
                    "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
                    "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"

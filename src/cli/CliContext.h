@@ -45,9 +45,13 @@ std::span<const Command> commands();
 int runInit(CliContext& context);
 int runCreateDb(CliContext& context);
 int runList(CliContext& context);
-int runReport(CliContext& context);
 int runImportEdx(CliContext& context);
 int runExportEdx(CliContext& context);
 int runUpgrade(CliContext& context);
+int runImportMit(CliContext& context);
+int runImportD66(CliContext& context);
+int runEvaluate(CliContext& context);
+int runCsv(CliContext& context);
+int runReport(CliContext& context);
 
 } // namespace tessarin::cli

@@ -1,5 +1,8 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace tessarin::cli {
 
 ParseResult parseGlobalOptions(const std::vector<std::string>& argv) {
@@ -34,6 +37,45 @@ ParseResult parseGlobalOptions(const std::vector<std::string>& argv) {
         result.usageError = "Kein Befehl angegeben";
     }
     return result;
+}
+
+std::optional<std::string> CommandArguments::value(std::string_view option) const {
+    const auto found = options.find(option);
+    if (found == options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+CommandArguments parseCommandArguments(const std::vector<std::string>& args,
+                                       std::initializer_list<std::string_view> valued,
+                                       std::initializer_list<std::string_view> switches) {
+    CommandArguments result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            result.positional.push_back(arg);
+        } else if (std::find(valued.begin(), valued.end(), arg) != valued.end()) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " erwartet einen Wert";
+                return result;
+            }
+            result.options[arg] = args[++i];
+        } else if (std::find(switches.begin(), switches.end(), arg) != switches.end()) {
+            result.options[arg] = "";
+        } else {
+            result.error = "Unbekannte Option: " + arg;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace tessarin::cli

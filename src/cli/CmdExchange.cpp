@@ -4,7 +4,6 @@
 #include "exchange/EdxExport.h"
 #include "exchange/EdxImport.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -58,29 +57,19 @@ CliMessenger::Decider yesTo(const char* question, bool yes) {
 } // namespace
 
 int runImportEdx(CliContext& context) {
-    std::optional<std::string> file, rename;
-    bool replace = false, fixSchema = false;
-    const auto& args = context.options.args;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--rename" && i + 1 < args.size())
-            rename = args[++i];
-        else if (args[i] == "--replace")
-            replace = true;
-        else if (args[i] == "--fix-schema")
-            fixSchema = true;
-        else if (args[i].rfind("--", 0) != 0 && !file)
-            file = args[i];
-        else
-            return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
-    }
-    if (!file || (rename && replace))
+    const CommandArguments args =
+        parseCommandArguments(context.options.args, {"--rename"}, {"--replace", "--fix-schema"});
+    const std::optional<std::string> rename = args.value("--rename");
+    const bool replace = args.has("--replace"), fixSchema = args.has("--fix-schema");
+    if (!args.error.empty() || args.positional.size() != 1 || (rename && replace))
         return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
+    const std::string& file = args.positional[0];
 
     context.messenger.setDecider(yesTo(kSchemaQuestion, fixSchema));
     FlagDecider decider(context.messenger, rename, replace);
     edx::ImportResult result;
     int code = withRun(context, true, [&](TessarinRun& run) {
-        CDatei exchangeFile(*file);
+        CDatei exchangeFile(file);
         exchangeFile.read(); // a file that cannot be read is refused like any other non-exchange file
         result = edx::importExchangeFile(run.db(), context.messenger, decider, exchangeFile);
         return result.outcome == edx::ImportOutcome::Imported;
@@ -95,29 +84,17 @@ int runImportEdx(CliContext& context) {
 }
 
 int runExportEdx(CliContext& context) {
-    const auto& args = context.options.args;
-    std::vector<std::string> positional;
-    bool force = false;
-    for (const std::string& arg : args) {
-        if (arg == "--force")
-            force = true;
-        else if (arg.rfind("--", 0) == 0)
-            return context.usage("Unbekannte Option: " + arg);
-        else
-            positional.push_back(arg);
-    }
-    int32_t projectId = 0;
-    auto isNumber = [&](const std::string& text) {
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), projectId);
-        return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-    };
-    if (positional.size() != 2 || !isNumber(positional[0]))
+    const CommandArguments args = parseCommandArguments(context.options.args, {}, {"--force"});
+    const std::optional<int> projectId =
+        args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
+    if (!args.error.empty() || !projectId)
         return context.usage("export-edx BM_ID DATEI [--force]");
-    const std::string& path = positional[1];
+    const std::string& path = args.positional[1];
+    const bool force = args.has("--force");
 
     context.messenger.setDecider(yesTo(kOverwriteQuestion, force));
     int code = withRun(context, false, [&](TessarinRun& run) {
-        return edx::exportProject(run.db(), context.messenger, projectId, path) == edx::ExportResult::Written;
+        return edx::exportProject(run.db(), context.messenger, *projectId, path) == edx::ExportResult::Written;
     });
     if (code != kExitDone)
         return code;

@@ -8,7 +8,6 @@
 #include "reports/qt/PdfAusgabe.h"
 #include "reports/qt/QtAnwendung.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -30,46 +29,26 @@ struct Aufruf {
     Druckoptionen optionen;
 };
 
-std::optional<int> ganzzahl(const std::string& text) {
-    int wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler != std::errc{} || ende != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return wert;
-}
-
 std::optional<Aufruf> lesen(const std::vector<std::string>& args) {
+    const CommandArguments gelesen =
+        parseCommandArguments(args, {"--pdf", "--billing-area"},
+                              {"--without-header", "--without-client-contractor", "--without-an", "--without-ag",
+                               "--mark-problems"});
+    const std::optional<int> id =
+        gelesen.positional.size() == 2 ? wholeNumber(gelesen.positional[1]) : std::nullopt;
+    const std::optional<std::string> bereich = gelesen.value("--billing-area");
     Aufruf aufruf;
-    std::vector<std::string> positionen;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool mitWert = i + 1 < args.size();
-        if (arg == "--pdf" && mitWert)
-            aufruf.pdf = args[++i];
-        else if (arg == "--billing-area" && mitWert) {
-            aufruf.abrechnungsbereich = ganzzahl(args[++i]);
-            if (!aufruf.abrechnungsbereich)
-                return std::nullopt;
-        } else if (arg == "--without-header")
-            aufruf.optionen.ohneKopf = true;
-        else if (arg == "--without-client-contractor")
-            aufruf.optionen.ohneAGAN = true;
-        else if (arg == "--without-an")
-            aufruf.optionen.ohneAufgestelltAN = true;
-        else if (arg == "--without-ag")
-            aufruf.optionen.ohneGeprueftAG = true;
-        else if (arg == "--mark-problems")
-            aufruf.optionen.problemwerteMarkieren = true;
-        else if (arg.rfind("--", 0) != 0)
-            positionen.push_back(arg);
-        else
-            return std::nullopt;
-    }
-    const std::optional<int> id = positionen.size() == 2 ? ganzzahl(positionen[1]) : std::nullopt;
-    if (!id || aufruf.pdf.empty())
+    aufruf.abrechnungsbereich = bereich ? wholeNumber(*bereich) : std::nullopt;
+    aufruf.pdf = gelesen.value("--pdf").value_or("");
+    if (!gelesen.error.empty() || !id || aufruf.pdf.empty() || (bereich && !aufruf.abrechnungsbereich))
         return std::nullopt;
-    aufruf.art = positionen[0];
+    aufruf.art = gelesen.positional[0];
     aufruf.id = *id;
+    aufruf.optionen.ohneKopf = gelesen.has("--without-header");
+    aufruf.optionen.ohneAGAN = gelesen.has("--without-client-contractor");
+    aufruf.optionen.ohneAufgestelltAN = gelesen.has("--without-an");
+    aufruf.optionen.ohneGeprueftAG = gelesen.has("--without-ag");
+    aufruf.optionen.problemwerteMarkieren = gelesen.has("--mark-problems");
     return aufruf;
 }
 

@@ -30,3 +30,24 @@ TEST(CliOptions, HelpGoesToStdoutAndSucceeds) {
     EXPECT_NE(out.str().find("tessarin-cli [--data-dir VERZ] [--json] BEFEHL"), std::string::npos);
     EXPECT_TRUE(err.str().empty());
 }
+
+TEST(CliOptions, CommandArgumentsKeepPositionsValuesAndSwitches) {
+    const CommandArguments a =
+        parseCommandArguments({"7", "--billing-area", "3", "datei.csv", "--force"}, {"--billing-area"}, {"--force"});
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(a.positional, (std::vector<std::string>{"7", "datei.csv"}));
+    EXPECT_EQ(a.value("--billing-area"), "3");
+    EXPECT_TRUE(a.has("--force"));
+    EXPECT_FALSE(a.value("--place"));
+
+    EXPECT_EQ(parseCommandArguments({"7", "--billing-area"}, {"--billing-area"}, {}).error,
+              "--billing-area erwartet einen Wert");
+    EXPECT_EQ(parseCommandArguments({"--forse"}, {}, {"--force"}).error, "Unbekannte Option: --forse");
+}
+
+TEST(CliOptions, WholeNumbersOnly) {
+    EXPECT_EQ(wholeNumber("42"), 42);
+    EXPECT_EQ(wholeNumber("-1"), -1);
+    for (const char* text : {"", "4x", " 4", "4.0", "99999999999"})
+        EXPECT_FALSE(wholeNumber(text)) << text;
+}

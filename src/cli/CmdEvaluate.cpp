@@ -1,0 +1,38 @@
+// evaluate: the evaluation, compensation and deduction of a work item, as the evaluation view
+// and the deduction wizard show them.
+#include "cli/AuswertungJson.h"
+#include "cli/CliContext.h"
+
+#include <ostream>
+
+namespace tessarin::cli {
+namespace {
+
+const char* const kAufruf = "evaluate BL_ID [--billing-area ID]";
+
+} // namespace
+
+int runEvaluate(CliContext& context) {
+    const CommandArguments args = parseCommandArguments(context.options.args, {"--billing-area"}, {});
+    const std::optional<int> bauleistung =
+        args.positional.size() == 1 ? wholeNumber(args.positional[0]) : std::nullopt;
+    const std::optional<std::string> bereich = args.value("--billing-area");
+    const std::optional<int> abrechnungsbereich = bereich ? wholeNumber(*bereich) : std::nullopt;
+    if (!args.error.empty() || !bauleistung || (bereich && !abrechnungsbereich))
+        return context.usage(kAufruf);
+
+    std::string ausgabe;
+    const int code = withRun(context, false, [&](TessarinRun& run) {
+        Auswertungsstand stand;
+        if (!auswertungsstandBilden(run.db(), context.messenger, *bauleistung, abrechnungsbereich, stand))
+            return false;
+        ausgabe =
+            context.options.json ? auswertungJson(*bauleistung, stand) : auswertungText(*bauleistung, stand);
+        return true;
+    });
+    if (code == kExitDone)
+        context.out << ausgabe;
+    return code;
+}
+
+} // namespace tessarin::cli
