@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FuzzDatabase.h"
+#include "store/CDb.h"
+
+namespace tessarin::fuzz {
+
+// The work item into which the gauge and levelling inputs are imported: surface, binder and
+// base course 2, stations 1.000 to 2.000 every 50 m, the levelling schema "li ; mi ; re".
+inline void addImportWorkItem(CDb& db) {
+    CLZA schema;
+    schema.LZA = "li ; mi ; re";
+    CBauleistung workItem;
+    workItem.LZA_ID = static_cast<int16_t>(db.findOrAdd(schema));
+    workItem.Station_Anfang = 1.0f;
+    workItem.Station_Ende = 2.0f;
+    workItem.Station_Abstand = 50;
+    workItem.Deckschicht_ID = 1;
+    workItem.Binderschicht_ID = 1;
+    workItem.Tragschicht2_ID = 1;
+    require(workItem.LZA_ID >= 0 && db.add(workItem), "the work item is stored");
+}
+
+// The work item as the template database holds it.
+inline CBauleistung importWorkItem(FreshDatabase& fresh) {
+    QuietMessenger quiet;
+    CDb db(quiet);
+    std::vector<CBauleistung> items;
+    require(fresh.open(db) && db.list(store::ListQuery{}, items) && items.size() == 1, "one work item");
+    return items[0];
+}
+
+} // namespace tessarin::fuzz

@@ -1,0 +1,50 @@
+// The exchange-file reader: the content check and preview of the import dialog, then the import
+// into a fresh database. An import that does not succeed must leave no project behind.
+#include "FuzzDatabase.h"
+#include "exchange/CDatei.h"
+#include "exchange/EdxImport.h"
+
+#include <cstdint>
+#include <string_view>
+
+using namespace tessarin;
+
+namespace {
+
+// A new database has no projects, so a conflict can only come from within the file itself;
+// cancelling it is as good an answer as any.
+class CancelDecider : public edx::NameConflictDecider {
+public:
+    edx::NameConflictDecision decide(const std::string&) override { return {}; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::FreshDatabase fresh;
+    CDatei file;
+    if (!file.setBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
+        return 0;
+    (void)edx::importPreview(file);
+    if (!edx::isExchangeFile(file))
+        return 0;
+
+    fuzz::QuietMessenger quiet;
+    CDb db(quiet);
+    if (!fresh.open(db))
+        return 0;
+    CancelDecider decider;
+    const edx::ImportResult result = edx::importExchangeFile(db, quiet, decider, file);
+    const size_t projects = fuzz::countOf<CBaumassnahme>(db);
+    if (result.outcome == edx::ImportOutcome::Imported) {
+        fuzz::require(projects == 1, "an import stores exactly one project");
+        CBaumassnahme project;
+        project.Baumassnahme_ID = result.projectId;
+        fuzz::require(db.read(project), "the imported project can be read");
+    } else {
+        fuzz::require(projects == 0, "a failed import stores no project");
+        fuzz::require(fuzz::countOf<CBauleistung>(db) == 0, "a failed import stores no work item");
+        fuzz::require(!db.isChanged(), "a failed import leaves the changed flag as it was");
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+// The MIT gauge file: the file check, readings, preview and place lines, then the import of all
+// readings into a work item. A failed import stores no sheet and leaves the work item as it was.
+#include "FuzzDatabase.h"
+#include "ImportWorkItem.h"
+#include "exchange/MitImport.h"
+
+#include <cstdint>
+#include <string_view>
+
+using namespace tessarin;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::FreshDatabase fresh(fuzz::addImportWorkItem);
+    static const CBauleistung stored = fuzz::importWorkItem(fresh);
+    MitDatei file;
+    if (!file.lesen(std::string_view(reinterpret_cast<const char*>(data), size)))
+        return 0;
+    for (const std::string& place : file.orte())
+        (void)file.ortWaehlen(place);
+    (void)file.ortWaehlen(std::nullopt);
+
+    fuzz::QuietMessenger quiet;
+    CDb db(quiet);
+    if (!fresh.open(db))
+        return 0;
+    CBauleistung workItem = stored;
+    const auto result = mitImportieren(db, workItem, file);
+    const size_t sheets = fuzz::countOf<CAufmassblatt>(db);
+    if (result) {
+        fuzz::require(sheets == result->blaetter.size(), "one stored sheet per reported sheet");
+    } else {
+        fuzz::require(sheets == 0, "a failed import stores no sheet");
+        fuzz::require(fuzz::countOf<CMessung>(db) == 0, "a failed import stores no row");
+        CBauleistung after = stored;
+        fuzz::require(db.read(after) && after.Station_Anfang == stored.Station_Anfang &&
+                          after.Station_Ende == stored.Station_Ende,
+                      "a failed import leaves the station range as it was");
+    }
+    return 0;
+}
