@@ -1,4 +1,7 @@
+#include "core/memory/Heap.h"
 #include "core/model/EingebauteRegelwerke.h"
+#include "evaluation/Abzugsdurchlauf.h"
+#include "evaluation/Ausgleichsberechnung.h"
 #include "evaluation/AuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"
 
@@ -8,11 +11,13 @@ using namespace tessarin;
 
 namespace {
 
-constexpr int kObjekte = 50;
+constexpr float kObjektabstand = 0.4f; // km
+constexpr float kObjektlaenge = 0.05f;  // km
 
 // A work item with three positions per station every 25 m, sheets of 300 rows with five value
-// columns, every 97th BS value missing, and 50 objects of 200 m spread over the whole range,
-// every other one without measurements.
+// columns, layers a little above their targets with every 41st surface course and every 53rd
+// binder course too thin and every 97th binder value missing, and an object of 50 m every
+// 400 m, every other one without measurements.
 struct Workload {
     CBauleistung bauleistung;
     std::vector<CMesspunkt> points;
@@ -52,21 +57,23 @@ Workload makeWorkload(int pointCount) {
             CMessung m;
             m.Aufmassblatt_ID = s.Aufmassblatt_ID;
             m.LfdNr = static_cast<float>(i + 1);
-            float values[] = {32.0f, 22.0f, i % 97 == 0 ? -1.0f : 12.0f, 4.1f, 10.0f};
+            // Now and then a thin surface course, so that deduction lines are built.
+            const float deckeUndBinder = i % 97 == 0 ? -1.0f : i % 53 == 0 ? 10.5f : 12.3f;
+            float values[] = {32.5f, 22.4f, deckeUndBinder, i % 41 == 0 ? 3.2f : 4.1f, 10.0f};
             std::copy(std::begin(values), std::end(values), m.Schicht);
             m.Hoehe[0] = 100.5;
             rows.push_back(m);
         }
         w.rows.push_back(std::move(rows));
     }
-    const float spacing = bl.Station_Ende / kObjekte;
-    for (int i = 0; i < kObjekte; ++i) {
+    int nummer = 0;
+    for (float anfang = 0.3f; anfang < bl.Station_Ende; anfang += kObjektabstand) {
         CBLObjekt o;
         o.Bauleistung_ID = 1;
-        o.Name = "Objekt " + std::to_string(i + 1);
-        o.Station_Anfang = spacing * i + 0.01f;
-        o.Station_Ende = o.Station_Anfang + 0.2f;
-        o.Messwerte_erfassen = i % 2 == 0;
+        o.Name = "Objekt " + std::to_string(++nummer);
+        o.Station_Anfang = anfang;
+        o.Station_Ende = anfang + kObjektlaenge;
+        o.Messwerte_erfassen = nummer % 2 == 1;
         w.objects.push_back(o);
     }
     return w;
@@ -83,7 +90,10 @@ void buildPointList(const Workload& w, MesspunktList& list) {
 // item, so the evaluation is measured without building it.
 class BenchQuelle : public AuswertungsQuelle {
 public:
-    explicit BenchQuelle(const Workload& w) : m_w(w), m_objekte(w.objects) { buildPointList(w, m_punkte); }
+    explicit BenchQuelle(const Workload& w) : m_w(w), m_objekte(w.objects) { neuAufbauen(); }
+
+    // What the store does when the points or rows changed: the list it keeps is built again.
+    void neuAufbauen() { buildPointList(m_w, m_punkte); }
 
     bool leseBauleistung(int32_t, CBauleistung& bl) override {
         bl = m_w.bauleistung;
@@ -121,23 +131,61 @@ void BM_BuildPointList(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// What the evaluation view and the deduction wizard compute once the point list is there: the
+// full evaluation, the compensation set up on it, and the single-value deduction lines with
+// every position switched on.
+void evaluateAll(AuswertungsQuelle& quelle, CAuswertung& auswertung) {
+    auswertung.auswerten(quelle, 1);
+    Ausgleichsberechnung ausgleich;
+    ausgleich.einrichten(auswertung, quelle);
+    CAbzugsberechnung record;
+    record.Bauleistung_ID = 1;
+    record.Einzel_BS = record.Einzel_Decke = record.Einzel_DS = record.Einzel_Gesamt = record.Einzel_TS =
+        record.Einzel_TS2 = true;
+    record.AEP_DS = 12, record.AEP_BS = 10, record.AEP_TS = 8, record.AEP_TS2 = 8;
+    record.Flaeche_GesamtesLos = 50000;
+    Abzugsdurchlauf abzug(auswertung, record);
+    abzug.durchlaufen(true, quelle.punktliste(auswertung.bauleistung()));
+    benchmark::DoNotOptimize(abzug.rechnung());
+}
+
 void BM_Evaluate(benchmark::State& state) {
     Workload w = makeWorkload(static_cast<int>(state.range(0)));
     BenchQuelle quelle(w);
     // The evaluation view keeps its evaluation and evaluates again each time it is shown.
     CAuswertung auswertung;
+    for (auto _ : state)
+        evaluateAll(quelle, auswertung);
+    state.SetComplexityN(state.range(0));
+}
+
+// The whole path from the stored records: the point list built, then everything above.
+void BM_PointListAndEvaluation(benchmark::State& state) {
+    Workload w = makeWorkload(static_cast<int>(state.range(0)));
+    BenchQuelle quelle(w);
+    CAuswertung auswertung;
     for (auto _ : state) {
-        auswertung.auswerten(quelle, 1);
-        benchmark::DoNotOptimize(auswertung.zeilen().size());
+        quelle.neuAufbauen();
+        evaluateAll(quelle, auswertung);
     }
     state.SetComplexityN(state.range(0));
 }
 
 } // namespace
 
-// Targets: ten times the points take at most twelve times as long, and the evaluation takes at
-// most three times as long as building its point list.
+// Targets: ten times the points take at most twelve times as long for the whole path, and the
+// evaluation with compensation and deduction lines takes at most three times as long as
+// building its point list.
 BENCHMARK(BM_BuildPointList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Evaluate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointListAndEvaluation)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The program keeps its large blocks in the heap; measured without that, the figures would
+// show the kernel's page faults rather than the evaluation.
+int main(int argc, char** argv) {
+    keepLargeBlocksInHeap();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -179,6 +179,31 @@ void BM_ExportExchangeFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(exchangeFileBytes().size()));
 }
 
+// The least an export has to do before writing: read the same rows with a raw sqlite3 prepared
+// statement, every column, in the order the file has them.
+void BM_ReadRowsRawSqlite(benchmark::State& state) {
+    ExportSource source;
+    sqlite3* db = source.db.database().handle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, Schicht4, "
+                           "Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse FROM Messung "
+                           "ORDER BY Aufmassblatt_ID, LfdNr",
+                           -1, &st, nullptr);
+        double sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sum += static_cast<double>(sqlite3_column_int64(st, 0)) + sqlite3_column_double(st, 1);
+            benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+            for (int c = 3; c < 14; ++c)
+                sum += sqlite3_column_double(st, c);
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void BM_FwriteSameBytes(benchmark::State& state) {
     const std::string& bytes = exchangeFileBytes();
     const std::string path = tempPath("tessarin-bench-fwrite.edx");
@@ -195,6 +220,7 @@ void BM_FwriteSameBytes(benchmark::State& state) {
 BENCHMARK(BM_ImportExchangeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsertRowsRawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportExchangeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadRowsRawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -37,6 +37,7 @@ std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, co
     std::array<int, kSpalten> fehlend{};
     zeilen.reservieren(punkte.size() + objekte.size());
     StationDittoFormatter stationen;
+    const ObjektSuche objektSuche(objekte);
     int objektCursor = -1;
     for (const MesspunktEintrag& eintrag : punkte.entries()) {
         const float station = eintrag.punkt.Station;
@@ -50,7 +51,7 @@ std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, co
             objektzeile.ObjektName = objekte[naechstes].Name;
             objektzeile.Objektzeile = true;
         }
-        const CBLObjekt* umgebendes = objekte.containing(station);
+        const CBLObjekt* umgebendes = objektSuche.containing(station);
         if (umgebendes && !umgebendes->Messwerte_erfassen)
             continue;
         if (eintrag.punkt.LfdNr > std::trunc(eintrag.punkt.LfdNr))

@@ -1,5 +1,6 @@
 #include "core/model/BLObjektList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessarin {
@@ -53,10 +54,7 @@ int BLObjektList::countStartingIn(float from, float to) const {
 }
 
 const CBLObjekt* BLObjektList::containing(float x) const {
-    for (const auto& object : m_objects)
-        if (object.Station_Anfang <= x && x < object.Station_Ende)
-            return &object;
-    return nullptr;
+    return ObjektSuche(*this).containing(x);
 }
 
 int BLObjektList::nextStartingAtOrBefore(int position, float x,
@@ -82,6 +80,21 @@ void BLObjektList::sortAndRenumber() {
                 std::swap(m_objects[j - 1], m_objects[j]);
     for (int i = 0; i < n; ++i)
         m_objects[i].LfdNr = static_cast<int16_t>(i + 1);
+}
+
+ObjektSuche::ObjektSuche(const BLObjektList& objekte) : m_objekte(objekte) {
+    m_hoechstesEnde.reserve(objekte.size());
+    for (const CBLObjekt& objekt : objekte.objects())
+        m_hoechstesEnde.push_back(
+            m_hoechstesEnde.empty() ? objekt.Station_Ende : std::max(m_hoechstesEnde.back(), objekt.Station_Ende));
+}
+
+const CBLObjekt* ObjektSuche::containing(float x) const {
+    const auto ende = std::upper_bound(m_hoechstesEnde.begin(), m_hoechstesEnde.end(), x);
+    if (ende == m_hoechstesEnde.end())
+        return nullptr;
+    const CBLObjekt& objekt = m_objekte[static_cast<int>(ende - m_hoechstesEnde.begin())];
+    return objekt.Station_Anfang <= x ? &objekt : nullptr;
 }
 
 } // namespace tessarin

@@ -44,4 +44,19 @@ private:
     std::vector<CBLObjekt> m_objects;
 };
 
+// containing() for many stations in a row, in O(log n) each: an evaluation asks once per
+// measuring point, and long work items have thousands of objects. The list must not change
+// while the search is in use.
+class ObjektSuche {
+public:
+    explicit ObjektSuche(const BLObjektList& objekte);
+    const CBLObjekt* containing(float x) const;
+
+private:
+    const BLObjektList& m_objekte;
+    // The largest end station of the objects up to each index. It first exceeds x at the first
+    // object that ends after x; since starts ascend, only that one can be the first to contain x.
+    std::vector<float> m_hoechstesEnde;
+};
+
 } // namespace tessarin

@@ -85,6 +85,25 @@ TEST(BLObjektList, StationQueries) {
     EXPECT_EQ(list.nextStartingAtOrBefore(-1, 2.5f, std::pair{1.5f, 3.0f}), 1);
 }
 
+// The search must give what a walk through the list in order gives, also where objects overlap,
+// nest, or a long object reaches past later ones.
+TEST(BLObjektList, SearchAgreesWithTheWalkThroughTheList) {
+    BLObjektList list({objekt("lang", 1.0f, 5.0f), objekt("innen", 1.5f, 2.0f), objekt("kurz", 3.0f, 3.1f),
+                       objekt("danach", 6.0f, 7.0f), objekt("gleich", 6.0f, 6.5f), objekt("leer", 8.0f, 8.0f)});
+    const ObjektSuche suche(list);
+    for (int i = -5; i <= 95; ++i) {
+        const float x = static_cast<float>(i) / 10.0f;
+        const CBLObjekt* erwartet = nullptr;
+        for (const CBLObjekt& o : list.objects())
+            if (o.Station_Anfang <= x && x < o.Station_Ende) {
+                erwartet = &o;
+                break;
+            }
+        EXPECT_EQ(suche.containing(x), erwartet) << x;
+    }
+    EXPECT_EQ(ObjektSuche(BLObjektList()).containing(1.0f), nullptr);
+}
+
 TEST(MesspunktList, RowsFillTheirPointsAndTheLastRowWins) {
     MesspunktList list;
     list.reset({punkt(1, 0.0f), punkt(2, 0.05f), punkt(2.5f, 0.075f), punkt(3, 0.1f)},

@@ -1,0 +1,90 @@
+"""Prints the performance table from the results that scripts/bench collected."""
+import json
+import re
+import sys
+from pathlib import Path
+
+results = Path(sys.argv[1])
+
+
+def runs(program):
+    """Real time in ms (and counters) of every benchmark of a program, median over repetitions."""
+    data = json.loads((results / f"{program}.json").read_text())
+    found = {}
+    for b in data["benchmarks"]:
+        name = b["run_name"]
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        if b.get("run_type") == "iteration" and name in found:
+            continue  # the median replaces single repetitions once it comes
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        found[name] = dict(b, ms=b["real_time"] * scale)
+    return found
+
+
+def peak_mb(name):
+    text = (results / f"{name}.time").read_text()
+    kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+    return kb / 1024
+
+
+rows = []
+
+
+def row(path, sizes, times, ratio, target, met):
+    rows.append((path, sizes, times, f"{ratio:.2f}" if isinstance(ratio, float) else ratio, target,
+                 "ja" if met else "NEIN"))
+
+
+ev = runs("bench_evaluation")
+pl, ea, pe = ("BM_BuildPointList/", "BM_Evaluate/", "BM_PointListAndEvaluation/")
+r = ev[ea + "100000"]["ms"] / ev[pl + "100000"]["ms"]
+row("Auswertung + Ausgleich + Einzelwertzeilen / Punktliste", "100 000 Punkte",
+    f"{ev[ea + '100000']['ms']:.1f} / {ev[pl + '100000']['ms']:.1f} ms", r, "<= 3", r <= 3)
+r = ev[pe + "100000"]["ms"] / ev[pe + "10000"]["ms"]
+row("Punktliste + Auswertung ganz, 10x Punkte", "10 000 / 100 000 Punkte",
+    f"{ev[pe + '10000']['ms']:.1f} / {ev[pe + '100000']['ms']:.1f} ms", r, "<= 12", r <= 12)
+
+ex = runs("bench_exchange")
+r = ex["BM_InsertRowsRawSqlite"]["ms"] / ex["BM_ImportExchangeFile"]["ms"]
+row("Import Austauschdatei / rohe sqlite3-Inserts (Zeilen/s)", "200 000 Zeilen",
+    f"{ex['BM_ImportExchangeFile']['ms']:.0f} / {ex['BM_InsertRowsRawSqlite']['ms']:.0f} ms", r, ">= 0.5",
+    r >= 0.5)
+r = ex["BM_ExportExchangeFile"]["ms"] / ex["BM_FwriteSameBytes"]["ms"]
+row("Export Austauschdatei / fwrite derselben Bytes", "200 000 Zeilen",
+    f"{ex['BM_ExportExchangeFile']['ms']:.0f} / {ex['BM_FwriteSameBytes']['ms']:.1f} ms", r, "<= 3", r <= 3)
+
+st = runs("bench_store_insert")
+r = st["BM_InsertRawSqlite"]["ms"] / st["BM_InsertThroughCDb"]["ms"]
+row("Einfügen über CDb / rohe sqlite3-Inserts (Zeilen/s)", "200 000 Zeilen",
+    f"{st['BM_InsertThroughCDb']['ms']:.0f} / {st['BM_InsertRawSqlite']['ms']:.0f} ms", r, ">= 0.5", r >= 0.5)
+
+sh = runs("bench_sheet_store")
+ours, raw = sh["BM_GrowSheetThroughSaveSheet"]["ms"], sh["BM_GrowSheetRawSqliteRowByRow"]["ms"]
+row("Blatt speichern (1 000 -> 1 100 Zeilen) / rohe Updates", "50 000 Punkte",
+    f"{ours:.1f} / {raw:.1f} ms", ours / raw, "<= 3", ours / raw <= 3)
+
+sv = runs("bench_save")
+ours, raw = sv["BM_Save"]["ms"], sv["BM_CopyWithCp"]["ms"]
+row("Speichern / cp", f"{sv['BM_Save'].get('MB', 0):.0f} MB", f"{ours:.0f} / {raw:.0f} ms", ours / raw, "<= 1.5",
+    ours / raw <= 1.5)
+
+cl = runs("bench_cli_list")
+ours, raw = cl["BM_CliList"]["ms"], cl["BM_SqlcipherCount"]["ms"]
+row("tessarin-cli list / sqlcipher zählt Zeilen", "50 000 Punkte", f"{ours:.0f} / {raw:.0f} ms", ours / raw,
+    "<= 3", ours / raw <= 3)
+
+rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
+pages = rp["Seiten"]
+row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",
+    f"{pages / rp['ms'] * 1000:.0f} Seiten/s", "Wert", True)
+
+for name, label in (("evaluate", "tessarin-cli evaluate"), ("export", "tessarin-cli export-edx")):
+    mb = peak_mb(name)
+    row(f"Spitzenspeicher {label}", "100 000 Punkte", "", f"{mb:.0f} MB", "< 200 MB", mb < 200)
+
+headers = ("Pfad", "Größe", "Zeit", "Verhältnis", "Ziel", "erfüllt")
+widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]
+for line in [headers, tuple("-" * w for w in widths)] + rows:
+    print(" | ".join(str(c).ljust(w) for c, w in zip(line, widths)))
+sys.exit(0 if all(r[5] == "ja" for r in rows) else 1)
