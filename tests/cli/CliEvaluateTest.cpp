@@ -1,12 +1,11 @@
 // evaluate on work items made through the program's run, with the figures of the evaluation's
 // own tests.
 #include "app/TessarinRun.h"
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
 #include "core/model/EingebauteRegelwerke.h"
 #include "core/model/LayerCodes.h"
 #include "support/ScriptedMessenger.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +22,14 @@ struct Punkt {
     float station, ds, bs, ts1, flaecheDS;
 };
 
-class CliEvaluate : public ::testing::Test {
+class CliEvaluate : public test::CliFixture {
 protected:
-    struct Result {
-        int code;
-        std::string out, err;
-    };
 
     // Two work items with DS 4.0, BS 4.0 and TS1 10.0 on ZTV Asphalt - StB 07 / 13, computed
     // automatically: one whose surface course makes up the binder, one with a surface value below
     // its limit and a deduction record.
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        CliFixture::SetUp();
         test::ScriptedMessenger quiet;
         KeyValueProfile profile(dir.file("profile.conf"));
         TessarinRun run(quiet, profile);
@@ -91,18 +86,11 @@ protected:
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
-    Result cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dir.file("daten")});
-        std::ostringstream out, err;
-        int code = runCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
 
     static void enthaelt(const std::string& json, const std::string& teil) {
         EXPECT_NE(json.find(teil), std::string::npos) << teil << "\nin\n" << json;
     }
 
-    test::TempDir dir;
     std::string ausgleich, abzug, abrechnungsbereich;
 };
 

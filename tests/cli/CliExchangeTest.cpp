@@ -1,7 +1,6 @@
 // import-edx and export-edx with the sample project.
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -21,23 +20,11 @@ std::string bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-class CliExchange : public ::testing::Test {
+class CliExchange : public test::CliFixture {
 protected:
-    struct Result {
-        int code;
-        std::string out, err;
-    };
 
-    void SetUp() override { setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1); }
 
-    Result cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dir.file("daten")});
-        std::ostringstream out, err;
-        int code = runCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
 
-    test::TempDir dir;
 };
 
 } // namespace

@@ -1,9 +1,8 @@
 // import-mit, import-d66 and csv on a work item made through the program's run.
 #include "app/TessarinRun.h"
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
 #include "support/ScriptedMessenger.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,16 +15,12 @@ using namespace tessarin::cli;
 
 namespace {
 
-class CliImport : public ::testing::Test {
+class CliImport : public test::CliFixture {
 protected:
-    struct Result {
-        int code;
-        std::string out, err;
-    };
 
     // A project with one work item (DS and BS, 1.000 to 2.000, "li ; mi ; re").
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        CliFixture::SetUp();
         test::ScriptedMessenger quiet;
         KeyValueProfile profile(dir.file("profile.conf"));
         TessarinRun run(quiet, profile);
@@ -47,19 +42,12 @@ protected:
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
-    Result cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dir.file("daten")});
-        std::ostringstream out, err;
-        int code = runCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
 
     std::string write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir.file(name), std::ios::binary) << bytes;
         return dir.file(name);
     }
 
-    test::TempDir dir;
     std::string workItemId;
 };
 

@@ -1,8 +1,7 @@
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
 #include "app/TessarinRun.h"
 #include "support/ScriptedMessenger.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -18,24 +17,10 @@ using namespace tessarin::test;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class CliRun : public ::testing::Test {
+class CliRun : public test::CliFixture {
 protected:
-    void SetUp() override { setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1); }
 
-    Result cli(std::vector<std::string> args) {
-        std::vector<std::string> argv{"--data-dir", dir.file("daten")};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::ostringstream out, err;
-        int code = runCli(argv, out, err);
-        return {code, out.str(), err.str()};
-    }
 
-    TempDir dir;
 };
 
 } // namespace

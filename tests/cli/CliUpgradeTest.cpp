@@ -1,8 +1,7 @@
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
 #include "store/CDb.h"
 #include "support/ScriptedMessenger.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -14,26 +13,15 @@ using namespace tessarin::test;
 
 namespace {
 
-class CliUpgrade : public ::testing::Test {
+class CliUpgrade : public test::CliFixture {
 protected:
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        CliFixture::SetUp();
         ASSERT_EQ(cli({"init"}).code, kExitDone);
         setMasterVersion("3.9");
     }
 
-    struct Result {
-        int code;
-        std::string out, err;
-    };
 
-    Result cli(std::vector<std::string> args) {
-        std::vector<std::string> argv{"--data-dir", dir.file("daten")};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::ostringstream out, err;
-        int code = runCli(argv, out, err);
-        return {code, out.str(), err.str()};
-    }
 
     void setMasterVersion(const char* text) {
         ScriptedMessenger quiet;
@@ -45,7 +33,6 @@ protected:
         ASSERT_TRUE(st.run("test").ok());
     }
 
-    TempDir dir;
 };
 
 } // namespace
