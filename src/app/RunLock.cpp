@@ -1,5 +1,6 @@
 #include "app/RunLock.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -7,20 +8,24 @@
 
 namespace tessarin {
 
-RunLock::~RunLock() { release(); }
+RunLock::~RunLock() {
+    release();
+}
 
-bool RunLock::acquire(const std::string& dataDir) {
+RunLock::Result RunLock::acquire(const std::string& dataDir) {
     release();
     std::string path = (std::filesystem::path(dataDir) / "Tessarin.lock").string();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return Result::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        errno = error;
+        return error == EWOULDBLOCK ? Result::InUse : Result::Failed;
     }
     m_fd = fd;
-    return true;
+    return Result::Acquired;
 }
 
 void RunLock::release() {

@@ -14,8 +14,10 @@ public:
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
 
-    // False when another run holds the directory (or the lock file cannot be made).
-    bool acquire(const std::string& dataDir);
+    enum class Result { Acquired, InUse, Failed };
+    // InUse when another run holds the directory; Failed when the lock file cannot be made (a
+    // directory the user may not write in, for example), with errno telling why.
+    Result acquire(const std::string& dataDir);
     void release();
     bool held() const { return m_fd >= 0; }
 

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 namespace tessarin {
 namespace {
 
+const char* const kNoWorkingCopy = "Es konnte keine temporäre Datenbank angelegt werden!\n"
+                                   "Die Anwendung wird geschlossen !!!\n";
 const char* const kCannotOpen = "Die Datenbank konnte nicht geöffnet werden!\n"
                                 "Die Anwendung wird daher geschlossen!";
 
@@ -53,12 +55,20 @@ StartResult TessarinRun::start(const RunOptions& options) {
     std::error_code error;
     fs::create_directories(m_dataDir, error);
 
-    if (!m_lock.acquire(m_dataDir)) {
+    switch (m_lock.acquire(m_dataDir)) {
+    case RunLock::Result::Acquired:
+        break;
+    case RunLock::Result::InUse:
         m_messenger.message("Auf die Datenbank:\n" + masterPath() +
                                 "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
                                 "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n",
                             Icon::Error);
         return StartResult::InUse;
+    case RunLock::Result::Failed:
+        // Nobody else holds the directory: the working copy cannot be made beside the master
+        // (a directory without write permission, say), which is no reason to blame another user.
+        m_messenger.message(std::string(kNoWorkingCopy) + std::strerror(errno), Icon::Error);
+        return StartResult::Failed;
     }
 
     // A working copy that is still there is what an earlier run left behind; it may hold work
@@ -90,18 +100,11 @@ bool TessarinRun::createWorkingCopy() {
     if (!fileExists(masterPath()))
         createDatabase(masterPath(), m_password);
     if (!fileExists(masterPath())) {
-        m_messenger.message("Es konnte keine temporäre Datenbank angelegt werden!\n"
-                            "Die Anwendung wird geschlossen !!!\n"
-                            "Existiert " +
-                                masterPath() + "?",
-                            Icon::Error);
+        m_messenger.message(kNoWorkingCopy + ("Existiert " + masterPath() + "?"), Icon::Error);
         return false;
     }
     if (!copyFileExclusive(masterPath(), workingCopyPath())) {
-        m_messenger.message(std::string("Es konnte keine temporäre Datenbank angelegt werden!\n"
-                                        "Die Anwendung wird geschlossen !!!\n") +
-                                std::strerror(errno),
-                            Icon::Error);
+        m_messenger.message(kNoWorkingCopy + std::string(std::strerror(errno)), Icon::Error);
         return false;
     }
     return true;

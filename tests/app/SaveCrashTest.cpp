@@ -1,10 +1,9 @@
 // A run killed at any moment of Save must leave a master or old file that opens with either
 // the last saved or the new content, and its working copy for the next start to take over.
 #include "RunFixture.h"
+#include "support/KilledChild.h"
 
 #include <chrono>
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tessarin;
@@ -48,7 +47,8 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
         addBulk(run.db());
         auto begin = std::chrono::steady_clock::now();
         ASSERT_TRUE(run.save());
-        saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+        saveTime =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
@@ -57,12 +57,7 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
     for (int i = 0; i < kKills; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
         std::string name = "Projekt " + std::to_string(i);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
+        pid_t child = forkUntilReady([&](const std::function<void()>& ready) {
             ScriptedMessenger quiet;
             KeyValueProfile childProfile(dir.file("child.conf"));
             TessarinRun run(quiet, childProfile);
@@ -73,23 +68,15 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
             if (!run.db().add(project))
                 _exit(3);
             run.saveStepHook = [&](const char* step) {
-                if (std::string(step) == "begin" && write(ready[1], "x", 1) != 1)
-                    _exit(4);
+                if (std::string(step) == "begin")
+                    ready();
             };
             run.save();
-            pause(); // wait for the kill after a completed save too
-            _exit(0);
-        }
-        close(ready[1]);
-        char signal = 0;
-        ASSERT_EQ(read(ready[0], &signal, 1), 1);
-        close(ready[0]);
+        });
+        ASSERT_GT(child, 0);
         // Spread the kills from the first instant of Save to a little past its end.
         usleep(static_cast<useconds_t>(saveTime.count() * 1.2 * i / kKills));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killChild(child));
 
         std::vector<std::string> withNew = saved;
         withNew.push_back(name);

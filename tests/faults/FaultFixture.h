@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/RunFixture.h"
+#include "exchange/CDatei.h"
+#include "exchange/EdxImport.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace tessarin::test {
+
+inline const std::string kSampleProject =
+    std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
+
+inline std::string bytesOf(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// For as long as it lives, no file of this process can grow beyond `bytes`, as on a full disk:
+// writes past the limit fail (EFBIG) instead of the signal ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uintmax_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    uintmax_t m_previous;
+};
+
+// A project name conflict is never expected in these tests; one cancels the import.
+class CancelDecider : public edx::NameConflictDecider {
+public:
+    edx::NameConflictDecision decide(const std::string&) override { return {}; }
+};
+
+// "ok" when SQLite finds the open database sound.
+std::string integrityOf(CDb& db);
+
+// Imports the sample project into the run's database.
+edx::ImportResult importSample(TessarinRun& run, Messenger& messenger);
+
+} // namespace tessarin::test
