@@ -2,7 +2,6 @@
 
 #include "dbmaint/NewDatabase.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -12,8 +11,7 @@ namespace fs = std::filesystem;
 namespace tessarin::fuzz {
 namespace {
 
-// The databases are not encrypted: the key derivation of every open would cost more than
-// the whole import, and the encryption is no part of what the readers do with their input.
+// The database is not encrypted: the encryption is no part of what the readers do with their input.
 const char* const kPassword = "";
 
 std::string& directory() {
@@ -30,10 +28,7 @@ void removeDirectory() {
 const std::string& makeDirectory() {
     if (directory().empty()) {
         std::string pattern = (fs::temp_directory_path() / "tessarin-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
+        require(mkdtemp(pattern.data()) != nullptr, "the temporary directory is made");
         directory() = pattern;
         std::atexit(removeDirectory);
     }
@@ -44,28 +39,13 @@ const std::string& makeDirectory() {
 
 FreshDatabase::FreshDatabase(const std::function<void(CDb&)>& prepare) {
     static int count = 0;
-    const fs::path dir = makeDirectory();
-    const std::string stem = "db" + std::to_string(count++);
-    m_template = (dir / (stem + ".mdb")).string();
-    m_working = (dir / (stem + "-input.mdb")).string();
-    if (!createDatabase(m_template, kPassword).ok()) {
-        std::fprintf(stderr, "cannot create %s\n", m_template.c_str());
-        std::abort();
-    }
-    if (prepare) {
-        QuietMessenger quiet;
-        CDb db(quiet);
-        if (!db.open(m_template, kPassword).ok())
-            std::abort();
-        prepare(db);
-    }
-}
-
-bool FreshDatabase::open(CDb& db) {
-    db.close();
-    std::error_code error;
-    fs::copy_file(m_template, m_working, fs::copy_options::overwrite_existing, error);
-    return !error && db.open(m_working, kPassword).ok();
+    const std::string path = (fs::path(makeDirectory()) / ("db" + std::to_string(count++) + ".mdb")).string();
+    require(createDatabase(path, kPassword).ok(), "the database is made");
+    require(m_db.open(path, kPassword).ok(), "the database opens");
+    // Nothing here needs to survive a crash; keeping the journal in memory spares the disk.
+    require(m_db.database().execute("PRAGMA journal_mode=MEMORY").ok(), "the journal is kept in memory");
+    if (prepare)
+        prepare(m_db);
 }
 
 } // namespace tessarin::fuzz

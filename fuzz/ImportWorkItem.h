@@ -23,10 +23,9 @@ inline void addImportWorkItem(CDb& db) {
 
 // The work item as the template database holds it.
 inline CBauleistung importWorkItem(FreshDatabase& fresh) {
-    QuietMessenger quiet;
-    CDb db(quiet);
     std::vector<CBauleistung> items;
-    require(fresh.open(db) && db.list(store::ListQuery{}, items) && items.size() == 1, "one work item");
+    fresh.run(
+        [&](CDb& db) { require(db.list(store::ListQuery{}, items) && items.size() == 1, "one work item"); });
     return items[0];
 }
 

@@ -23,17 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const D66Daten daten = d66Aufbereiten(std::move(elements), codes);
     (void)daten.vorgeschlagenesSchema();
 
-    fuzz::QuietMessenger quiet;
-    CDb db(quiet);
-    if (!fresh.open(db))
-        return 0;
-    const auto sheet = d66Importieren(db, workItem, daten, codes);
-    const size_t sheets = fuzz::countOf<CAufmassblatt>(db);
-    if (sheet) {
-        fuzz::require(sheets == 1, "the import stores one sheet");
-    } else {
-        fuzz::require(sheets == 0, "a refused import stores no sheet");
-        fuzz::require(fuzz::countOf<CMessung>(db) == 0, "a refused import stores no row");
-    }
+    fresh.run([&](CDb& db) {
+        const auto sheet = d66Importieren(db, workItem, daten, codes);
+        const size_t sheets = fuzz::countOf<CAufmassblatt>(db);
+        if (sheet) {
+            fuzz::require(sheets == 1, "the import stores one sheet");
+        } else {
+            fuzz::require(sheets == 0, "a refused import stores no sheet");
+            fuzz::require(fuzz::countOf<CMessung>(db) == 0, "a refused import stores no row");
+        }
+    });
     return 0;
 }

@@ -29,22 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!edx::isExchangeFile(file))
         return 0;
 
-    fuzz::QuietMessenger quiet;
-    CDb db(quiet);
-    if (!fresh.open(db))
-        return 0;
-    CancelDecider decider;
-    const edx::ImportResult result = edx::importExchangeFile(db, quiet, decider, file);
-    const size_t projects = fuzz::countOf<CBaumassnahme>(db);
-    if (result.outcome == edx::ImportOutcome::Imported) {
-        fuzz::require(projects == 1, "an import stores exactly one project");
-        CBaumassnahme project;
-        project.Baumassnahme_ID = result.projectId;
-        fuzz::require(db.read(project), "the imported project can be read");
-    } else {
-        fuzz::require(projects == 0, "a failed import stores no project");
-        fuzz::require(fuzz::countOf<CBauleistung>(db) == 0, "a failed import stores no work item");
-        fuzz::require(!db.isChanged(), "a failed import leaves the changed flag as it was");
-    }
+    fresh.run([&](CDb& db) {
+        CancelDecider decider;
+        const edx::ImportResult result = edx::importExchangeFile(db, db.messenger(), decider, file);
+        const size_t projects = fuzz::countOf<CBaumassnahme>(db);
+        if (result.outcome == edx::ImportOutcome::Imported) {
+            fuzz::require(projects == 1, "an import stores exactly one project");
+            CBaumassnahme project;
+            project.Baumassnahme_ID = result.projectId;
+            fuzz::require(db.read(project), "the imported project can be read");
+        } else {
+            fuzz::require(projects == 0, "a failed import stores no project");
+            fuzz::require(fuzz::countOf<CBauleistung>(db) == 0, "a failed import stores no work item");
+            fuzz::require(!db.isChanged(), "a failed import leaves the changed flag as it was");
+        }
+    });
     return 0;
 }

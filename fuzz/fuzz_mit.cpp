@@ -19,22 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)file.ortWaehlen(place);
     (void)file.ortWaehlen(std::nullopt);
 
-    fuzz::QuietMessenger quiet;
-    CDb db(quiet);
-    if (!fresh.open(db))
-        return 0;
-    CBauleistung workItem = stored;
-    const auto result = mitImportieren(db, workItem, file);
-    const size_t sheets = fuzz::countOf<CAufmassblatt>(db);
-    if (result) {
-        fuzz::require(sheets == result->blaetter.size(), "one stored sheet per reported sheet");
-    } else {
+    fresh.run([&](CDb& db) {
+        CBauleistung workItem = stored;
+        const auto result = mitImportieren(db, workItem, file);
+        const size_t sheets = fuzz::countOf<CAufmassblatt>(db);
+        if (result) {
+            fuzz::require(sheets == result->blaetter.size(), "one stored sheet per reported sheet");
+            return;
+        }
         fuzz::require(sheets == 0, "a failed import stores no sheet");
         fuzz::require(fuzz::countOf<CMessung>(db) == 0, "a failed import stores no row");
         CBauleistung after = stored;
         fuzz::require(db.read(after) && after.Station_Anfang == stored.Station_Anfang &&
                           after.Station_Ende == stored.Station_Ende,
                       "a failed import leaves the station range as it was");
-    }
+    });
     return 0;
 }
