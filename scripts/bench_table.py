@@ -12,7 +12,8 @@ def runs(program):
     data = json.loads((results / f"{program}.json").read_text())
     found = {}
     for b in data["benchmarks"]:
-        name = b["run_name"]
+        # Fixed iteration counts and minimum times are part of the name; the path is not.
+        name = re.sub(r"/(iterations|min_time|repeats):[0-9.]+", "", b["run_name"])
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         if b.get("run_type") == "iteration" and name in found:
@@ -53,6 +54,12 @@ row("Import Austauschdatei / rohe sqlite3-Inserts (Zeilen/s)", "200 000 Zeilen",
 r = ex["BM_ExportExchangeFile"]["ms"] / ex["BM_FwriteSameBytes"]["ms"]
 row("Export Austauschdatei / fwrite derselben Bytes", "200 000 Zeilen",
     f"{ex['BM_ExportExchangeFile']['ms']:.0f} / {ex['BM_FwriteSameBytes']['ms']:.1f} ms", r, "<= 3", r <= 3)
+
+# What any export from the encrypted store needs at least: the same rows read with a raw prepared
+# statement. Shown so that the export's ratio can be read against it.
+r = ex["BM_ReadRowsRawSqlite"]["ms"] / ex["BM_FwriteSameBytes"]["ms"]
+rows.append(("  davon untere Grenze: rohes Lesen der Zeilen / fwrite", "200 000 Zeilen",
+             f"{ex['BM_ReadRowsRawSqlite']['ms']:.0f} ms", f"{r:.2f}", "Wert", "ja"))
 
 st = runs("bench_store_insert")
 r = st["BM_InsertRawSqlite"]["ms"] / st["BM_InsertThroughCDb"]["ms"]

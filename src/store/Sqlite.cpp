@@ -151,6 +151,9 @@ Status Database::writeCopyTo(const std::string& path) {
                 return fail({SQLITE_FULL, "Copy", std::strerror(errno)});
             written += static_cast<int>(n);
         }
+        // Start writing this chunk to the disk now, while the next one is copied, so that the
+        // fsync at the end has little left to wait for. Only a hint: fsync still decides.
+        ::sync_file_range(out, offset, chunk, SYNC_FILE_RANGE_WRITE);
         offset += chunk;
     }
     if (::fsync(out) != 0)
