@@ -76,7 +76,7 @@ std::span<const Command> commands() {
         {"report", "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
                    "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
                    "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
-                   "                            evaluation BL_ID",
+                   "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID",
          runReport},
     };
     return table;

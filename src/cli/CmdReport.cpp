@@ -1,9 +1,8 @@
 // report: a report as PDF, drawn by the same code that prints and previews in the windows.
 #include "app/DataDirectory.h"
-#include "cli/CliAuswertung.h"
+#include "cli/Auswertungsstand.h"
 #include "cli/CliContext.h"
 #include "cli/Json.h"
-#include "evaluation/CAuswertung.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/PdfAusgabe.h"
 #include "reports/qt/QtAnwendung.h"
@@ -15,8 +14,9 @@ namespace tessarin::cli {
 namespace {
 
 const char* const kAufruf =
-    "report sheet|sheets|summary|evaluation ID --pdf DATEI [--billing-area ID] [--without-header]\n"
-    "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]";
+    "report sheet|sheets|summary|evaluation|compensation|deduction ID --pdf DATEI [--billing-area ID]\n"
+    "       [--without-header] [--without-client-contractor] [--without-an] [--without-ag]\n"
+    "       [--mark-problems]";
 
 // The letterhead table, the customer code and the header picture are profile settings.
 const std::string kBriefkopf = "Briefkopf";
@@ -72,24 +72,19 @@ int runReport(CliContext& context) {
     if (!aufruf)
         return context.usage(kAufruf);
     const std::string& art = aufruf->art;
-    if (art == "compensation" || art == "deduction") {
-        context.messenger.message("Der Bericht \"" + art +
-                                      "\" kommt mit der Ausgleichs- und Abzugsberechnung; er kann noch nicht "
-                                      "gedruckt werden.",
-                                  Icon::Error);
-        return kExitFailed;
-    }
-    if (art != "sheet" && art != "sheets" && art != "summary" && art != "evaluation")
+    // The evaluation, compensation and deduction printouts are drawn from the evaluation view.
+    const bool ausAuswertung = art == "evaluation" || art == "compensation" || art == "deduction";
+    if (!ausAuswertung && art != "sheet" && art != "sheets" && art != "summary")
         return context.usage(kAufruf);
-    if (aufruf->abrechnungsbereich && art != "evaluation")
-        return context.usage("--billing-area gilt nur für Auswertungsberichte");
+    if (aufruf->abrechnungsbereich && !ausAuswertung)
+        return context.usage("--billing-area gilt nur für Auswertungs-, Ausgleichs- und Abzugsberichte");
 
     reports::QtAnwendung qt;
     const Druckeinstellungen druck = einstellungen(context.profile, aufruf->optionen);
     int seiten = 0;
     const int code = withRun(context, false, [&](TessarinRun& run) {
         CDb& db = run.db();
-        CAuswertung auswertung;
+        Auswertungsstand stand;
         std::optional<Berichtsauftrag> auftrag;
         if (art == "sheet")
             auftrag = aufmassblattAuftrag(db, druck, aufruf->id);
@@ -97,8 +92,15 @@ int runReport(CliContext& context) {
             auftrag = aufmassblaetterAuftrag(db, druck, aufruf->id);
         else if (art == "summary")
             auftrag = bauleistungAuftrag(db, druck, aufruf->id);
-        else if (auswertungBilden(db, context.messenger, aufruf->id, aufruf->abrechnungsbereich, auswertung))
-            auftrag = auswertungAuftrag(db, druck, auswertung);
+        else if (!auswertungsstandBilden(db, context.messenger, aufruf->id, aufruf->abrechnungsbereich,
+                                         stand))
+            return false;
+        else if (art == "evaluation")
+            auftrag = auswertungAuftrag(db, druck, stand.auswertung);
+        else if (art == "compensation")
+            auftrag = ausgleichAuftrag(db, druck, stand.auswertung, stand.ausgleich);
+        else
+            auftrag = abzugAuftrag(db, druck, stand.auswertung, *stand.abzug);
         if (!auftrag || !pdfSchreiben(*auftrag, aufruf->pdf, context.messenger))
             return false;
         seiten = auftrag->seiten;

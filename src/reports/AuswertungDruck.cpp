@@ -7,8 +7,6 @@
 #include "evaluation/Schichtindex.h"
 #include "reports/Utf8Text.h"
 
-#include <algorithm>
-
 namespace tessarin {
 
 using reports::Align;
@@ -244,14 +242,7 @@ void AuswertungDruck::unterschriften(int a0) {
     const std::string ortDatum = a.kopf().Auswertungsort + ", den " + a.kopf().Auswertungsdatum;
     t.draw(c[4] + d.columnWidth() / 2, l[a0 + 8] - lh / 2, ortDatum);
 
-    const int y = g.yBottom + static_cast<int>(lh / 1.8);
-    d.punktiert(1);
-    if (!optionen.ohneAufgestelltAN)
-        d.waagerecht(y, g.xLeft + lh / 2, c[2]);
-    const int ortLinks = (c[3] + c[4]) / 2;
-    d.waagerecht(y, ortLinks, std::max((c[6] + c[7]) / 2, ortLinks + t.extent(ortDatum).cx));
-    if (!optionen.ohneGeprueftAG)
-        d.waagerecht(y, c[7], g.xRight - lh / 2);
+    d.unterschriftslinien(t.extent(ortDatum).cx);
 }
 
 } // namespace tessarin

@@ -1,8 +1,11 @@
 #include "reports/Berichtsauftrag.h"
 
+#include "evaluation/Abzugsdurchlauf.h"
 #include "evaluation/CAuswertung.h"
+#include "reports/AbzugSeite.h"
 #include "reports/AufmassblattDaten.h"
 #include "reports/AufmassblattSeite.h"
+#include "reports/AusgleichSeite.h"
 #include "reports/AuswertungSeite.h"
 #include "reports/BauleistungSeite.h"
 #include "reports/CDruck.h"
@@ -27,6 +30,22 @@ void nichtGefunden(CDb& db, const std::string& was) {
 
 std::shared_ptr<Druckumgebung> umgebungFuer(CDb& db, const Druckeinstellungen& einstellungen) {
     return std::make_shared<Druckumgebung>(einstellungen, db.messenger());
+}
+
+// The header data of the evaluation's work item, with the client of its billing area.
+std::shared_ptr<Kopfdaten> kopfFuer(CDb& db, const CAuswertung& auswertung) {
+    auto kopf = std::make_shared<Kopfdaten>();
+    const int32_t bauleistungId = auswertung.bauleistung().Bauleistung_ID;
+    if (kopfdatenLaden(db, bauleistungId, auswertung.kopf().AbrBer_ID, *kopf))
+        return kopf;
+    nichtGefunden(db, "Die Bauleistung " + std::to_string(bauleistungId));
+    return nullptr;
+}
+
+std::string waehrungText(CDb& db, uint8_t waehrungsId) {
+    CWaehrung waehrung;
+    waehrung.Waehrungs_ID = waehrungsId;
+    return db.read(waehrung) ? waehrung.Waehrung : std::string();
 }
 
 // The sheets of one work item and the sheet whose pages are being drawn; a job reads each sheet
@@ -114,18 +133,49 @@ std::optional<Berichtsauftrag> bauleistungAuftrag(CDb& db, const Druckeinstellun
 
 std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                  const CAuswertung& auswertung) {
-    auto kopf = std::make_shared<Kopfdaten>();
-    const int32_t bauleistungId = auswertung.bauleistung().Bauleistung_ID;
-    if (!kopfdatenLaden(db, bauleistungId, auswertung.kopf().AbrBer_ID, *kopf)) {
-        nichtGefunden(db, "Die Bauleistung " + std::to_string(bauleistungId));
+    std::shared_ptr<Kopfdaten> kopf = kopfFuer(db, auswertung);
+    if (!kopf)
         return std::nullopt;
-    }
     auto umgebung = umgebungFuer(db, einstellungen);
     const int seiten = auswertungDruckseiten(auswertung);
     Berichtsauftrag auftrag{"Auswertung", Units::TenthMm, seiten, {}};
     auftrag.seite = [kopf, umgebung, &auswertung, seiten](Canvas& canvas, const Rect& bereich, int seite) {
         CDruck druck(canvas, *umgebung, *kopf);
         auswertungSeiteZeichnen(druck, auswertung, bereich, seite, seiten);
+        return true;
+    };
+    return auftrag;
+}
+
+std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
+                                                const CAuswertung& auswertung,
+                                                const Ausgleichsberechnung& ausgleich) {
+    std::shared_ptr<Kopfdaten> kopf = kopfFuer(db, auswertung);
+    if (!kopf)
+        return std::nullopt;
+    auto umgebung = umgebungFuer(db, einstellungen);
+    Berichtsauftrag auftrag{"Ausgleichsberechnung", Units::TenthMm, 1, {}};
+    auftrag.seite = [kopf, umgebung, &auswertung, &ausgleich](Canvas& canvas, const Rect& bereich, int) {
+        CDruck druck(canvas, *umgebung, *kopf);
+        ausgleichSeiteZeichnen(druck, auswertung, ausgleich, bereich);
+        return true;
+    };
+    return auftrag;
+}
+
+std::optional<Berichtsauftrag> abzugAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
+                                            const CAuswertung& auswertung, const Abzugsdurchlauf& durchlauf) {
+    std::shared_ptr<Kopfdaten> kopf = kopfFuer(db, auswertung);
+    if (!kopf)
+        return std::nullopt;
+    auto umgebung = umgebungFuer(db, einstellungen);
+    auto daten = std::make_shared<AbzugDruckdaten>(
+        AbzugDruckdaten{auswertung, durchlauf, waehrungText(db, durchlauf.abzug().Waehrungs_ID)});
+    const int seiten = abzugDruckseiten(durchlauf);
+    Berichtsauftrag auftrag{"Abzugsberechnung", Units::TenthMm, seiten, {}};
+    auftrag.seite = [kopf, umgebung, daten, seiten](Canvas& canvas, const Rect& bereich, int seite) {
+        CDruck druck(canvas, *umgebung, *kopf);
+        abzugSeiteZeichnen(druck, *daten, bereich, seite, seiten);
         return true;
     };
     return auftrag;

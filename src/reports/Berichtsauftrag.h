@@ -10,6 +10,8 @@
 
 namespace tessarin {
 
+class Abzugsdurchlauf;
+class Ausgleichsberechnung;
 class CAuswertung;
 class CDb;
 
@@ -39,5 +41,12 @@ std::optional<Berichtsauftrag> bauleistungAuftrag(CDb& db, const Druckeinstellun
 // The evaluation report; the evaluation must outlive the job.
 std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                  const CAuswertung& auswertung);
+// The compensation printout of the evaluation; both must outlive the job.
+std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
+                                                const CAuswertung& auswertung,
+                                                const Ausgleichsberechnung& ausgleich);
+// The deduction printout of the evaluation; both must outlive the job.
+std::optional<Berichtsauftrag> abzugAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
+                                            const CAuswertung& auswertung, const Abzugsdurchlauf& durchlauf);
 
 } // namespace tessarin

@@ -225,11 +225,24 @@ void CDruck::aufmassKopf() {
     m_text.drawFooter(c[1], g.yBottom + 100);
 }
 
-void CDruck::seitennummer(int x, int y, int seite, int seiten) {
-    m_text.setSize(8);
+void CDruck::seitennummer(int x, int y, int seite, int seiten, int groesse) {
+    m_text.setSize(groesse);
     m_text.setBold(false);
     m_text.setAlign(Align::Centre);
     m_text.draw(x, y, "Blatt-Nr.: " + std::to_string(seite) + " von " + std::to_string(seiten));
+}
+
+void CDruck::unterschriftslinien(int ortDatumBreite) {
+    const CTabulatorArray& c = m_columns;
+    const int lh = m_g.lineHeight;
+    const int y = m_g.yBottom + static_cast<int>(lh / 1.8);
+    punktiert(1);
+    if (!optionen().ohneAufgestelltAN)
+        waagerecht(y, m_g.xLeft + lh / 2, c[2]);
+    const int ortLinks = (c[3] + c[4]) / 2;
+    waagerecht(y, ortLinks, std::max((c[6] + c[7]) / 2, ortLinks + ortDatumBreite));
+    if (!optionen().ohneGeprueftAG)
+        waagerecht(y, c[7], m_g.xRight - lh / 2);
 }
 
 } // namespace tessarin

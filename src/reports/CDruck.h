@@ -51,8 +51,12 @@ public:
     void auswertungsKopf();
     // Header band of the measurement sheet (lines 0 to 4 of its grid), with the footer.
     void aufmassKopf();
-    // "Blatt-Nr.: p von N", size 8, centred.
-    void seitennummer(int x, int y, int seite, int seiten);
+    // "Blatt-Nr.: p von N", centred; size 8 unless the report says otherwise.
+    void seitennummer(int x, int y, int seite, int seiten, int groesse = 8);
+    // The dotted signature lines at the foot of the evaluation-type reports, on the current
+    // grid: under "Aufgestellt AN:" and "Geprüft AG:" unless they are switched off, and under
+    // the place and date, at least as wide as that text.
+    void unterschriftslinien(int ortDatumBreite);
 
     const Seitengeometrie& g() const { return m_g; }
     int columnWidth() const { return m_columnWidth; }

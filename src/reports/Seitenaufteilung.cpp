@@ -110,4 +110,113 @@ std::optional<Seitenzuordnung> seiteZuordnen(std::span<const BlattImDruck> liste
     return std::nullopt;
 }
 
+namespace {
+
+// Where a list starts, counted in text lines from the top of the first single-value page, and
+// how often the walk lets it run on to a next page.
+struct Listenlage {
+    int beginn = 0;
+    int umbrueche = 0;
+};
+
+template <class Lage> int einzelwertseitenDurchlaufen(std::span<const Einzelwertliste> listen, Lage&& lage) {
+    constexpr int S = kEinzelwertZeilenJeSeite;
+    int L = 0;
+    int P = 1;
+    for (int i = 0; i < static_cast<int>(listen.size()); ++i) {
+        const Einzelwertliste& liste = listen[i];
+        const int kopf = listenkopf(liste.art);
+        const int weiter = 1 + kopf + listenfortsetzung(liste.art);
+        Listenlage l;
+        if (P * S - L < kopf + 2) {
+            l.beginn = P * S;
+            L = P * S + liste.zeilen + kopf;
+            // Only once, however many pages the list needs.
+            if ((P + 1) * S - L < 0) {
+                L += weiter;
+                ++P;
+                l.umbrueche = 1;
+            }
+        } else {
+            l.beginn = L;
+            L += liste.zeilen + kopf;
+            while (P * S - L <= 0) {
+                L += weiter;
+                ++P;
+                ++l.umbrueche;
+            }
+        }
+        P = (L - 1) / S + 1;
+        lage(i, l);
+    }
+    return L > 0 ? P : 0;
+}
+
+} // namespace
+
+int listenkopf(Listenart art) {
+    return art == Listenart::Ausgleich ? 7 : 9;
+}
+
+int listenfortsetzung(Listenart art) {
+    return art == Listenart::Ausgleich ? 0 : 1;
+}
+
+int einzelwertSeitenzahl(std::span<const Einzelwertliste> listen) {
+    return einzelwertseitenDurchlaufen(listen, [](int, const Listenlage&) {});
+}
+
+std::vector<Listenstueck> einzelwertseitenPlan(std::span<const Einzelwertliste> listen) {
+    constexpr int S = kEinzelwertZeilenJeSeite;
+    std::vector<Listenstueck> plan;
+    einzelwertseitenDurchlaufen(listen, [&](int i, const Listenlage& lage) {
+        const Einzelwertliste& liste = listen[i];
+        const int kopf = listenkopf(liste.art);
+        const int uebertrag = listenfortsetzung(liste.art);
+        const bool abzug = liste.art == Listenart::Abzug;
+        int u = lage.beginn;
+        int erste = 0;
+        int rest = liste.zeilen;
+        bool fortsetzung = false;
+        // A page the list runs off: its lines, then the closing line; the rest of the heading's
+        // lines stay blank.
+        for (int b = 0; b < lage.umbrueche; ++b) {
+            const int seite = u / S;
+            const int ende = (seite + 1) * S;
+            const int n = ende - u - kopf - 1 - (fortsetzung ? uebertrag : 0);
+            plan.push_back({i, seite + 1, u - seite * S, erste, n, fortsetzung, true,
+                            abzug ? Listenschluss::Zwischensumme : Listenschluss::Keiner});
+            erste += n;
+            rest -= n;
+            u = ende;
+            fortsetzung = true;
+        }
+        // The last part; its lines may run on bare where the count gave no continuation.
+        const Listenschluss schluss = abzug ? Listenschluss::Summe : Listenschluss::Keiner;
+        int seite = u / S;
+        int zeile = u + kListenkopfOben + (fortsetzung ? uebertrag : 0);
+        Listenstueck stueck{i, seite + 1, u - seite * S, erste, 0, fortsetzung, true, Listenschluss::Keiner};
+        for (;;) {
+            const int ende = (seite + 1) * S;
+            stueck.anzahl = std::min(rest, ende - zeile);
+            rest -= stueck.anzahl;
+            zeile += stueck.anzahl;
+            if (rest == 0 && (zeile < ende || schluss == Listenschluss::Keiner)) {
+                stueck.schluss = schluss;
+                plan.push_back(stueck);
+                return;
+            }
+            plan.push_back(stueck);
+            ++seite;
+            zeile = seite * S;
+            stueck = {.liste = i,
+                      .seite = seite + 1,
+                      .ersteZeile = stueck.ersteZeile + stueck.anzahl,
+                      .fortsetzung = true,
+                      .mitKopf = false};
+        }
+    });
+    return plan;
+}
+
 } // namespace tessarin

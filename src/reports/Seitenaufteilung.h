@@ -91,4 +91,62 @@ struct Seitenzuordnung {
 };
 std::optional<Seitenzuordnung> seiteZuordnen(std::span<const BlattImDruck> liste, int seite);
 
+// ---- deduction report: the single-value pages ----
+
+// The text lines of a single-value page below its head.
+inline constexpr int kEinzelwertZeilenJeSeite = 49;
+
+// A compensated list takes 7 lines of heading and nothing more where it runs on; a deduction
+// list takes 9, and one more on a page where it runs on (the carry-over).
+enum class Listenart { Ausgleich, Abzug };
+
+struct Einzelwertliste {
+    Listenart art = Listenart::Abzug;
+    // The deduction position the list belongs to; the paging does not look at it.
+    int position = 0;
+    int zeilen = 0;
+};
+
+int listenkopf(Listenart art);
+int listenfortsetzung(Listenart art);
+// Of the heading lines, these stand above the first line of a list: a blank, the title, a blank
+// and the three lines of the table head. The rest follow its last line.
+inline constexpr int kListenkopfOben = 6;
+
+// How the part of a list on one page closes.
+enum class Listenschluss { Keiner, Zwischensumme, Summe };
+
+// The part of a list that stands on one single-value page.
+struct Listenstueck {
+    int liste = 0;            // index into the lists
+    int seite = 0;            // single-value page, from 1
+    int oben = 0;             // its first text line on the page, 0 to 48
+    int ersteZeile = 0;       // index of its first line in the list
+    int anzahl = 0;           // lines on this page
+    bool fortsetzung = false; // the list began on an earlier page
+    // False for lines that simply run on at the top of a page: a list that starts on a fresh
+    // page is given one continuation only, however long it is (see einzelwertseitenPlan).
+    bool mitKopf = true;
+    Listenschluss schluss = Listenschluss::Keiner;
+    bool operator==(const Listenstueck&) const = default;
+};
+
+// The pages of the lists in the order given (every list has lines), as the printout has always
+// counted them. A line counter L and a page counter P go through the lists; for a list of k lines
+// with heading H:
+//   - when the heading and two lines no longer fit on page P (P * 49 - L < H + 2), the list
+//     starts on the next page: L = P * 49 + k + H, and if it does not fit there either it runs
+//     on once: L += 1 + H (+1 for a deduction list), P += 1;
+//   - otherwise L += k + H, and while P * 49 - L <= 0 the list runs on: L += 1 + H (+1), P += 1;
+//   - then P = (L - 1) / 49 + 1.
+// The number of pages is P, or 0 without lines.
+int einzelwertSeitenzahl(std::span<const Einzelwertliste> listen);
+
+// The same walk, telling where each list stands. A page a list runs off ends with one line to
+// close it (the subtotal of a deduction list); the next page repeats the heading, the carry-over
+// of a deduction list and goes on with the lines. Where the walk gave a list that starts on a
+// fresh page fewer continuations than it needs, its lines run on at the tops of the pages that
+// the count leaves it, without a heading, so that no line is lost and no page added.
+std::vector<Listenstueck> einzelwertseitenPlan(std::span<const Einzelwertliste> listen);
+
 } // namespace tessarin

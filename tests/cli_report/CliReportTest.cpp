@@ -6,8 +6,8 @@
 #include "reports/Testbaustelle.h"
 #include "reports_pdf/QtTestumgebung.h"
 #include "store/CDb.h"
+#include "support/CliFixture.h"
 #include "support/ScriptedMessenger.h"
-#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -19,19 +19,14 @@ using namespace tessarin::test;
 
 namespace {
 
-struct Ergebnis {
-    int code;
-    std::string out, err;
-};
-
-class CliReport : public ::testing::Test {
+class CliReport : public CliFixture {
 protected:
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        CliFixture::SetUp();
         ASSERT_EQ(cli({"init"}).code, kExitDone);
         ScriptedMessenger messenger;
         CDb db(messenger);
-        ASSERT_TRUE(db.open(dir.file("daten") + "/Tessarin.mdb", "quappe").ok());
+        ASSERT_TRUE(db.open(dataDir() + "/Tessarin.mdb", "quappe").ok());
         Testbaustelle baustelle(db);
         bauleistung = baustelle.bauleistung.Bauleistung_ID;
         blatt = baustelle.blattAnlegen(1, 0.0f, 1.0f, {kDS, kDS | kBS, kDS | kBS | kTS2, 0, 0});
@@ -49,15 +44,6 @@ protected:
         db.close();
     }
 
-    Ergebnis cli(std::vector<std::string> args) {
-        std::vector<std::string> argv{"--data-dir", dir.file("daten")};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::ostringstream out, err;
-        int code = runCli(argv, out, err);
-        return {code, out.str(), err.str()};
-    }
-
-    TempDir dir;
     int32_t bauleistung = -1;
     int32_t blatt = -1;
     int abrechnungsbereich = -1;
@@ -100,10 +86,23 @@ TEST_F(CliReport, EveryKindWritesItsPdfWithTitleAndLabels) {
          2,
          {"Auswertung der Dickenmessung", "Messmethode:", "Bereich [km]:", "Zwischensumme", "Übertrag",
           "Istdicke (arith. Mittel)", "Blatt-Nr.: 2 von 2", "Aufgestellt AN:", "Geprüft AG:"}},
+        // Every layer at its target, billed by hand with nothing entered; no deduction record.
+        {"compensation",
+         bauleistung,
+         1,
+         {"Ermittlung der Abrechnungsdicke", "Mischgut", "Mehr- oder Minderdicke", "Deckschicht",
+          "Binderschicht", "Tragschicht", "14,00",
+          "Bemerkungen:", "Legende:", "Ort / Datum:", ", den 01.01.2000"}},
+        {"deduction",
+         bauleistung,
+         1,
+         {"Ermittlung des Abzugs bei Unterschreitung der Einbaudicke", "Blatt-Nr.: 1 von 1",
+          "Ermittlung der Abrechnungseinheitspreise",
+          "Es gibt keinen Abzug durch Unterschreitung der Einbaudicke"}},
     };
     for (const Fall& fall : faelle) {
         const std::string pdf = dir.file(std::string(fall.art) + ".pdf");
-        Ergebnis e = cli({"--json", "report", fall.art, std::to_string(fall.id), "--pdf", pdf});
+        Result e = cli({"--json", "report", fall.art, std::to_string(fall.id), "--pdf", pdf});
         ASSERT_EQ(e.code, kExitDone) << fall.art << ": " << e.err;
         EXPECT_EQ(e.out, "{\"path\": \"" + pdf + "\", \"pages\": " + std::to_string(fall.seiten) + "}\n");
         EXPECT_EQ(e.err, "");
@@ -132,17 +131,16 @@ TEST_F(CliReport, FlagsReachThePrintOptions) {
 
 TEST_F(CliReport, RefusalsAndUsageErrors) {
     const std::string pdf = dir.file("x.pdf");
-    Ergebnis spaeter = cli({"report", "compensation", std::to_string(bauleistung), "--pdf", pdf});
-    EXPECT_EQ(spaeter.code, kExitFailed);
-    EXPECT_EQ(spaeter.err,
-              "Fehler: Der Bericht \"compensation\" kommt mit der Ausgleichs- und Abzugsberechnung; er "
-              "kann noch nicht gedruckt werden.\n");
-    EXPECT_EQ(cli({"report", "deduction", "0", "--pdf", pdf}).code, kExitFailed);
+    for (const char* art : {"evaluation", "compensation", "deduction"}) {
+        Result keine = cli({"report", art, "77", "--pdf", pdf});
+        EXPECT_EQ(keine.code, kExitFailed) << art;
+        EXPECT_EQ(keine.err, "Fehler: Die Bauleistung 77 gibt es nicht.\n") << art;
+    }
 
-    Ergebnis fehlt = cli({"report", "sheet", "77", "--pdf", pdf});
+    Result fehlt = cli({"report", "sheet", "77", "--pdf", pdf});
     EXPECT_EQ(fehlt.code, kExitFailed);
     EXPECT_EQ(fehlt.err, "Fehler: Das Aufmaßblatt 77 gibt es nicht.\n");
-    Ergebnis bereich =
+    Result bereich =
         cli({"report", "evaluation", std::to_string(bauleistung), "--pdf", pdf, "--billing-area", "9"});
     EXPECT_EQ(bereich.code, kExitFailed);
     EXPECT_EQ(bereich.err, "Fehler: Die Bauleistung " + std::to_string(bauleistung) +
@@ -153,6 +151,86 @@ TEST_F(CliReport, RefusalsAndUsageErrors) {
                                             {"report", "sheet", "x", "--pdf", pdf},
                                             {"report", "bild", "0", "--pdf", pdf},
                                             {"report", "sheet", "0", "--pdf", pdf, "--billing-area", "1"},
+                                            {"report", "summary", "0", "--pdf", pdf, "--billing-area", "1"},
                                             {"report", "sheet", "0", "--pdf", pdf, "--farbig"}})
         EXPECT_EQ(cli(falsch).code, kExitUsage);
+}
+
+TEST_F(CliReport, CompensationAndDeductionFollowTheBillingArea) {
+    const std::string pdf = dir.file("bereich.pdf");
+    for (const char* art : {"compensation", "deduction"}) {
+        Result e = cli({"--json", "report", art, std::to_string(bauleistung), "--pdf", pdf, "--billing-area",
+                        std::to_string(abrechnungsbereich), "--without-an"});
+        ASSERT_EQ(e.code, kExitDone) << art << ": " << e.err;
+        EXPECT_EQ(pdfSeiten(pdf), 1) << art;
+        EXPECT_EQ(pdfText(pdf).find("Aufgestellt AN:"), std::string::npos) << art;
+    }
+}
+
+namespace {
+
+const std::string kBeispiel = (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                               "examples" / "B_27_Ortsdurchfahrt_Sued.edx")
+                                  .string();
+
+// The value of a flat JSON text member after `nach`, e.g. "total" of the deduction.
+std::string jsonText(const std::string& json, const std::string& nach, const std::string& name) {
+    const size_t ab = json.find("\"" + name + "\": \"", json.find(nach));
+    if (ab == std::string::npos)
+        return {};
+    const size_t anfang = ab + name.size() + 5;
+    return json.substr(anfang, json.find('"', anfang) - anfang);
+}
+
+std::string komma(std::string text) {
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
+    return text;
+}
+
+class CliReportBeispiel : public CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        ASSERT_EQ(cli({"init"}).code, kExitDone);
+        ASSERT_EQ(cli({"import-edx", kBeispiel}).out, "Importierte Baumaßnahme: 0\n");
+    }
+};
+
+} // namespace
+
+TEST_F(CliReportBeispiel, ThePrintoutsShowTheFiguresOfEvaluate) {
+    // The carriageway: surface, binder and base course, two DS values below their limit, the TS2
+    // value of point 118 made up by the binder, and deduction prices in EUR.
+    const Result bewertet = cli({"--json", "evaluate", "0"});
+    ASSERT_EQ(bewertet.code, kExitDone) << bewertet.err;
+    const std::string& json = bewertet.out;
+    const std::string gesamt = jsonText(json, "\"deduction\"", "total");
+    ASSERT_FALSE(gesamt.empty());
+
+    const std::string abzug = dir.file("abzug.pdf");
+    Result e = cli({"--json", "report", "deduction", "0", "--pdf", abzug});
+    ASSERT_EQ(e.code, kExitDone) << e.err;
+    EXPECT_EQ(e.out, "{\"path\": \"" + abzug + "\", \"pages\": 2}\n");
+    const std::string text = pdfText(abzug);
+    EXPECT_TRUE(
+        enthaelt(text, {"Blatt-Nr.: 1 von 2", "Blatt-Nr.: 2 von 2", "Ermittlung des Gesamtabzuges",
+                        "Gesamtabzug", "[EUR]", "Ermittlung des Abzugs aufgrund der Einzelwerte",
+                        "Ausgleich Einzelwerte Tragschicht", "Abzüge Einzelwerte Deckschicht", "Summe"}));
+    // The total of evaluate, and the unit price and single-value total of the surface course.
+    const std::string ds = "\"position\": 2";
+    EXPECT_TRUE(enthaelt(text, {komma(gesamt).c_str(), komma(jsonText(json, ds, "EP")).c_str(),
+                                komma(jsonText(json, ds, "single")).c_str()}));
+
+    const std::string ausgleich = dir.file("ausgleich.pdf");
+    ASSERT_EQ(cli({"report", "compensation", "0", "--pdf", ausgleich}).code, kExitDone);
+    const std::string text2 = pdfText(ausgleich);
+    EXPECT_EQ(pdfSeiten(ausgleich), 1);
+    EXPECT_TRUE(
+        enthaelt(text2, {"(Ausgleich der Minderdicke mit der Mehrdicke der unmittelbar darüberliegenden "
+                         "Schicht)",
+                         "Deckschicht", "Binderschicht", "Tragschicht", "4,18", "6,19", "10,33",
+                         "Deckschicht: 4.5 % vergüteter Mehreinbau, entspricht 0.18 cm",
+                         "Binderschicht: 0.19 cm nicht vergüteter Mehreinbau"}));
 }
