@@ -98,6 +98,15 @@ private:
     // A combined base and surface course is no layer of its own in the deduction.
     bool tragdeckschicht(int position) const;
 
+    // The columns of a single-value list: its edges a `randteiler`th of a column width inside the
+    // frame, the width between them divided into `einheiten` units.
+    struct Listenspalten {
+        int x0 = 0;
+        int x9 = 0;
+        int w = 0;
+        int operator()(double einheit) const { return x0 + static_cast<int>(einheit * w); }
+    };
+    Listenspalten listenspalten(int randteiler, int einheiten) const;
     // Lines 0..48 below the head of a single-value page.
     int zeilenY(int zeile) const;
     // Every line of the position's deduction list, in order.

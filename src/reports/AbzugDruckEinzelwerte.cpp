@@ -21,6 +21,15 @@ constexpr int kZeilenschrift = 12;
 
 } // namespace
 
+AbzugDruck::Listenspalten AbzugDruck::listenspalten(int randteiler, int einheiten) const {
+    const Seitengeometrie& g = d.g();
+    Listenspalten spalten;
+    spalten.x0 = g.xLeft + d.columnWidth() / randteiler;
+    spalten.x9 = g.xRight - d.columnWidth() / randteiler;
+    spalten.w = (spalten.x9 - spalten.x0) / einheiten;
+    return spalten;
+}
+
 int AbzugDruck::zeilenY(int zeile) const {
     return d.lines()[14] - zeile * d.g().lineHeight;
 }
@@ -74,12 +83,9 @@ void AbzugDruck::kopftext(int x, int zeile, const std::string& text, int groesse
 }
 
 void AbzugDruck::ausgleichsliste(int position, const Listenstueck& stueck) {
-    const Seitengeometrie& g = d.g();
-    const int h = g.lineHeight;
-    const int x0 = g.xLeft + d.columnWidth() / 14;
-    const int x9 = g.xRight - d.columnWidth() / 14;
-    const int w = (x9 - x0) / 47;
-    const auto x = [&](double einheiten) { return x0 + static_cast<int>(einheiten * w); };
+    const int h = d.g().lineHeight;
+    const Listenspalten x = listenspalten(14, 47);
+    const int x0 = x.x0, x9 = x.x9;
     // Before, received from TS2, from BS and from DS, after, and the shortfall.
     const std::array<int, 6> werte = {x(9), x(16), x(22), x(28), x(35), x(43.5)};
 
@@ -136,12 +142,9 @@ void AbzugDruck::ausgleichsliste(int position, const Listenstueck& stueck) {
 }
 
 void AbzugDruck::abzugsliste(int position, const Listenstueck& stueck) {
-    const Seitengeometrie& g = d.g();
-    const int h = g.lineHeight;
-    const int x0 = g.xLeft + d.columnWidth() / 6;
-    const int x9 = g.xRight - d.columnWidth() / 6;
-    const int w = (x9 - x0) / 56;
-    const auto x = [&](double einheiten) { return x0 + static_cast<int>(einheiten * w); };
+    const int h = d.g().lineHeight;
+    const Listenspalten x = listenspalten(6, 56);
+    const int x0 = x.x0, x9 = x.x9, w = x.w;
     // Values stand right-aligned a little right of the middle of their column.
     const auto rechts = [&](double einheiten) { return x(einheiten + 2); };
     const std::string waehrung = waehrungsklammer();
