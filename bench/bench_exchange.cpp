@@ -8,7 +8,7 @@
 #include "exchange/EdxLayout.h"
 #include "exchange/EdxRecords.h"
 #include "store/CDb.h"
-#include "store/Schema.h"
+#include "support/RawRows.h"
 #include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
@@ -27,30 +27,12 @@ public:
 };
 
 constexpr int kRows = 200000;
-constexpr int kRowsPerSheet = 300;
-
 std::string tempPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
 std::string freshDatabase() {
-    std::string path = tempPath("tessarin-bench-exchange.mdb");
-    std::filesystem::remove(path);
-    store::Database db;
-    db.open(path, "quappe", {.exclusive = true, .create = true});
-    store::createSchema(db);
-    return path;
-}
-
-CMessung rowFor(int i) {
-    CMessung m;
-    m.Aufmassblatt_ID = i / kRowsPerSheet;
-    m.LfdNr = static_cast<float>(i + 1);
-    m.Schicht[0] = 4.2f;
-    m.Schicht[1] = 10.3f;
-    m.Schicht[2] = 20.5f;
-    m.Bemerkungen = i % 50 == 0 ? "Kern entnommen" : "";
-    return m;
+    return bench::freshDatabase("tessarin-bench-exchange.mdb");
 }
 
 // One project, one work item, its sheets and the rows, as the program writes them.
@@ -78,7 +60,7 @@ const std::string& exchangeFileBytes() {
              {&edx::kObjectSection, &edx::kBillingAreaSection, &edx::kPointSection})
             section(*empty, [] {});
         section(edx::kSheetSection, [&] {
-            for (int s = 0; s < kRows / kRowsPerSheet + 1; ++s) {
+            for (int s = 0; s < kRows / bench::kRowsPerSheet + 1; ++s) {
                 edx::EdxSheet sheet;
                 sheet.record.Bauleistung_ID = 0;
                 sheet.record.Aufmassblatt_ID = s;
@@ -88,7 +70,7 @@ const std::string& exchangeFileBytes() {
         });
         section(edx::kRowSection, [&] {
             for (int i = 0; i < kRows; ++i)
-                file.append(edx::rowLine(rowFor(i)));
+                file.append(edx::rowLine(bench::measurementRow(i)));
         });
         std::string out;
         file.toBytes(out);
@@ -104,7 +86,7 @@ void BM_ImportExchangeFile(benchmark::State& state) {
         SilentMessenger messenger;
         NoConflicts decider;
         CDb db(messenger);
-        db.open(path, "quappe");
+        db.open(path, bench::kBenchPassword);
         state.ResumeTiming();
         CDatei file;
         file.setBytes(exchangeFileBytes());
@@ -119,34 +101,9 @@ void BM_InsertRowsRawSqlite(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::string path = freshDatabase();
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_key(db, "quappe", 6);
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        sqlite3* db = bench::openRaw(path);
         state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
-            "Schicht4, Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-            -1, &st, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            CMessung m = rowFor(i);
-            sqlite3_bind_int64(st, 1, m.Aufmassblatt_ID);
-            sqlite3_bind_double(st, 2, m.LfdNr);
-            sqlite3_bind_text(st, 3, m.Bemerkungen.c_str(), -1, SQLITE_TRANSIENT);
-            for (int c = 0; c < kValueColumns; ++c)
-                sqlite3_bind_double(st, 4 + c, m.Schicht[c]);
-            for (int h = 0; h < kHeights; ++h)
-                sqlite3_bind_double(st, 9 + h, m.Hoehe[h]);
-            sqlite3_bind_int64(st, 14, m.LageZurAchse);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        bench::insertRowsRaw(db, kRows);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
@@ -157,7 +114,7 @@ void BM_InsertRowsRawSqlite(benchmark::State& state) {
 // A database holding the imported project, for the export.
 struct ExportSource {
     ExportSource() : db(messenger) {
-        db.open(freshDatabase(), "quappe");
+        db.open(freshDatabase(), bench::kBenchPassword);
         NoConflicts decider;
         CDatei file;
         file.setBytes(exchangeFileBytes());
