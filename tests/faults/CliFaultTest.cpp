@@ -1,9 +1,7 @@
 // Damaged files, a wrong password, a full disk and a directory the program may not write in, as
 // tessarin-cli meets them: a "Fehler:" line, exit code 1, and the master exactly as it was.
 #include "FaultFixture.h"
-#include "cli/CliApp.h"
-#include "cli/CliOptions.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 #include <cstdlib>
 #include <functional>
@@ -18,31 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class CliFault : public ::testing::Test {
+class CliFault : public CliFixture {
 protected:
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        CliFixture::SetUp();
         unsetenv("TESSARIN_DB_PASSWORD");
         Result imported = cli({"import-edx", kSampleProject});
         ASSERT_EQ(imported.code, kExitDone) << imported.err;
     }
     void TearDown() override { unsetenv("TESSARIN_DB_PASSWORD"); }
 
-    Result cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dataDir()});
-        std::ostringstream out, err;
-        int code = runCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
-    std::string dataDir() const { return dir.file("daten"); }
     std::string master() const { return dataDir() + "/Tessarin.mdb"; }
-
-    TempDir dir;
 };
 
 void overwrite(const std::string& path, const std::string& bytes) {
