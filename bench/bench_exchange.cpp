@@ -98,17 +98,7 @@ void BM_ImportExchangeFile(benchmark::State& state) {
 }
 
 void BM_InsertRowsRawSqlite(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string path = freshDatabase();
-        sqlite3* db = bench::openRaw(path);
-        state.ResumeTiming();
-        bench::insertRowsRaw(db, kRows);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    bench::measureRawInserts(state, "tessarin-bench-exchange.mdb", kRows);
 }
 
 // A database holding the imported project, for the export.

@@ -34,17 +34,7 @@ void BM_InsertThroughCDb(benchmark::State& state) {
 }
 
 void BM_InsertRawSqlite(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string path = bench::freshDatabase("tessarin-bench-insert.mdb");
-        sqlite3* db = bench::openRaw(path);
-        state.ResumeTiming();
-        bench::insertRowsRaw(db, kRows);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    bench::measureRawInserts(state, "tessarin-bench-insert.mdb", kRows);
 }
 
 } // namespace

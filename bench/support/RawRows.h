@@ -6,6 +6,7 @@
 #include "store/Schema.h"
 #include "store/Sqlite.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
@@ -69,6 +70,21 @@ inline void insertRowsRaw(sqlite3* db, int count) {
     }
     sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// The yardstick benchmark: `count` rows inserted raw into a fresh database per iteration; only
+// the inserts are timed.
+inline void measureRawInserts(benchmark::State& state, const char* fileName, int count) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = openRaw(freshDatabase(fileName));
+        state.ResumeTiming();
+        insertRowsRaw(db, count);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
 } // namespace tessarin::bench

@@ -80,8 +80,7 @@ EdxSheet readSheetLine(std::string_view line);
 std::string rowLine(const CMessung& row);
 CMessung readRowLine(std::string_view line);
 
-// The foundation kinds of Fundschicht_ID 1, 2 and 3.
-std::string_view foundationKindText(int16_t fundschichtId);
+// The Fundschicht_ID of a foundation kind's name (see fundschichtName), 0 for any other text.
 int16_t foundationKindOf(std::string_view text);
 
 } // namespace tessarin::edx

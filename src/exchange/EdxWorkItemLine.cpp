@@ -75,21 +75,9 @@ CAbzugsberechnung newDeductionSettings() {
     return settings;
 }
 
-std::string_view foundationKindText(int16_t fundschichtId) {
-    switch (fundschichtId) {
-    case 1:
-        return "FS";
-    case 2:
-        return "HGT";
-    case 3:
-        return "HGF";
-    }
-    return {};
-}
-
 int16_t foundationKindOf(std::string_view text) {
     for (int16_t id = 1; id <= 3; ++id)
-        if (text == foundationKindText(id))
+        if (text == fundschichtName(id))
             return id;
     return 0;
 }
@@ -203,7 +191,7 @@ std::string workItemLine(const EdxWorkItem& item) {
     line.dec(169, d.Flaeche_TS2, 2);
     line.dec(170, d.Teilflaeche_TS2, 2);
     line.text(171, CTable_Tragschicht().name(r.Tragschicht2_ID));
-    line.text(172, foundationKindText(r.Fundschicht_ID));
+    line.text(172, fundschichtName(r.Fundschicht_ID));
     line.decUnlessZero(173, r.Soll_Tragschicht2, 1, r.Tragschicht2_ID != 0);
     line.decUnlessZero(174, r.Soll_Fundschicht, 1, r.Fundschicht_ID != 0);
     line.decUnlessZero(175, r.AD_Tragschicht2, 2);

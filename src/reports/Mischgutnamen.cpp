@@ -5,19 +5,6 @@
 
 namespace tessarin {
 
-std::string fundschichtName(int16_t fundschichtId) {
-    switch (fundschichtId) {
-    case 1:
-        return "FS";
-    case 2:
-        return "HGT";
-    case 3:
-        return "HGF";
-    default:
-        return {};
-    }
-}
-
 std::string tragschichtBezeichnung(const CBauleistung& bl, bool zweite) {
     const int16_t diese = zweite ? bl.Tragschicht2_ID : bl.Tragschicht_ID;
     const int16_t andere = zweite ? bl.Tragschicht_ID : bl.Tragschicht2_ID;

@@ -7,9 +7,6 @@ namespace tessarin {
 
 struct CBauleistung;
 
-// The foundation layer has no catalogue, only three kinds: 1 "FS", 2 "HGT", 3 "HGF".
-std::string fundschichtName(int16_t fundschichtId);
-
 // What the compensation and deduction printouts call a base course: "Tragdeckschicht" for a
 // combined base and surface mix, else "Tragschicht", numbered 1 or 2 when the work item has both
 // base courses; empty when it does not have this one.

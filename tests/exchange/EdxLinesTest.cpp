@@ -1,3 +1,4 @@
+#include "core/model/MixCatalogues.h"
 #include "exchange/EdxExport.h"
 #include "exchange/EdxFields.h"
 #include "exchange/EdxImport.h"
@@ -171,7 +172,7 @@ TEST(EdxLines, TargetsOfAbsentLayersAndZeroLimitsAreWrittenEmpty) {
 
 TEST(EdxLines, FoundationKindsAndUnknownMixNames) {
     for (int16_t id : {0, 1, 2, 3, 7})
-        EXPECT_EQ(foundationKindOf(foundationKindText(id)), id >= 1 && id <= 3 ? id : 0) << id;
+        EXPECT_EQ(foundationKindOf(fundschichtName(id)), id >= 1 && id <= 3 ? id : 0) << id;
     EXPECT_EQ(foundationKindOf("hgt"), 0);
     std::string line = workItemLine({});
     std::vector<std::string> f = fieldsOf(line);

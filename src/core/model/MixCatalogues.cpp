@@ -146,4 +146,17 @@ CTable_Deckschicht::CTable_Deckschicht() : CTableBase(kDeckschicht) {}
 CTable_Binderschicht::CTable_Binderschicht() : CTableBase(kBinderschicht) {}
 CTable_Tragschicht::CTable_Tragschicht() : CTableBase(kTragschicht) {}
 
+std::string_view fundschichtName(int16_t fundschichtId) {
+    switch (fundschichtId) {
+    case 1:
+        return "FS";
+    case 2:
+        return "HGT";
+    case 3:
+        return "HGF";
+    default:
+        return {};
+    }
+}
+
 } // namespace tessarin

@@ -17,6 +17,10 @@ struct CMischgut {
     int kind;
 };
 
+// The foundation layer has no catalogue, only three kinds: 1 "FS", 2 "HGT", 3 "HGF"; empty for
+// any other identifier.
+std::string_view fundschichtName(int16_t fundschichtId);
+
 // Kinds of the base-course catalogue.
 enum TragschichtArt : int { kArtLeer = 1, kArtAsphalttragschicht = 2, kArtAsphalttragdeckschicht = 3 };
 
