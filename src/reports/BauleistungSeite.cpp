@@ -143,8 +143,8 @@ void BauleistungSeite::schichten() {
          bl.Soll_Tragschicht2, bl.OZ3},
         {bl.Tragschicht_ID, "Tragschicht 1:", std::string(tragschichten.name(bl.Tragschicht_ID)),
          bl.Soll_Tragschicht, bl.OZ4},
-        {bl.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(bl.Fundschicht_ID)), bl.Soll_Fundschicht,
-         bl.OZ5},
+        {bl.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(bl.Fundschicht_ID)),
+         bl.Soll_Fundschicht, bl.OZ5},
     };
     t.setBold(false);
     for (const Schicht& schicht : schichten) {
