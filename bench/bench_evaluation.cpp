@@ -81,7 +81,9 @@ Workload makeWorkload(int pointCount) {
 
 // What the database does when the evaluation asks for the point list.
 void buildPointList(const Workload& w, MesspunktList& list) {
-    list.reset(w.points, {w.bauleistung.SpAuswertung, w.bauleistung.Deckschicht_ID});
+    list.reset({w.bauleistung.SpAuswertung, w.bauleistung.Deckschicht_ID}, w.points.size());
+    for (const CMesspunkt& point : w.points)
+        list.addPoint(point);
     for (size_t i = 0; i < w.sheets.size(); ++i)
         list.addSheet(w.sheets[i], w.rows[i]);
 }

@@ -80,10 +80,10 @@ std::string zeilen(const CAuswertung& a) {
           << ", \"station_text\": " << jsonString(z.StationText)
           << ", \"station\": " << zahl(static_cast<float>(z.Station)) << ", \"ort\": " << jsonString(z.Ort)
           << ", \"remark\": " << jsonString(z.Bemerkung) << ", \"values\": " << texte(werte)
-          << ", \"unter_Grenzdicke\": " << flags(z.unter_Grenzdicke)
-          << ", \"fehlender_Messwert\": " << flags(z.fehlender_Messwert)
-          << ", \"kein_Wert\": " << flags(z.kein_Wert) << ", \"Schicht_fehlt\": " << flags(z.Schicht_fehlt)
-          << "}";
+          << ", \"unter_Grenzdicke\": " << flags(z.unter_Grenzdicke.folge())
+          << ", \"fehlender_Messwert\": " << flags(z.fehlender_Messwert.folge())
+          << ", \"kein_Wert\": " << flags(z.kein_Wert.folge())
+          << ", \"Schicht_fehlt\": " << flags(z.Schicht_fehlt.folge()) << "}";
     }
     j << "]";
     return j.str();

@@ -2,6 +2,7 @@
 
 #include "core/model/Ids.h"
 #include "evaluation/Spalten.h"
+#include "evaluation/Spaltenmerker.h"
 
 #include <array>
 #include <cstdint>
@@ -15,21 +16,23 @@ inline constexpr int kZeilenHoehen = 5;
 // row that only names the object whose range starts here. Value, height and position texts
 // follow from the numbers, so a row keeps only the numbers and writes the texts when asked;
 // with a hundred thousand points that halves the memory of an evaluation.
-struct CAuswertungszeile {
-    // What the passes over the evaluated range read comes first, so that a pass touches one or
-    // two cache lines of a row and not all of it.
+struct alignas(64) CAuswertungszeile {
+    // The passes over the evaluated range read the flags, the values and the station text, so
+    // these come first and start within the first cache line, and a row is a whole number of
+    // cache lines: a pass touches one line per row (two for a long station text).
+    // The value stands in for a missing one or was capped; its text is marked with "* ".
+    Spaltenmerker ersetzt;
+    Spaltenmerker unter_Grenzdicke;
+    Spaltenmerker fehlender_Messwert;
+    Spaltenmerker kein_Wert;
+    Spaltenmerker Schicht_fehlt;
+    bool Objektzeile = false;
     // The thickness per column; 0 when there is no value.
     std::array<float, kSpalten> Wert{};
-    // The value stands in for a missing one or was capped; its text is marked with "* ".
-    std::array<bool, kSpalten> ersetzt{};
-    std::array<bool, kSpalten> unter_Grenzdicke{};
-    std::array<bool, kSpalten> fehlender_Messwert{};
-    std::array<bool, kSpalten> kein_Wert{};
-    std::array<bool, kSpalten> Schicht_fehlt{};
-    bool Objektzeile = false;
     // The station in the work item's format, or the ditto mark when the row above stands at the
     // same station.
     std::string StationText;
+    int32_t LageZurAchse = kNoLageZurAchse;
     double Station = -9999.99;
     std::string LfdNrText;
     std::string Ort;
@@ -37,7 +40,6 @@ struct CAuswertungszeile {
     std::string ObjektName;
     // Hoehe3, HoeheDeckbuch, HoeheDecke, Hoehe4, Hoehe5 of the measurement row.
     std::array<double, kZeilenHoehen> Hoehe{};
-    int32_t LageZurAchse = kNoLageZurAchse;
 
     bool hatWert(int spalte) const {
         return !fehlender_Messwert[spalte] && !kein_Wert[spalte] && !Schicht_fehlt[spalte];

@@ -216,10 +216,17 @@ bool CDb::saveObjects(int32_t bauleistungId, const BLObjektList& objects) {
 }
 
 bool CDb::loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet) {
-    std::vector<CMesspunkt> rows;
-    if (!list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows))
-        return false;
-    points.reset(std::move(rows), {workItem.SpAuswertung, workItem.Deckschicht_ID});
+    // Straight into the list, which has room for all of them: a hundred thousand points are
+    // neither copied through a vector first nor moved as the list grows.
+    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID);
+    int64_t pointCount = 0;
+    if (Status status = m_messpunkt.count(ofWorkItem, pointCount); !status)
+        return fail(status);
+    points.reset({workItem.SpAuswertung, workItem.Deckschicht_ID}, static_cast<size_t>(pointCount));
+    if (Status status = m_messpunkt.forEach(ListQuery(ofWorkItem).orderBy("LfdNr"),
+                                            [&](CMesspunkt& point) { points.addPoint(std::move(point)); });
+        !status)
+        return fail(status);
     std::vector<CAufmassblatt> sheets;
     if (!list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID), sheets))
         return false;

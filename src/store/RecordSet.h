@@ -129,6 +129,16 @@ public:
         return forEach(query, [&](Rec& record) { out.push_back(record); });
     }
 
+    // The number of rows the query selects.
+    Status count(const ListQuery& query, int64_t& rows) {
+        Statement st;
+        Status status = prepareQuery(query, "count(*)", st);
+        if (!status)
+            return status;
+        rows = st.step(status, "RecordCount") ? st.columnInt(0) : 0;
+        return status;
+    }
+
     // The highest value of a single integer key; `empty` when the table has no row.
     Status maxKey(int64_t& max, bool& empty) {
         Statement st;

@@ -1,5 +1,7 @@
 #include "store/Sqlite.h"
 
+#include "store/FileCopy.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -138,26 +140,15 @@ Status Database::writeCopyTo(const std::string& path) {
         ::unlink(path.c_str());
         return error;
     };
-    std::vector<char> buffer(1 << 20);
-    for (sqlite3_int64 offset = 0; offset < size;) {
-        int chunk = static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(buffer.size()), size - offset));
-        if (int rc = file->pMethods->xRead(file, buffer.data(), chunk, offset); rc != SQLITE_OK)
-            return fail({rc, "Copy", sqlite3_errstr(rc)});
-        for (int written = 0; written < chunk;) {
-            ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(chunk - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return fail({SQLITE_FULL, "Copy", std::strerror(errno)});
-            written += static_cast<int>(n);
-        }
-        // Start writing this chunk to the disk now, while the next one is copied, so that the
-        // fsync at the end has little left to wait for. Only a hint: fsync still decides.
-        ::sync_file_range(out, offset, chunk, SYNC_FILE_RANGE_WRITE);
-        offset += chunk;
-    }
-    if (::fsync(out) != 0)
-        return fail({SQLITE_IOERR_FSYNC, "Copy", std::strerror(errno)});
+    // The copy runs in the kernel on the descriptor SQLite holds, as cp does.
+    const char* name = sqlite3_db_filename(m_db, "main");
+    const int held = name ? heldDescriptorOn(name) : -1;
+    const ChunkReader read = [file](char* buffer, int length, int64_t offset, int& rc) {
+        rc = file->pMethods->xRead(file, buffer, length, offset);
+        return rc == SQLITE_OK;
+    };
+    if (CopyFailure failure; !copyToNewFile(held, read, size, out, failure))
+        return fail({failure.rc, "Copy", failure.text});
     if (::close(out) != 0) {
         ::unlink(path.c_str());
         return StoreError{SQLITE_IOERR, "Copy", std::strerror(errno)};

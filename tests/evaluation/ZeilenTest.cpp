@@ -39,7 +39,8 @@ TEST(Zeilen, RowCarriesValuesFlagsAndTheMeasurementRowsTexts) {
     for (int s = 0; s < kSpalten; ++s)
         EXPECT_EQ(z.wertText(s), werte[s]) << s;
     // 3.96 shows as 4.0 and is compared as 4.0, so it is not below the binder limit 4.00.
-    EXPECT_EQ(z.unter_Grenzdicke, (std::array<bool, 8>{true, false, false, false, false, true, false, false}));
+    EXPECT_EQ(z.unter_Grenzdicke.folge(),
+              (std::array<bool, 8>{true, false, false, false, false, true, false, false}));
     EXPECT_TRUE(z.Schicht_fehlt[kSpalteTS2]);
     EXPECT_FALSE(z.Schicht_fehlt[kSpalteFS]); // FS gets no flags, although the work item has none
     EXPECT_FLOAT_EQ(z.Wert[kSpalteBS], 3.96f);

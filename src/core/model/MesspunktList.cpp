@@ -7,36 +7,46 @@
 
 namespace tessarin {
 
-void MesspunktList::reset(std::vector<CMesspunkt> points, DeckschichtRegel regel) {
+void MesspunktList::reset(DeckschichtRegel regel, size_t expectedPoints) {
     m_regel = regel;
     m_entries.clear();
-    m_entries.reserve(points.size());
-    for (auto& point : points) {
-        MesspunktEintrag& entry = m_entries.emplace_back();
-        entry.punkt = std::move(point);
-    }
-    m_byNumber.clear();
-    m_byNumber.reserve(m_entries.size());
-    for (int i = 0; i < size(); ++i)
-        m_byNumber.emplace_back(m_entries[i].punkt.LfdNr, i);
-    // Stable, so that of two points with the same number the first one is found, as a scan would.
-    std::stable_sort(m_byNumber.begin(), m_byNumber.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_entries.reserve(expectedPoints);
 }
 
-int MesspunktList::indexOf(float lfdNr) const {
-    auto it = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), lfdNr,
-                               [](const auto& entry, float value) { return entry.first < value; });
-    if (it == m_byNumber.end() || it->first != lfdNr)
+void MesspunktList::reset(std::vector<CMesspunkt> points, DeckschichtRegel regel) {
+    reset(regel, points.size());
+    for (CMesspunkt& point : points)
+        addPoint(std::move(point));
+}
+
+void MesspunktList::addPoint(CMesspunkt point) {
+    auto place = m_entries.end();
+    if (!m_entries.empty() && point.LfdNr < m_entries.back().punkt.LfdNr)
+        place =
+            std::upper_bound(m_entries.begin(), m_entries.end(), point.LfdNr,
+                             [](float value, const MesspunktEintrag& e) { return value < e.punkt.LfdNr; });
+    m_entries.emplace(place)->punkt = std::move(point);
+}
+
+int MesspunktList::indexOf(float lfdNr, int hint) const {
+    const int next = hint + 1;
+    if (hint >= 0 && next < size() && m_entries[next].punkt.LfdNr == lfdNr &&
+        m_entries[hint].punkt.LfdNr < lfdNr)
+        return next;
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), lfdNr,
+                               [](const MesspunktEintrag& e, float value) { return e.punkt.LfdNr < value; });
+    if (it == m_entries.end() || it->punkt.LfdNr != lfdNr)
         return -1;
-    return it->second;
+    return static_cast<int>(it - m_entries.begin());
 }
 
 void MesspunktList::addSheet(const CAufmassblatt& sheet, std::span<const CMessung> rows) {
+    int index = -1;
     for (const CMessung& row : rows) {
-        int index = indexOf(row.LfdNr);
-        if (index < 0)
+        const int found = indexOf(row.LfdNr, index);
+        if (found < 0)
             continue;
+        index = found;
         MesspunktEintrag& entry = m_entries[index];
         entry.gemessen = true;
         entry.Aufmassblatt_ID = sheet.Aufmassblatt_ID;

@@ -30,10 +30,15 @@ struct DeckschichtRegel {
 };
 
 // The points of one work item in ascending LfdNr. Built in two steps so the store can feed
-// the sheets one at a time: reset with the points, then add every sheet with its rows.
+// the points and then the sheets one at a time, without a copy of either in between: reset,
+// add the points, then add every sheet with its rows.
 class MesspunktList {
 public:
+    void reset(DeckschichtRegel regel, size_t expectedPoints = 0);
     void reset(std::vector<CMesspunkt> points, DeckschichtRegel regel);
+    // The store hands the points over in ascending LfdNr; one that comes out of order is put in
+    // its place, after the points with the same number.
+    void addPoint(CMesspunkt point);
     // Rows whose number has no point change nothing; a later row for the same point wins.
     void addSheet(const CAufmassblatt& sheet, std::span<const CMessung> rows);
 
@@ -45,12 +50,11 @@ public:
     const MesspunktEintrag& operator[](int index) const { return m_entries[index]; }
 
 private:
-    int indexOf(float lfdNr) const;
+    // The first point with this number, -1 when there is none. The rows of a sheet come in the
+    // order of their points, so the point after `hint` is tried before searching.
+    int indexOf(float lfdNr, int hint = -1) const;
 
     std::vector<MesspunktEintrag> m_entries;
-    // (LfdNr, index into m_entries), sorted by LfdNr, so every row finds its point in log time
-    // whatever order the points came in.
-    std::vector<std::pair<float, int>> m_byNumber;
     DeckschichtRegel m_regel;
 };
 
