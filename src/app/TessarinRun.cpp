@@ -42,6 +42,8 @@ std::string TessarinRun::masterPath() const { return (fs::path(m_dataDir) / "Tes
 std::string TessarinRun::workingCopyPath() const { return (fs::path(m_dataDir) / "temp.mdb").string(); }
 std::string TessarinRun::oldPath() const { return (fs::path(m_dataDir) / "old.mdb").string(); }
 
+std::string TessarinRun::pendingMasterPath() const { return (fs::path(m_dataDir) / "Tessarin.mdb.neu").string(); }
+
 void TessarinRun::step(const char* name) {
     if (saveStepHook)
         saveStepHook(name);
@@ -165,8 +167,13 @@ bool TessarinRun::loadPointList() {
 
 bool TessarinRun::save() {
     step("begin");
-    std::error_code error;
-    fs::remove(oldPath(), error); // may well not exist
+    // The old.mdb of the Save before is not needed any more. Its file takes the new master,
+    // written over in place: freeing fifty megabytes and allocating them again would cost as
+    // much as a third of the copy.
+    if (std::rename(oldPath().c_str(), pendingMasterPath().c_str()) != 0) {
+        std::error_code error;
+        fs::remove(oldPath(), error); // may well not exist
+    }
     step("old removed");
     // old.mdb becomes a second name of the current master, so there is never a moment without
     // the master in place.
@@ -189,13 +196,12 @@ bool TessarinRun::save() {
 bool TessarinRun::writeNewMaster() {
     // The new master is written beside the old one, forced to disk and only then renamed over
     // it; the working copy stays open throughout, so the run goes on whatever happens here.
-    std::string pending = (fs::path(m_dataDir) / "Tessarin.mdb.neu").string();
-    std::error_code error;
-    fs::remove(pending, error);
+    const std::string pending = pendingMasterPath();
     if (!m_db.database().writeCopyTo(pending))
         return false;
     step("copied");
     if (std::rename(pending.c_str(), masterPath().c_str()) != 0) {
+        std::error_code error;
         fs::remove(pending, error);
         return false;
     }

@@ -76,6 +76,8 @@ private:
     bool createWorkingCopy();
     bool openWorkingCopy(bool firstOpen);
     bool writeNewMaster();
+    // Where the new master is written before it is renamed over the master.
+    std::string pendingMasterPath() const;
     void writeSelection();
     void step(const char* name);
 

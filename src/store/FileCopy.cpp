@@ -67,7 +67,20 @@ int heldDescriptorOn(const std::string& path) {
     return found;
 }
 
-bool copyToNewFile(int source, const ChunkReader& read, int64_t size, int out, CopyFailure& failure) {
+int openCopyTarget(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat target {};
+    if (::fstat(fd, &target) == 0 && S_ISREG(target.st_mode) && target.st_nlink == 1)
+        return fd;
+    ::close(fd);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+bool copyToFile(int source, const ChunkReader& read, int64_t size, int out, CopyFailure& failure) {
     bool inKernel = source >= 0;
     std::vector<char> buffer;
     for (int64_t offset = 0; offset < size;) {
@@ -102,6 +115,10 @@ bool copyToNewFile(int source, const ChunkReader& read, int64_t size, int out, C
         // Only a hint to start the disk writes now; the fsync below decides.
         ::sync_file_range(out, offset, chunk, SYNC_FILE_RANGE_WRITE);
         offset += chunk;
+    }
+    if (::ftruncate(out, size) != 0) {
+        failure = {SQLITE_FULL, std::strerror(errno)};
+        return false;
     }
     if (::fsync(out) != 0) {
         failure = {SQLITE_IOERR_FSYNC, std::strerror(errno)};

@@ -21,10 +21,17 @@ struct CopyFailure {
     std::string text;
 };
 
-// Writes `size` bytes of the source to the new file `out` and forces them to disk. The bytes
-// are copied in the kernel from `source` when it is a descriptor (-1 when not) and the
-// kernel can, else through `read`. Each chunk is handed to the disk as soon as it is written,
-// so the final fsync has little left to wait for. Returns false with `failure` set.
-bool copyToNewFile(int source, const ChunkReader& read, int64_t size, int out, CopyFailure& failure);
+// Opens `path` for writing a copy over it. An existing file with no other name is kept with
+// its blocks, so that writing the copy neither frees a large file nor allocates one; anything
+// else (a second name of a file that must stay as it is, no file) is replaced by a new file.
+// -1 with errno set on failure.
+int openCopyTarget(const std::string& path);
+
+// Writes `size` bytes of the source over `out` from its start, cuts it to that size and forces
+// it to disk. The bytes are copied in the kernel from `source` when it is a descriptor (-1
+// when not) and the kernel can, else through `read`. Each chunk is handed to the disk as soon
+// as it is written, so the final fsync has little left to wait for. Returns false with
+// `failure` set.
+bool copyToFile(int source, const ChunkReader& read, int64_t size, int out, CopyFailure& failure);
 
 } // namespace tessarin::store

@@ -132,7 +132,7 @@ Status Database::writeCopyTo(const std::string& path) {
     if (int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
         return StoreError{rc, "Copy", sqlite3_errstr(rc)};
 
-    int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int out = openCopyTarget(path);
     if (out < 0)
         return StoreError{SQLITE_CANTOPEN, "Copy", std::strerror(errno)};
     auto fail = [&](StoreError error) -> Status {
@@ -147,7 +147,7 @@ Status Database::writeCopyTo(const std::string& path) {
         rc = file->pMethods->xRead(file, buffer, length, offset);
         return rc == SQLITE_OK;
     };
-    if (CopyFailure failure; !copyToNewFile(held, read, size, out, failure))
+    if (CopyFailure failure; !copyToFile(held, read, size, out, failure))
         return fail({failure.rc, "Copy", failure.text});
     if (::close(out) != 0) {
         ::unlink(path.c_str());

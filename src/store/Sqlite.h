@@ -41,9 +41,10 @@ public:
     Status execute(std::string_view sql, std::string_view source = "Execute");
     Status prepare(std::string_view sql, Statement& statement) const;
 
-    // Writes the database file as it stands on disk to `path` (which must not exist) and forces
-    // it to disk, without a second descriptor on the open file: closing one would drop the
-    // locks this connection holds. Refused while a transaction is open.
+    // Writes the database file as it stands on disk to `path` and forces it to disk, without a
+    // second descriptor on the open file: closing one would drop the locks this connection
+    // holds. A file at `path` with no other name is written over in place; a failed copy
+    // removes `path`. Refused while a transaction is open.
     Status writeCopyTo(const std::string& path);
 
     int64_t lastInsertRowid() const;

@@ -51,18 +51,33 @@ TEST(FileCopy, CopiesEveryByteInTheKernelOrThroughTheReader) {
     ASSERT_GE(found, 0);
 
     for (bool inKernel : {true, false}) {
+        // The kernel's copy goes over a longer file, which is cut to the copy's size.
         const std::string target = dir.file(inKernel ? "kern" : "leser");
-        const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (inKernel)
+            std::ofstream(target, std::ios::binary) << bytes << bytes;
+        const int out = openCopyTarget(target);
         int calls = 0;
         CopyFailure failure;
-        EXPECT_TRUE(copyToNewFile(inKernel ? found : -1, preadFrom(held, calls),
-                                  static_cast<int64_t>(bytes.size()), out, failure))
+        EXPECT_TRUE(copyToFile(inKernel ? found : -1, preadFrom(held, calls),
+                               static_cast<int64_t>(bytes.size()), out, failure))
             << failure.text;
         ::close(out);
         EXPECT_EQ(contents(target), bytes) << inKernel;
         EXPECT_EQ(calls, inKernel ? 0 : 3);
     }
     ::close(held);
+}
+
+TEST(FileCopy, AFileWithASecondNameIsNotWrittenOver) {
+    TempDir dir;
+    std::ofstream(dir.file("master")) << "gespeichert";
+    ASSERT_EQ(::link(dir.file("master").c_str(), dir.file("neu").c_str()), 0);
+    const int out = openCopyTarget(dir.file("neu"));
+    ASSERT_GE(out, 0);
+    ASSERT_EQ(::write(out, "x", 1), 1);
+    ::close(out);
+    EXPECT_EQ(contents(dir.file("master")), "gespeichert");
+    EXPECT_EQ(contents(dir.file("neu")), "x");
 }
 
 TEST(FileCopy, OnlyAnOpenReadableFileHasAHeldDescriptor) {
@@ -87,17 +102,16 @@ TEST(FileCopy, AFullDiskOrAFailedReadIsReported) {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
     CopyFailure failure;
-    EXPECT_FALSE(
-        copyToNewFile(held, preadFrom(held, calls), static_cast<int64_t>(bytes.size()), full, failure));
+    EXPECT_FALSE(copyToFile(held, preadFrom(held, calls), static_cast<int64_t>(bytes.size()), full, failure));
     EXPECT_EQ(failure.rc, kFull);
     EXPECT_FALSE(failure.text.empty());
     ::close(full);
 
     // Reading past the end fails in the reader, which says why.
-    const int out = ::open(dir.file("ziel").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int out = openCopyTarget(dir.file("ziel"));
     failure = {};
     EXPECT_FALSE(
-        copyToNewFile(-1, preadFrom(held, calls), static_cast<int64_t>(bytes.size()) + 1, out, failure));
+        copyToFile(-1, preadFrom(held, calls), static_cast<int64_t>(bytes.size()) + 1, out, failure));
     EXPECT_EQ(failure.rc, kReadError);
     ::close(out);
     ::close(held);
