@@ -27,19 +27,28 @@ void Abzugsrechnung::zeilenBilden(const MesspunktList& punkte) {
     m_abzugszeilen.clear();
     aktivitaetSetzen();
     std::array<double, kAbzugspositionen> grenzen;
-    for (int p = 0; p < kAbzugspositionen; ++p)
+    std::array<int, kAbzugspositionen> spalten;
+    for (int p = 0; p < kAbzugspositionen; ++p) {
         grenzen[p] = positionswert(m_auswertung, p, &Spaltenwerte::Grenzdicke_Einzel);
+        spalten[p] = positionsfelder(p).spalte;
+    }
     const CAuswZeilenListe& zeilen = m_auswertung.zeilen();
     for (int r = 0; r < zeilen.size(); ++r) {
         const CAuswertungszeile& z = zeilen[r];
         if (z.Objektzeile)
             continue;
-        CAbrechnungszeile zeile;
-        for (int p = 0; p < kAbzugspositionen; ++p)
-            zeile.Wert[p] = z.Wert[positionsfelder(p).spalte];
-        zeile.Messwert = zeile.Wert;
-        if (!grenzenPruefen(zeile, grenzen))
+        std::array<float, kAbzugspositionen> werte;
+        bool unter = false;
+        for (int p = 0; p < kAbzugspositionen; ++p) {
+            werte[p] = z.Wert[spalten[p]];
+            unter = unter || unterGrenze(p, werte[p], grenzen[p]);
+        }
+        // Most points are thick enough; only those below a limit get a line of their own.
+        if (!unter)
             continue;
+        CAbrechnungszeile zeile;
+        zeile.Wert = zeile.Messwert = werte;
+        grenzenPruefen(zeile, grenzen);
         zeile.LfdNrText = z.LfdNrText;
         zeile.StationText = stationstext(r);
         if (zeile.unter_Grenzdicke[kPosTS1] || zeile.unter_Grenzdicke[kPosBS] ||
@@ -59,11 +68,14 @@ bool Abzugsrechnung::grenzenPruefen(CAbrechnungszeile& zeile,
                                     const std::array<double, kAbzugspositionen>& grenzen) const {
     bool unter = false;
     for (int p = 0; p < kAbzugspositionen; ++p) {
-        const float wert = zeile.Wert[p];
-        zeile.unter_Grenzdicke[p] = m_auswertung.einzelabzugAktiv(p) && wert > 0 && wert < grenzen[p];
+        zeile.unter_Grenzdicke[p] = unterGrenze(p, zeile.Wert[p], grenzen[p]);
         unter = unter || zeile.unter_Grenzdicke[p];
     }
     return unter;
+}
+
+bool Abzugsrechnung::unterGrenze(int position, float wert, double grenze) const {
+    return m_auswertung.einzelabzugAktiv(position) && wert > 0 && wert < grenze;
 }
 
 std::string Abzugsrechnung::stationstext(int r) const {

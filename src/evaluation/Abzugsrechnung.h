@@ -65,6 +65,7 @@ private:
     void aktivitaetSetzen();
     // Flags every active position whose value is below its single-value limit; true when any is.
     bool grenzenPruefen(CAbrechnungszeile& zeile, const std::array<double, kAbzugspositionen>& grenzen) const;
+    bool unterGrenze(int position, float wert, double grenze) const;
     std::string stationstext(int zeile) const;
     void flaechenSetzen(CAbrechnungszeile& zeile, const MesspunktList& punkte) const;
 

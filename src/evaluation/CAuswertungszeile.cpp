@@ -12,10 +12,6 @@ std::string CAuswertungszeile::wertText(int spalte) const {
     return ersetzt[spalte] ? "* " + text : text;
 }
 
-double CAuswertungszeile::gezeigterWert(int spalte) const {
-    return hatWertText(spalte) ? gezeigteZehntel(Wert[spalte]) : 0.0;
-}
-
 std::string CAuswertungszeile::hoeheText(int index) const {
     return Hoehe[index] > 0 ? formatFixed(Hoehe[index], 3) : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Ids.h"
+#include "evaluation/ReadBack.h"
 #include "evaluation/Spalten.h"
 #include "evaluation/Spaltenmerker.h"
 
@@ -49,7 +50,9 @@ struct alignas(64) CAuswertungszeile {
     std::string wertText(int spalte) const;
     // The number the value text shows, as it reads back (a replaced value counts with the number
     // behind its "* "); 0 without text.
-    double gezeigterWert(int spalte) const;
+    double gezeigterWert(int spalte) const {
+        return hatWertText(spalte) ? gezeigteZehntel(Wert[spalte]) : 0.0;
+    }
     // "%.3f" of a height above 0, else empty.
     std::string hoeheText(int index) const;
     // "%d" of the position relative to the axis, empty when none is set.

@@ -2,7 +2,6 @@
 
 #include "core/model/NumberText.h"
 
-#include <cmath>
 #include <string>
 
 namespace tessarin {
@@ -16,10 +15,6 @@ double readBack(std::string_view text) {
             ch = '.';
     }
     return readNumber(copy).value_or(0.0);
-}
-
-double gezeigteZehntel(float value) {
-    return std::nearbyint(static_cast<double>(value) * 10) / 10;
 }
 
 } // namespace tessarin

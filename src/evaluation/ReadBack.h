@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 namespace tessarin {
@@ -14,6 +15,17 @@ double readBack(std::string_view text);
 // every value this way, a dozen times per measuring point. A float times 10 is exact in a
 // double, so rounding that product to the nearest integer (ties to even) is exactly the
 // rounding of the text, and the text's number divided by 10 is exactly what reading it gives.
-double gezeigteZehntel(float value);
+// Adding and taking away 2^52 rounds a double of smaller magnitude to an integer, ties to even,
+// as nearbyint does but without a call into the maths library; from 2^52 on every double is an
+// integer already.
+inline double gezeigteZehntel(float value) {
+    constexpr double kGanzzahlig = 0x1p52;
+    const double zehntel = static_cast<double>(value) * 10;
+    if (!(std::fabs(zehntel) < kGanzzahlig))
+        return zehntel / 10;
+    const double gerundet =
+        zehntel < 0 ? (zehntel - kGanzzahlig) + kGanzzahlig : (zehntel + kGanzzahlig) - kGanzzahlig;
+    return gerundet / 10;
+}
 
 } // namespace tessarin

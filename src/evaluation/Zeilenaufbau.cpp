@@ -3,7 +3,9 @@
 #include "evaluation/ReadBack.h"
 #include "evaluation/Schichtgruppen.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace tessarin {
 
@@ -20,10 +22,19 @@ float nachRautiefe(float ds, const CBauleistung& bl) {
     return ergebnis < 0 ? 0.0f : ergebnis;
 }
 
+// Written into the row's own string, without a temporary one for every row.
+void lfdNrTextSetzen(std::string& text, float lfdNr) {
+    char ziffern[16];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<int>(lfdNr)).ptr;
+    text.assign(ziffern, ende);
+}
+
 } // namespace
 
 std::string lfdNrText(float lfdNr) {
-    return std::to_string(static_cast<int>(lfdNr));
+    std::string text;
+    lfdNrTextSetzen(text, lfdNr);
+    return text;
 }
 
 Zeilenaufbau::Zeilenaufbau(const CBauleistung& bauleistung, const Spaltentabelle& spalten)
@@ -39,6 +50,9 @@ std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, co
     StationDittoFormatter stationen;
     const ObjektSuche objektSuche(objekte);
     int objektCursor = -1;
+    // The points of one station come one after the other and lie in the same object.
+    std::optional<float> gesuchteStation;
+    const CBLObjekt* umgebendes = nullptr;
     for (const MesspunktEintrag& eintrag : punkte.entries()) {
         const float station = eintrag.punkt.Station;
         for (int i = 0; i < kObjekteProPunkt; ++i) {
@@ -47,11 +61,14 @@ std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, co
                 break;
             objektCursor = naechstes;
             CAuswertungszeile& objektzeile = zeilen.neueZeile();
-            objektzeile.LfdNrText = lfdNrText(eintrag.punkt.LfdNr);
+            lfdNrTextSetzen(objektzeile.LfdNrText, eintrag.punkt.LfdNr);
             objektzeile.ObjektName = objekte[naechstes].Name;
             objektzeile.Objektzeile = true;
         }
-        const CBLObjekt* umgebendes = objektSuche.containing(station);
+        if (gesuchteStation != station) {
+            umgebendes = objektSuche.containing(station);
+            gesuchteStation = station;
+        }
         if (umgebendes && !umgebendes->Messwerte_erfassen)
             continue;
         if (eintrag.punkt.LfdNr > std::trunc(eintrag.punkt.LfdNr))
@@ -67,7 +84,7 @@ std::array<int, kSpalten> Zeilenaufbau::aufbauen(const MesspunktList& punkte, co
 void Zeilenaufbau::messpunktZeileFuellen(CAuswertungszeile& z, const MesspunktEintrag& e,
                                          StationDittoFormatter& stationen) const {
     const CBauleistung& bl = m_bauleistung;
-    z.LfdNrText = lfdNrText(e.punkt.LfdNr);
+    lfdNrTextSetzen(z.LfdNrText, e.punkt.LfdNr);
     z.StationText = stationen.format(e.punkt.Station, m_form, kStationDecimals);
     z.Station = e.punkt.Station;
     z.Ort = e.punkt.LZA;

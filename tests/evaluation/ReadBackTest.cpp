@@ -21,6 +21,8 @@ TEST(ReadBack, ReadsTheNumberATextShows) {
 
 TEST(ReadBack, ShownTenthsAgreeWithTheTextOfEveryValue) {
     std::vector<float> werte{0.05f, 0.15f, 0.25f, 0.35f, 2.45f, 3.96f, 4.05f, 7.25f, 1e7f + 0.5f, 3e38f};
+    // Negative values too: a missing value is -1, and broken files bring anything.
+    werte.insert(werte.end(), {-0.05f, -0.25f, -1.0f, -2.45f, -3e38f});
     for (int i = 0; i <= 200000; ++i)
         werte.push_back(i * 0.0005f);
     for (float wert : werte)

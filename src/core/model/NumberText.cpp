@@ -1,14 +1,61 @@
 #include "core/model/NumberText.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <limits>
 
 namespace tessarin {
 
+namespace {
+
+constexpr int kFastDecimals = 3;
+constexpr double kFastLimit = 1e15;
+
+// A double times 10^d for d up to 3 needs at most 53 + 7 significant bits, so in a long double
+// with a 64-bit mantissa the product is exact, and rounding it to an integer (ties to even) is
+// exactly the rounding of the decimal text that to_chars makes from the double's exact value.
+// Stations, thicknesses and areas are written a hundred thousand times per evaluation, and the
+// general algorithm takes ten times as long.
+bool fastFixed(char*& out, char* last, double value, int decimals) {
+    static constexpr uint64_t kScale[kFastDecimals + 1] = {1, 10, 100, 1000};
+    if (std::numeric_limits<long double>::digits < 64 || decimals < 0 || decimals > kFastDecimals ||
+        !(std::fabs(value) < kFastLimit))
+        return false;
+    const long double scaled = static_cast<long double>(value) * kScale[decimals];
+    const uint64_t units = static_cast<uint64_t>(std::fabs(std::nearbyint(scaled)));
+    char text[32];
+    char* end = text;
+    if (std::signbit(value)) // to_chars keeps the sign of -0.0 and of what rounds to 0
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, units / kScale[decimals]).ptr;
+    if (decimals > 0) {
+        *end++ = '.';
+        uint64_t fraction = units % kScale[decimals];
+        for (int d = decimals - 1; d >= 0; --d, fraction /= 10)
+            end[d] = static_cast<char>('0' + fraction % 10);
+        end += decimals;
+    }
+    const auto length = static_cast<size_t>(end - text);
+    if (length > static_cast<size_t>(last - out))
+        return false;
+    std::memcpy(out, text, length);
+    out += length;
+    return true;
+}
+
+} // namespace
+
+std::to_chars_result charsFixed(char* first, char* last, double value, int decimals) {
+    if (char* out = first; fastFixed(out, last, value, decimals))
+        return {out, std::errc{}};
+    return std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+}
+
 std::string formatFixed(double value, int decimals) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    auto result = charsFixed(buffer, buffer + sizeof buffer, value, decimals);
     if (result.ec != std::errc{})
         return {};
     return std::string(buffer, result.ptr);

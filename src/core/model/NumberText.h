@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@ namespace tessarin {
 // Fixed-point text of a number with "." as decimal point whatever the user's locale, rounded
 // like printf("%.*f") does.
 std::string formatFixed(double value, int decimals);
+
+// The characters of that text, as std::to_chars writes them; up to three decimals quickly.
+std::to_chars_result charsFixed(char* first, char* last, double value, int decimals);
 
 // The same text with its decimal point replaced by `separator` (the locale's, for display).
 std::string withDecimalSeparator(std::string text, char separator);

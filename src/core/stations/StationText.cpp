@@ -1,5 +1,6 @@
 #include "core/stations/StationText.h"
 
+#include "core/model/NumberText.h"
 #include "core/model/ProjectRecords.h"
 #include "core/stations/NumberScan.h"
 
@@ -44,8 +45,7 @@ int wholeNumber(double value) {
 // "%.<d>f" with a point whatever LC_NUMERIC says; to_chars rounds like printf does.
 std::string fixedText(double value, int decimals) {
     char buffer[400]; // enough for any finite double in fixed notation with 3 decimals
-    const auto [ptr, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto [ptr, ec] = charsFixed(buffer, buffer + sizeof buffer, value, decimals);
     if (ec != std::errc())
         return "0";
     return std::string(buffer, ptr);
