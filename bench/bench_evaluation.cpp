@@ -1,18 +1,23 @@
+#include "app/Profile.h"
+#include "app/TessarinRun.h"
 #include "core/memory/Heap.h"
 #include "core/model/EingebauteRegelwerke.h"
 #include "evaluation/Abzugsdurchlauf.h"
 #include "evaluation/Ausgleichsberechnung.h"
 #include "evaluation/AuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"
+#include "support/SilentMessenger.h"
+#include "support/WorkloadDirectory.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 using namespace tessarin;
 
 namespace {
 
 constexpr float kObjektabstand = 0.4f; // km
-constexpr float kObjektlaenge = 0.05f;  // km
+constexpr float kObjektlaenge = 0.05f; // km
 
 // A work item with three positions per station every 25 m, sheets of 300 rows with five value
 // columns, layers a little above their targets with every 41st surface course and every 53rd
@@ -133,6 +138,34 @@ void BM_BuildPointList(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The point list as the program builds it: read by the store from the encrypted working copy
+// of a data directory whose work item has that many points.
+void BM_PointListFromStore(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessarin-bench-punktliste";
+    const bench::WorkloadIds ids =
+        bench::writeWorkloadDirectory(dir.string(), static_cast<int>(state.range(0)));
+    bench::SilentMessenger messenger;
+    KeyValueProfile profile((dir / "profile.conf").string());
+    TessarinRun run(messenger, profile);
+    if (run.start(RunOptions{dir.string(), dir.string(), std::nullopt}) != StartResult::Started) {
+        state.SkipWithError("Der Arbeitsbereich lässt sich nicht öffnen");
+        return;
+    }
+    CBauleistung workItem;
+    workItem.Bauleistung_ID = ids.workItemId;
+    MesspunktList list;
+    if (!run.db().read(workItem) || !run.db().loadPointList(workItem, list)) {
+        state.SkipWithError("Die Punktliste lässt sich nicht lesen");
+        return;
+    }
+    for (auto _ : state) {
+        run.db().loadPointList(workItem, list);
+        benchmark::DoNotOptimize(list.entries().data());
+    }
+    run.close();
+    std::filesystem::remove_all(dir);
+}
+
 // What the evaluation view and the deduction wizard compute once the point list is there: the
 // full evaluation, the compensation set up on it, and the single-value deduction lines with
 // every position switched on.
@@ -179,6 +212,7 @@ void BM_PointListAndEvaluation(benchmark::State& state) {
 // evaluation with compensation and deduction lines takes at most three times as long as
 // building its point list.
 BENCHMARK(BM_BuildPointList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointListFromStore)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Evaluate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointListAndEvaluation)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

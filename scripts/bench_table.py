@@ -39,9 +39,15 @@ def row(path, sizes, times, ratio, target, met):
 
 ev = runs("bench_evaluation")
 pl, ea, pe = ("BM_BuildPointList/", "BM_Evaluate/", "BM_PointListAndEvaluation/")
+db = ev["BM_PointListFromStore/100000"]["ms"]
+r = ev[ea + "100000"]["ms"] / db
+row("Auswertung + Ausgleich + Einzelwertzeilen / Punktliste aus der Datenbank", "100 000 Punkte",
+    f"{ev[ea + '100000']['ms']:.1f} / {db:.1f} ms", r, "<= 3", r <= 3)
+# The list built from records already in memory, as no run of the program builds it: what is
+# left of building it once the database is taken away. Shown for comparison.
 r = ev[ea + "100000"]["ms"] / ev[pl + "100000"]["ms"]
-row("Auswertung + Ausgleich + Einzelwertzeilen / Punktliste", "100 000 Punkte",
-    f"{ev[ea + '100000']['ms']:.1f} / {ev[pl + '100000']['ms']:.1f} ms", r, "<= 3", r <= 3)
+rows.append(("  zum Vergleich: / Punktliste aus Datensätzen im Arbeitsspeicher", "100 000 Punkte",
+             f"{ev[pl + '100000']['ms']:.1f} ms", f"{r:.2f}", "Wert", "ja"))
 r = ev[pe + "100000"]["ms"] / ev[pe + "10000"]["ms"]
 row("Punktliste + Auswertung ganz, 10x Punkte", "10 000 / 100 000 Punkte",
     f"{ev[pe + '10000']['ms']:.1f} / {ev[pe + '100000']['ms']:.1f} ms", r, "<= 12", r <= 12)
