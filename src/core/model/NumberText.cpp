@@ -16,15 +16,18 @@ constexpr double kFastLimit = 1e15;
 // A double times 10^d for d up to 3 needs at most 53 + 7 significant bits, so in a long double
 // with a 64-bit mantissa the product is exact, and rounding it to an integer (ties to even) is
 // exactly the rounding of the decimal text that to_chars makes from the double's exact value.
-// Stations, thicknesses and areas are written a hundred thousand times per evaluation, and the
-// general algorithm takes ten times as long.
+// Adding and taking away 2^63 does that rounding for magnitudes below 2^62; nearbyintl would
+// save and restore the whole floating-point environment each time. Stations, thicknesses and
+// areas are written hundreds of thousands of times per evaluation or export, and this takes a
+// third of the time of the general algorithm.
 bool fastFixed(char*& out, char* last, double value, int decimals) {
     static constexpr uint64_t kScale[kFastDecimals + 1] = {1, 10, 100, 1000};
     if (std::numeric_limits<long double>::digits < 64 || decimals < 0 || decimals > kFastDecimals ||
         !(std::fabs(value) < kFastLimit))
         return false;
-    const long double scaled = static_cast<long double>(value) * kScale[decimals];
-    const uint64_t units = static_cast<uint64_t>(std::fabs(std::nearbyint(scaled)));
+    constexpr long double kGanzzahlig = 0x1p63L;
+    const long double scaled = std::fabs(static_cast<long double>(value) * kScale[decimals]);
+    const uint64_t units = static_cast<uint64_t>((scaled + kGanzzahlig) - kGanzzahlig);
     char text[32];
     char* end = text;
     if (std::signbit(value)) // to_chars keeps the sign of -0.0 and of what rounds to 0
