@@ -42,7 +42,7 @@ void BM_SqlcipherCount(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CliList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SqlcipherCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CliList)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SqlcipherCount)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 BENCHMARK_MAIN();

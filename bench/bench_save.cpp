@@ -61,7 +61,7 @@ void BM_CopyWithCp(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_CopyWithCp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_CopyWithCp)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 BENCHMARK_MAIN();

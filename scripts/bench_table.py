@@ -12,8 +12,9 @@ def runs(program):
     data = json.loads((results / f"{program}.json").read_text())
     found = {}
     for b in data["benchmarks"]:
-        # Fixed iteration counts and minimum times are part of the name; the path is not.
-        name = re.sub(r"/(iterations|min_time|repeats):[0-9.]+", "", b["run_name"])
+        # Fixed iteration counts, minimum times and the real-time mark are part of the name; the
+        # path is not.
+        name = re.sub(r"/(iterations|min_time|repeats):[0-9.]+|/real_time", "", b["run_name"])
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         if b.get("run_type") == "iteration" and name in found:
