@@ -1,8 +1,10 @@
 #include "app/FileOps.h"
 
+#include "store/FileCopy.h"
+#include "store/StoreError.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,19 +31,21 @@ private:
     int m_fd;
 };
 
-bool copyContent(int in, int out, off_t size) {
-    off_t done = 0;
-    while (done < size) {
-        ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(size - done), 0);
-        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL))
-            copied = ::sendfile(out, in, nullptr, static_cast<size_t>(size - done));
-        if (copied < 0 && errno == EINTR)
-            continue;
-        if (copied <= 0)
-            return false;
-        done += copied;
-    }
-    return true;
+// Reads a chunk with pread, for when the kernel cannot copy between the two files.
+store::ChunkReader preadFrom(int fd) {
+    return [fd](char* buffer, int length, int64_t offset, int& rc) {
+        for (int done = 0; done < length;) {
+            const ssize_t n = ::pread(fd, buffer + done, static_cast<size_t>(length - done), offset + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                rc = store::kStoreIoError;
+                return false;
+            }
+            done += static_cast<int>(n);
+        }
+        return true;
+    };
 }
 
 } // namespace
@@ -56,7 +60,8 @@ bool copyFileExclusive(const std::string& from, const std::string& to) {
     Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.get() < 0)
         return false;
-    bool ok = copyContent(in.get(), out.get(), info.st_size) && ::fsync(out.get()) == 0;
+    store::CopyFailure failure;
+    bool ok = store::copyToFile(in.get(), preadFrom(in.get()), info.st_size, out.get(), failure);
     ok = out.close() && ok;
     if (!ok) {
         int saved = errno;

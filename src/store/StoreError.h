@@ -8,6 +8,7 @@ namespace tessarin::store {
 
 // SQLite result codes that callers above the store act on.
 inline constexpr int kStoreBusy = 5;
+inline constexpr int kStoreIoError = 10;
 inline constexpr int kStoreCantOpen = 14;
 inline constexpr int kStoreNotADatabase = 26;
 
