@@ -140,6 +140,27 @@ TEST(MesspunktList, RowsFillTheirPointsAndTheLastRowWins) {
     EXPECT_EQ(list.size(), 4);
 }
 
+TEST(MesspunktList, PointsOutOfOrderTakeTheirPlaceAndTheFirstOfANumberIsFound) {
+    MesspunktList list;
+    list.reset({punkt(3, 0.1f), punkt(1, 0.0f), punkt(2, 0.05f), punkt(2, 0.06f), punkt(0.5f, 0.01f)},
+               {kSpSchleswigHolstein, 0});
+    std::vector<float> order;
+    for (const MesspunktEintrag& e : list.entries())
+        order.push_back(e.punkt.LfdNr);
+    EXPECT_EQ(order, (std::vector<float>{0.5f, 1, 2, 2, 3}));
+    EXPECT_FLOAT_EQ(list[2].punkt.Station, 0.05f);
+
+    // Rows in the order of their points, a row for a number twice, and one without a point.
+    std::vector<CMessung> rows{row(1, 4.0f, 4.0f), row(2, 4.1f, 4.0f), row(3, 4.2f, 4.0f), row(2, 4.3f, 4.0f),
+                               row(7, 1, 1)};
+    list.addSheet(sheet(10, 1, 2), rows);
+    EXPECT_FLOAT_EQ(list.find(7, 2)->DS, 4.3f); // the later row wins
+    EXPECT_FLOAT_EQ(list[2].DS, 4.3f);          // on the first point with the number
+    EXPECT_FALSE(list[3].gemessen);
+    EXPECT_FLOAT_EQ(list.find(7, 3)->DS, 4.2f);
+    EXPECT_FALSE(list.find(7, 0.5f)->gemessen);
+}
+
 TEST(MesspunktList, ReplaceByWorkItemAndNumber) {
     MesspunktList list;
     list.reset({punkt(1, 0.0f)}, {});
