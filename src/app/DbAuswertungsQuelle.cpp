@@ -36,8 +36,11 @@ bool DbAuswertungsQuelle::leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich)
 }
 
 const MesspunktList& DbAuswertungsQuelle::punktliste(const CBauleistung& bauleistung) {
+    if (m_punkteDerBauleistung == bauleistung.Bauleistung_ID)
+        return m_punkte;
     if (!m_db.loadPointList(bauleistung, m_punkte))
         m_punkte = MesspunktList{};
+    m_punkteDerBauleistung = bauleistung.Bauleistung_ID;
     return m_punkte;
 }
 

@@ -3,10 +3,14 @@
 #include "evaluation/AuswertungsQuelle.h"
 #include "store/CDb.h"
 
+#include <optional>
+
 namespace tessarin {
 
 // The evaluation's inputs read from the database. Failures of the store have been shown by the
-// database when a read gives false.
+// database when a read gives false. A source serves one evaluation and what is computed on it
+// (compensation, deduction), so it reads a work item's point list once: with a hundred thousand
+// points that read takes ten times as long as the evaluation.
 class DbAuswertungsQuelle : public AuswertungsQuelle {
 public:
     explicit DbAuswertungsQuelle(CDb& db) : m_db(db) {}
@@ -22,6 +26,7 @@ public:
 private:
     CDb& m_db;
     MesspunktList m_punkte;
+    std::optional<int32_t> m_punkteDerBauleistung;
 };
 
 } // namespace tessarin

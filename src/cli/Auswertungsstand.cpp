@@ -9,9 +9,9 @@ namespace tessarin::cli {
 bool auswertungsstandBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
                             std::optional<int> abrechnungsbereich, Auswertungsstand& stand) {
     CAuswertung& a = stand.auswertung;
-    if (!auswertungBilden(db, messenger, bauleistungId, abrechnungsbereich, a, stand.ausgleich))
-        return false;
     DbAuswertungsQuelle quelle(db);
+    if (!auswertungBilden(quelle, messenger, bauleistungId, abrechnungsbereich, a, stand.ausgleich))
+        return false;
     CAbzugsberechnung record;
     record.Bauleistung_ID = bauleistungId;
     const bool mitAbzug = db.read(record);

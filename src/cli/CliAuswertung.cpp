@@ -11,14 +11,14 @@ namespace tessarin::cli {
 
 bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung) {
+    DbAuswertungsQuelle quelle(db);
     Ausgleichsberechnung ausgleich;
-    return auswertungBilden(db, messenger, bauleistungId, abrechnungsbereich, auswertung, ausgleich);
+    return auswertungBilden(quelle, messenger, bauleistungId, abrechnungsbereich, auswertung, ausgleich);
 }
 
-bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
+bool auswertungBilden(DbAuswertungsQuelle& quelle, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung,
                       Ausgleichsberechnung& ausgleich) {
-    DbAuswertungsQuelle quelle(db);
     if (!auswertung.auswerten(quelle, bauleistungId)) {
         messenger.message("Die Bauleistung " + std::to_string(bauleistungId) + " gibt es nicht.",
                           Icon::Error);

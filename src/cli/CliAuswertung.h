@@ -7,6 +7,7 @@ namespace tessarin {
 class Ausgleichsberechnung;
 class CAuswertung;
 class CDb;
+class DbAuswertungsQuelle;
 class Messenger;
 } // namespace tessarin
 
@@ -18,8 +19,9 @@ namespace tessarin::cli {
 // area that does not exist is reported and gives false.
 bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung);
-// The same, keeping the compensation sheet for those who show it.
-bool auswertungBilden(CDb& db, Messenger& messenger, int32_t bauleistungId,
+// The same from `quelle`, keeping the compensation sheet for those who show it; whatever is
+// computed on the evaluation afterwards reads from the same source.
+bool auswertungBilden(DbAuswertungsQuelle& quelle, Messenger& messenger, int32_t bauleistungId,
                       std::optional<int> abrechnungsbereich, CAuswertung& auswertung,
                       Ausgleichsberechnung& ausgleich);
 

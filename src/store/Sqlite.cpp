@@ -2,14 +2,12 @@
 
 #include "store/FileCopy.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace tessarin::store {
 
