@@ -1,13 +1,10 @@
-#include "SpeicherQuelle.h"
-#include "evaluation/Abzugsdurchlauf.h"
+#include "evaluation/Abzugslauf.h"
 #include "evaluation/Abzugspositionen.h"
-#include "evaluation/Ausgleichsberechnung.h"
-#include "evaluation/CZTVA.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace tessarin;
+using tessarin::test::Abzugslauf;
 using tessarin::test::Dicken;
 using tessarin::test::SpeicherQuelle;
 
@@ -15,24 +12,6 @@ using tessarin::test::SpeicherQuelle;
 // TS1 10.0 (7.50), Decke 8.0 (6.80), Decke + TS 18.0 (16.20), compensated automatically.
 
 namespace {
-
-struct Abzug {
-    CAuswertung auswertung;
-    Ausgleichsberechnung ausgleich;
-    std::unique_ptr<Abzugsdurchlauf> durchlauf;
-
-    // Evaluation, compensation and the deduction wizard passed through with `record`.
-    void rechnen(SpeicherQuelle& quelle, CAbzugsberechnung record) {
-        quelle.bauleistung.autom_Berechnung = true;
-        ASSERT_TRUE(auswertung.auswerten(quelle, 1));
-        ausgleich.einrichten(auswertung, quelle);
-        record.Bauleistung_ID = 1;
-        durchlauf = std::make_unique<Abzugsdurchlauf>(auswertung, record);
-        durchlauf->durchlaufen(istEingebauteZTVAsphalt(quelle, auswertung.bauleistung()),
-                               quelle.punktliste(auswertung.bauleistung()));
-    }
-    const Abzugsrechnung& rechnung() const { return durchlauf->rechnung(); }
-};
 
 CAbzugsberechnung deckschichtAbzug(float flaeche) {
     CAbzugsberechnung record;
@@ -63,7 +42,7 @@ TEST(Abzug, SingleAndMeanDeductionAndTheLargerOfThem) {
         quelle.messpunkt(1, 1.0f, {.DS = 2.8f, .BS = 4.0f, .TS1 = 10.0f});
         quelle.punkte.back().Flaeche_DS = 12.5f;
         quelle.messpunkt(2, 1.025f, {.DS = fall.zweiterWert, .BS = 4.0f, .TS1 = 10.0f});
-        Abzug a;
+        Abzugslauf a;
         a.rechnen(quelle, deckschichtAbzug(fall.flaeche));
         const Abzugsrechnung& r = a.rechnung();
         EXPECT_EQ(r.einzelabzug(kPosDS), fall.einzel) << fall.name;
@@ -95,7 +74,7 @@ TEST(Abzug, SingleValuesAreCompensatedByTheLayersAboveAtTheSamePoint) {
     quelle.messpunkt(2, 1.025f, {.DS = 4.0f, .BS = 4.5f, .TS1 = 6.5f});
     CAbzugsberechnung record;
     record.Einzel_TS = record.Einzel_BS = true;
-    Abzug a;
+    Abzugslauf a;
     a.rechnen(quelle, record);
     const Abzugsrechnung& r = a.rechnung();
 
@@ -127,7 +106,7 @@ TEST(Abzug, DittoMarkStaysOnlyDirectlyAfterThePreviousLine) {
     quelle.messpunkt(2, 1.0f, unter);
     quelle.messpunkt(3, 1.025f, {.DS = 4.0f, .BS = 4.0f, .TS1 = 10.0f});
     quelle.messpunkt(4, 1.025f, unter);
-    Abzug a;
+    Abzugslauf a;
     a.rechnen(quelle, deckschichtAbzug(0));
     std::vector<std::string> stationen;
     for (const CAbrechnungszeile& zeile : a.rechnung().abzugszeilen())
@@ -143,7 +122,7 @@ TEST(Abzug, PartialAreasDerivedFromTheAreaOfTheLot) {
     CAbzugsberechnung record = deckschichtAbzug(0);
     record.Teilflaeche_berechnen = true;
     record.Flaeche_GesamtesLos = 1200.0f;
-    Abzug a;
+    Abzugslauf a;
     a.rechnen(quelle, record);
     ASSERT_EQ(a.rechnung().abzugszeilen().size(), 4u);
     for (const CAbrechnungszeile& zeile : a.rechnung().abzugszeilen())
@@ -160,7 +139,7 @@ TEST(Abzug, PassingThePagesStoresWhatTheyShow) {
     record.Mittel_BS = true, record.Flaeche_BS = 0.0f;
     record.Einzel_BS = record.Einzel_TS = true;
     record.EP_berechnen = true;
-    Abzug a;
+    Abzugslauf a;
     a.rechnen(quelle, record);
     const CAbzugsberechnung& gespeichert = a.durchlauf->abzug();
     EXPECT_FALSE(gespeichert.Mittel_TS2);

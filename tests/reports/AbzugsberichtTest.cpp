@@ -1,17 +1,12 @@
 // The deduction printout on a recording canvas: page 1 and the single-value pages.
 #include "core/model/NumberText.h"
-#include "evaluation/Abzugsdurchlauf.h"
-#include "evaluation/Ausgleichsberechnung.h"
-#include "evaluation/CAuswertung.h"
-#include "evaluation/CZTVA.h"
+#include "evaluation/Abzugslauf.h"
 #include "evaluation/ReadBack.h"
-#include "evaluation/SpeicherQuelle.h"
 #include "reports/AbzugSeite.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace tessarin;
 using namespace tessarin::reports;
@@ -33,7 +28,7 @@ CAbzugsberechnung deckschichtAbzug() {
     return record;
 }
 
-class Abzugsbericht : public ::testing::Test {
+class Abzugsbericht : public ::testing::Test, protected Abzugslauf {
 protected:
     // A point whose DS, BS and TS1 are these, standing for 12.5 m² of every layer.
     void punkt(float ds, float bs, float ts1) {
@@ -41,16 +36,7 @@ protected:
         quelle.messpunkt(lfdNr, 1.0f + 0.01f * lfdNr, {.DS = ds, .BS = bs, .TS1 = ts1});
         quelle.punkte.back().Flaeche_DS = quelle.punkte.back().Flaeche_TS = 12.5f;
     }
-    // Evaluation, compensation and the deduction wizard passed through with `record`.
-    void rechnen(CAbzugsberechnung record) {
-        quelle.bauleistung.autom_Berechnung = true;
-        ASSERT_TRUE(auswertung.auswerten(quelle, 1));
-        ausgleich.einrichten(auswertung, quelle);
-        record.Bauleistung_ID = 1;
-        durchlauf = std::make_unique<Abzugsdurchlauf>(auswertung, record);
-        durchlauf->durchlaufen(istEingebauteZTVAsphalt(quelle, auswertung.bauleistung()),
-                               quelle.punktliste(auswertung.bauleistung()));
-    }
+    void rechnen(CAbzugsberechnung record) { Abzugslauf::rechnen(quelle, record); }
 
     RecordingCanvas seite(int n) {
         RecordingCanvas canvas(Units::TenthMm);
@@ -84,12 +70,7 @@ protected:
     // Single-value pages: the top of text line z below the head.
     int listenzeile(int z) const { return l[14] - z * h; }
 
-    const Abzugsrechnung& rechnung() const { return durchlauf->rechnung(); }
-
     SpeicherQuelle quelle;
-    CAuswertung auswertung;
-    Ausgleichsberechnung ausgleich;
-    std::unique_ptr<Abzugsdurchlauf> durchlauf;
     ScriptedMessenger messenger;
     Druckeinstellungen einstellungen;
     Kopfdaten kopf;
