@@ -16,7 +16,7 @@ namespace tessarin::fuzz {
 class QuietMessenger : public Messenger {
 public:
     void message(const std::string&, Icon) override {}
-    Answer ask(const std::string&, Buttons buttons, Icon) override {
+    Answer ask(Question, const std::string&, Buttons buttons, Icon) override {
         return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
     }
 };

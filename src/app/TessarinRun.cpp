@@ -220,7 +220,7 @@ void TessarinRun::writeSelection() {
 
 CloseResult TessarinRun::close() {
     if (m_db.isChanged()) {
-        Answer answer = m_messenger.ask("Änderungen speichern?", Buttons::YesNoCancel, Icon::Question);
+        Answer answer = m_messenger.ask(Question::SaveChanges, "Änderungen speichern?", Buttons::YesNoCancel, Icon::Question);
         if (answer == Answer::Cancel)
             return CloseResult::Cancelled;
         // A Save that failed keeps the run open rather than deleting the only copy of the work.

@@ -39,9 +39,8 @@ void CliMessenger::message(const std::string& text, Icon icon) {
     m_err << prefix << withoutTrailingBreaks(text) << '\n';
 }
 
-Answer CliMessenger::ask(const std::string& text, Buttons buttons, Icon) {
-    std::optional<Answer> decided = m_decider ? m_decider(text) : std::nullopt;
-    Answer answer = decided ? *decided : cautiousAnswer(buttons);
+Answer CliMessenger::ask(Question question, const std::string& text, Buttons buttons, Icon) {
+    const Answer answer = m_yes.count(question) ? Answer::Yes : cautiousAnswer(buttons);
     m_err << "Frage: " << withoutTrailingBreaks(text) << " (Antwort: " << answerText(answer) << ")\n";
     return answer;
 }

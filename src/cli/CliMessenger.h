@@ -2,9 +2,8 @@
 
 #include "core/messenger/Messenger.h"
 
-#include <functional>
 #include <iosfwd>
-#include <optional>
+#include <set>
 #include <string>
 
 namespace tessarin::cli {
@@ -14,21 +13,20 @@ namespace tessarin::cli {
 // cautious answer (No or Cancel) is taken.
 class CliMessenger : public Messenger {
 public:
-    using Decider = std::function<std::optional<Answer>(const std::string& question)>;
-
     explicit CliMessenger(std::ostream& err) : m_err(err) {}
 
-    void setDecider(Decider decider) { m_decider = std::move(decider); }
+    // A flag of the command says Yes to this question whenever it is asked.
+    void answerYesTo(Question question) { m_yes.insert(question); }
 
     void message(const std::string& text, Icon icon) override;
-    Answer ask(const std::string& text, Buttons buttons, Icon icon) override;
+    Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon) override;
 
     // Whether an error message was shown, so a command can report failure.
     bool sawError() const { return m_sawError; }
 
 private:
     std::ostream& m_err;
-    Decider m_decider;
+    std::set<Question> m_yes;
     bool m_sawError = false;
 };
 

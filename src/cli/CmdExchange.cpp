@@ -10,9 +10,6 @@
 namespace tessarin::cli {
 namespace {
 
-const char* const kSchemaQuestion = "Ungültige Lage zur Achse";
-const char* const kOverwriteQuestion = "Die Datei existiert bereits.";
-
 // The flags decide a name conflict once; a second conflict (the new name is taken as well)
 // or one without a flag cancels the import, as the cautious answer does.
 class FlagDecider : public edx::NameConflictDecider {
@@ -45,15 +42,6 @@ private:
     bool m_decided = false;
 };
 
-// Answers Yes to the questions whose beginning is given, the cautious answer to all others.
-CliMessenger::Decider yesTo(const char* question, bool yes) {
-    return [question, yes](const std::string& text) -> std::optional<Answer> {
-        if (yes && text.rfind(question, 0) == 0)
-            return Answer::Yes;
-        return std::nullopt;
-    };
-}
-
 } // namespace
 
 int runImportEdx(CliContext& context) {
@@ -65,7 +53,8 @@ int runImportEdx(CliContext& context) {
         return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
     const std::string& file = args.positional[0];
 
-    context.messenger.setDecider(yesTo(kSchemaQuestion, fixSchema));
+    if (fixSchema)
+        context.messenger.answerYesTo(Question::FixPositionSchema);
     FlagDecider decider(context.messenger, rename, replace);
     edx::ImportResult result;
     int code = withRun(context, true, [&](TessarinRun& run) {
@@ -92,7 +81,8 @@ int runExportEdx(CliContext& context) {
     const std::string& path = args.positional[1];
     const bool force = args.has("--force");
 
-    context.messenger.setDecider(yesTo(kOverwriteQuestion, force));
+    if (force)
+        context.messenger.answerYesTo(Question::OverwriteFile);
     int code = withRun(context, false, [&](TessarinRun& run) {
         return edx::exportProject(run.db(), context.messenger, *projectId, path) == edx::ExportResult::Written;
     });

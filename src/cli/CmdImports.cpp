@@ -160,7 +160,7 @@ int runCsv(CliContext& context) {
         return context.usage("csv erwartet BAULEISTUNGS_ID DATEI [--billing-area ID] [--force]");
     const std::string& path = args.positional[1];
     if (args.has("--force"))
-        context.messenger.setDecider([](const std::string&) { return std::optional<Answer>(Answer::Yes); });
+        context.messenger.answerYesTo(Question::OverwriteFile);
 
     const int code = withRun(context, false, [&](TessarinRun& run) {
         CAuswertung evaluation;

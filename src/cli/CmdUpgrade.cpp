@@ -20,9 +20,7 @@ int runUpgrade(CliContext& context) {
     if (!context.options.args.empty())
         return context.usage("upgrade erwartet keine Argumente");
     // The update's question is what this command is for.
-    context.messenger.setDecider([](const std::string& question) -> std::optional<Answer> {
-        return question == kUpdateFrage ? std::optional(Answer::Yes) : std::nullopt;
-    });
+    context.messenger.answerYesTo(Question::UpdateDatabase);
     std::string from, to;
     auto update = [&](CDb& db, Messenger& messenger) {
         from = storedVersion(db);

@@ -16,7 +16,7 @@ namespace {
 class CollectingMessenger : public Messenger {
 public:
     void message(const std::string& text, Icon) override { last = text; }
-    Answer ask(const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
+    Answer ask(Question, const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
     std::string last;
 };
 

@@ -284,7 +284,8 @@ bool EdxImporter::checkSchema(size_t index) {
     if (valid)
         return true;
     const std::string proposal = joinSchema(positions);
-    if (m_messenger.ask(schemaQuestion(workItem.record.Name, workItem.schema.LZA, proposal), Buttons::YesNo,
+    if (m_messenger.ask(Question::FixPositionSchema,
+                        schemaQuestion(workItem.record.Name, workItem.schema.LZA, proposal), Buttons::YesNo,
                         Icon::Question) != Answer::Yes)
         return true;
     CLZA schema;

@@ -101,7 +101,8 @@ std::string zwischenablageText(const CAuswertung& auswertung) {
 
 bool tabelleSpeichern(const CAuswertung& auswertung, const std::string& pfad, Messenger& messenger) {
     CDatei datei(pfad);
-    if (datei.exists() && messenger.ask("Die Datei existiert bereits. Soll sie überschrieben werden?\n",
+    if (datei.exists() && messenger.ask(Question::OverwriteFile,
+                                        "Die Datei existiert bereits. Soll sie überschrieben werden?\n",
                                         Buttons::YesNo) != Answer::Yes)
         return false;
     for (std::string& zeile : kopfzeilen(auswertung))

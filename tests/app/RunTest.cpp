@@ -24,7 +24,7 @@ TEST_F(ProgramRun, FirstStartMakesTheDefaultDirectoryAndANewMaster) {
     EXPECT_EQ(blank.QSNr, " ");
     EXPECT_TRUE(messenger.shown().empty());
 
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::SaveChanges, Answer::No);
     EXPECT_EQ(run.close(), CloseResult::Closed);
     EXPECT_TRUE(messenger.sawText("Änderungen speichern?"));
     EXPECT_FALSE(fs::exists(run.workingCopyPath()));
@@ -66,10 +66,10 @@ TEST_F(ProgramRun, LeftOverWorkingCopyIsTakenOverAndAsksAtExit) {
     ASSERT_TRUE(run.db().list(store::ListQuery{}, projects));
     EXPECT_EQ(projects.size(), 2u);
 
-    messenger.answerNext(Answer::Cancel);
+    messenger.answerNext(Question::SaveChanges, Answer::Cancel);
     EXPECT_EQ(run.close(), CloseResult::Cancelled);
     EXPECT_TRUE(fs::exists(run.workingCopyPath()));
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::SaveChanges, Answer::Yes);
     EXPECT_EQ(run.close(), CloseResult::Closed);
     EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Ungesichert"}));
 }
@@ -96,7 +96,7 @@ TEST_F(ProgramRun, SaveKeepsThePreviousMasterAsOld) {
     third.Name = "Dritte";
     EXPECT_TRUE(run.db().add(third));
     EXPECT_EQ(run.close(), CloseResult::Cancelled); // the unscripted question is cancelled
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::SaveChanges, Answer::No);
     EXPECT_EQ(run.close(), CloseResult::Closed);
     EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite"}));
     EXPECT_TRUE(messenger.sawText("Änderungen speichern?"));

@@ -43,13 +43,13 @@ TEST_F(RunUpdate, AnOlderMasterIsUpdatedOnYesAndCountsAsChanged) {
     TessarinRun run(messenger, profile);
     std::vector<std::string> labels;
     run.updateProgress = [&](const std::string& label) { labels.push_back(label); };
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::UpdateDatabase, Answer::Yes);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     EXPECT_EQ(messenger.shown().at(0).text, kUpdateFrage);
     EXPECT_EQ(labels, std::vector<std::string>{"Update auf Version 4.0 vom 09.09.2020"});
     EXPECT_TRUE(run.db().isChanged());
 
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::SaveChanges, Answer::Yes);
     EXPECT_EQ(run.close(), CloseResult::Closed);
     EXPECT_TRUE(messenger.sawText("Änderungen speichern?"));
     EXPECT_EQ(masterVersion(), "4.0");
@@ -58,7 +58,7 @@ TEST_F(RunUpdate, AnOlderMasterIsUpdatedOnYesAndCountsAsChanged) {
 
 TEST_F(RunUpdate, NoLeavesTheMasterAsItWasAndTheRunDoesNotStart) {
     TessarinRun run(messenger, profile);
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::UpdateDatabase, Answer::No);
     EXPECT_EQ(run.start(options()), StartResult::Failed);
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kUpdateFrage, "Die Datenbank konnte nicht geöffnet werden!\n"
                                                                          "Die Anwendung wird daher geschlossen!"}));

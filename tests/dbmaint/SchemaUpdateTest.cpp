@@ -56,7 +56,7 @@ TEST_F(SchemaUpdate, Version13IsOfferedAnUpdateThatChangesNothing) {
     for (int opening = 0; opening < 2; ++opening) {
         EXPECT_TRUE(open());
         ASSERT_EQ(messenger.shown().size(), 1u);
-        EXPECT_TRUE(messenger.shown()[0].question);
+        EXPECT_EQ(messenger.shown()[0].question, Question::UpdateDatabase);
         EXPECT_EQ(messenger.shown()[0].text, "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?");
         EXPECT_TRUE(labels.empty());
         EXPECT_EQ(version().VersNr, "1.3");

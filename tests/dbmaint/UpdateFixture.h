@@ -29,7 +29,7 @@ protected:
         labels.clear();
         EXPECT_TRUE(db.open(path(), "").ok());
         if (int number = versionNumber(version().VersNr); number >= 10 && number < kCurrentVersionNumber)
-            messenger.answerNext(answer);
+            messenger.answerNext(Question::UpdateDatabase, answer);
         return updateOnOpen(db, messenger, [&](const std::string& label) { labels.push_back(label); });
     }
 

@@ -98,13 +98,13 @@ TEST_F(EdxExport, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
     const std::string path = dir.file(edx::proposedFileName(project.Name));
     EXPECT_EQ(path, dir.file("Strasse_Sued_1.edx"));
     std::ofstream(path) << "alt";
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::OverwriteFile, Answer::No);
     EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Cancelled);
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
     EXPECT_EQ(std::filesystem::file_size(path), 3u);
 
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::OverwriteFile, Answer::Yes);
     EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Written);
     CDatei written(path);
     ASSERT_TRUE(written.read());

@@ -70,7 +70,7 @@ TEST_F(EdxImport, PointsWithoutPositionAskForASchemaWithX) {
     for (Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Ja" : "Nein");
         messenger.clear();
-        messenger.answerNext(answer);
+        messenger.answerNext(Question::FixPositionSchema, answer);
         decider.renameTo("Radweg 2");
         CDatei file =
             fileOf(exchangeLines({.project = {project("Radweg")},
@@ -80,7 +80,7 @@ TEST_F(EdxImport, PointsWithoutPositionAskForASchemaWithX) {
         ImportResult result = importFile(file);
         ASSERT_EQ(result.outcome, ImportOutcome::Imported);
         ASSERT_EQ(messenger.shown().size(), 1u);
-        EXPECT_TRUE(messenger.shown()[0].question);
+        EXPECT_EQ(messenger.shown()[0].question, Question::FixPositionSchema);
         EXPECT_EQ(messenger.shown()[0].text,
                   "Ungültige Lage zur Achse in der Baumassnahme 'Radweg': 'li ; re'\n"
                   "Korrektur auf: 'li ; X ; re ; mi' ?");

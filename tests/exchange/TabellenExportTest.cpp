@@ -162,7 +162,7 @@ TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfir
     EXPECT_EQ(fileBytes(path), "alt");
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::OverwriteFile, Answer::Yes);
     ASSERT_TRUE(tabelleSpeichern(evaluation, path, messenger));
     EXPECT_EQ(fileBytes(path), bytes);
 

@@ -48,7 +48,7 @@ TEST_F(KilledImport, TheNextStartHasAllOrNoneOfTheProject) {
         importTime =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
         whole = counts(run.db());
-        messenger.answerNext(Answer::No);
+        messenger.answerNext(Question::SaveChanges, Answer::No);
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
     ASSERT_EQ(whole[0], 1u);
@@ -80,7 +80,7 @@ TEST_F(KilledImport, TheNextStartHasAllOrNoneOfTheProject) {
         EXPECT_TRUE(found == empty || found == whole) << found[0] << " projects, " << found[2] << " points";
         withProject += found == whole;
         // Back to the empty master for the next kill.
-        messenger.answerNext(Answer::No);
+        messenger.answerNext(Question::SaveChanges, Answer::No);
         ASSERT_EQ(next.close(), CloseResult::Closed);
     }
     RecordProperty("kills_with_project", withProject);

@@ -5,15 +5,16 @@
 namespace tessarin::test {
 
 void ScriptedMessenger::message(const std::string& text, Icon icon) {
-    m_shown.push_back({text, icon, false});
+    m_shown.push_back({text, icon, std::nullopt});
 }
 
-Answer ScriptedMessenger::ask(const std::string& text, Buttons buttons, Icon icon) {
-    m_shown.push_back({text, icon, true});
-    if (m_answers.empty())
+Answer ScriptedMessenger::ask(Question question, const std::string& text, Buttons buttons, Icon icon) {
+    m_shown.push_back({text, icon, question});
+    std::deque<Answer>& script = m_answers[question];
+    if (script.empty())
         return cautiousAnswer(buttons);
-    Answer answer = m_answers.front();
-    m_answers.pop_front();
+    const Answer answer = script.front();
+    script.pop_front();
     return answer;
 }
 

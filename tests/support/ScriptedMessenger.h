@@ -3,25 +3,30 @@
 #include "core/messenger/Messenger.h"
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tessarin::test {
 
-// Records every text it is shown and answers questions from a script. A question without a
-// scripted answer gets the cautious answer, so a forgotten script never says Yes by accident.
+// Records every text it is shown and answers each question from a script kept per question, so
+// a test says what it answers to which question, whatever else is asked in between. A question
+// without a scripted answer gets the cautious answer, so a forgotten script never says Yes by
+// accident.
 class ScriptedMessenger : public Messenger {
 public:
     struct Shown {
         std::string text;
         Icon icon;
-        bool question;
+        std::optional<Question> question; // empty for a message
     };
 
     void message(const std::string& text, Icon icon) override;
-    Answer ask(const std::string& text, Buttons buttons, Icon icon) override;
+    Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon) override;
 
-    void answerNext(Answer answer) { m_answers.push_back(answer); }
+    // The answer to the next time `question` is asked.
+    void answerNext(Question question, Answer answer) { m_answers[question].push_back(answer); }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     std::vector<std::string> texts() const;
@@ -30,7 +35,7 @@ public:
 
 private:
     std::vector<Shown> m_shown;
-    std::deque<Answer> m_answers;
+    std::map<Question, std::deque<Answer>> m_answers;
 };
 
 } // namespace tessarin::test

@@ -12,6 +12,17 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
 enum class Answer { Ok, Cancel, Yes, No };
 
+// Every question the program asks, so that whoever answers without a person — the CLI's flags, a
+// test's script — decides by what is asked and not by the wording, which carries names and
+// values and may change.
+enum class Question {
+    SaveChanges,         // closing with unsaved changes
+    UpdateDatabase,      // the database is older than the program
+    ChangeStationFormat, // a new station format rewrites the stations of a work item
+    FixPositionSchema,   // an imported work item names an invalid position schema
+    OverwriteFile,       // a file to be written exists already
+};
+
 // The one channel through which code below the window layer shows a message or asks a
 // question in the middle of an operation. Windows implement it with message boxes, the CLI
 // with stderr and flags, tests with a scripted double.
@@ -20,7 +31,7 @@ public:
     virtual ~Messenger() = default;
 
     virtual void message(const std::string& text, Icon icon) = 0;
-    virtual Answer ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) = 0;
+    virtual Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon = Icon::Question) = 0;
 };
 
 // The answer a cautious user gives when nobody is there to decide: Cancel where it exists (it

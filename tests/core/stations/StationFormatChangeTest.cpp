@@ -34,7 +34,7 @@ const WorkItemStationTexts kTexts{"1,000", "2,000", "50"};
 
 TEST(StationFormatChangeTest, RefusedOnceSheetsExist) {
     test::ScriptedMessenger messenger;
-    messenger.answerNext(Answer::Yes); // must not be asked
+    messenger.answerNext(Question::ChangeStationFormat, Answer::Yes); // must not be asked
     WorkItemStationTexts texts = kTexts;
     auto objekte = twoObjekte();
 
@@ -43,7 +43,7 @@ TEST(StationFormatChangeTest, RefusedOnceSheetsExist) {
     EXPECT_EQ(messenger.shown()[0].text, "Da zu dieser Bauleistung schon Aufmaßblätter existieren,\n"
                                          "kann das Stationsformat nicht mehr geändert werden!\n");
     EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
-    EXPECT_FALSE(messenger.shown()[0].question);
+    EXPECT_FALSE(messenger.shown()[0].question.has_value());
     EXPECT_EQ(texts.anfang, "1,000");
     EXPECT_EQ(objekte, twoObjekte());
 }
@@ -51,14 +51,14 @@ TEST(StationFormatChangeTest, RefusedOnceSheetsExist) {
 TEST(StationFormatChangeTest, OnlyYesChangesAnything) {
     for (Answer answer : {Answer::No, Answer::Cancel}) {
         test::ScriptedMessenger messenger;
-        messenger.answerNext(answer);
+        messenger.answerNext(Question::ChangeStationFormat, answer);
         WorkItemStationTexts texts = kTexts;
         auto objekte = twoObjekte();
 
         EXPECT_EQ(changeStationFormat(false, messenger, texts, objekte), StationFormatChange::Declined);
         ASSERT_EQ(messenger.shown().size(), 1u);
         EXPECT_EQ(messenger.shown()[0].text, kQuestion);
-        EXPECT_TRUE(messenger.shown()[0].question);
+        EXPECT_EQ(messenger.shown()[0].question, Question::ChangeStationFormat);
         EXPECT_EQ(messenger.shown()[0].icon, Icon::Question);
         EXPECT_EQ(texts.anfang, "1,000");
         EXPECT_EQ(texts.ende, "2,000");
@@ -69,7 +69,7 @@ TEST(StationFormatChangeTest, OnlyYesChangesAnything) {
 
 TEST(StationFormatChangeTest, YesClearsEveryStation) {
     test::ScriptedMessenger messenger;
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::ChangeStationFormat, Answer::Yes);
     WorkItemStationTexts texts = kTexts;
     auto objekte = twoObjekte();
 

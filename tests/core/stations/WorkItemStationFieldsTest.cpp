@@ -43,7 +43,7 @@ TEST(WorkItemStationFieldTest, RefusesTenThousandKilometresAndMore) {
             ASSERT_EQ(messenger.shown().size(), 1u) << text;
             EXPECT_EQ(messenger.shown()[0].text, "Stationswerte müssen kleiner als 10.000 km sein!");
             EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
-            EXPECT_FALSE(messenger.shown()[0].question);
+            EXPECT_FALSE(messenger.shown()[0].question.has_value());
         }
     }
 }
