@@ -1,0 +1,4 @@
+#pragma once
+
+// A core header reaching up into the store.
+#include "store/CDb.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// A calculation header pulling in a widget.
+#include <QWidget>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/model/ProjectRecords.h"
+#include <sqlite3.h>
