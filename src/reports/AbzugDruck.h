@@ -117,8 +117,8 @@ private:
     void ausgleichsliste(int position, const Listenstueck& stueck);
     void abzugsliste(int position, const Listenstueck& stueck);
 
-    CDruck& d;
-    CFormatText& t;
+    CDruck& m_druck;
+    CFormatText& m_text;
     const AbzugDruckdaten& m_daten;
     int m_k = 0;
     int m_x0 = 0;

@@ -22,16 +22,16 @@ constexpr int kZeilenschrift = 12;
 } // namespace
 
 AbzugDruck::Listenspalten AbzugDruck::listenspalten(int randteiler, int einheiten) const {
-    const Seitengeometrie& g = d.g();
+    const Seitengeometrie& g = m_druck.g();
     Listenspalten spalten;
-    spalten.x0 = g.xLeft + d.columnWidth() / randteiler;
-    spalten.x9 = g.xRight - d.columnWidth() / randteiler;
+    spalten.x0 = g.xLeft + m_druck.columnWidth() / randteiler;
+    spalten.x9 = g.xRight - m_druck.columnWidth() / randteiler;
     spalten.w = (spalten.x9 - spalten.x0) / einheiten;
     return spalten;
 }
 
 int AbzugDruck::zeilenY(int zeile) const {
-    return d.lines()[14] - zeile * d.g().lineHeight;
+    return m_druck.lines()[14] - zeile * m_druck.g().lineHeight;
 }
 
 std::vector<Einzelabzug> AbzugDruck::einzelabzuege(int position) const {
@@ -69,21 +69,21 @@ void AbzugDruck::listenstueck(const Einzelwertliste& liste, const Listenstueck& 
 }
 
 void AbzugDruck::listentitel(int x0, const std::string& titel, const Listenstueck& stueck) {
-    t.setSize(14);
-    t.setBold(true);
-    t.setAlign(Align::Left);
-    t.draw(x0, zeilenY(stueck.oben + kTitelzeile), stueck.fortsetzung ? titel + " (Fortsetzung)" : titel);
+    m_text.setSize(14);
+    m_text.setBold(true);
+    m_text.setAlign(Align::Left);
+    m_text.draw(x0, zeilenY(stueck.oben + kTitelzeile), stueck.fortsetzung ? titel + " (Fortsetzung)" : titel);
 }
 
 void AbzugDruck::kopftext(int x, int zeile, const std::string& text, int groesse) {
-    t.setSize(groesse);
-    t.setBold(false);
-    t.setAlign(Align::Centre);
-    t.draw(x, zeilenY(zeile) - d.g().lineHeight / 10, text);
+    m_text.setSize(groesse);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
+    m_text.draw(x, zeilenY(zeile) - m_druck.g().lineHeight / 10, text);
 }
 
 void AbzugDruck::ausgleichsliste(int position, const Listenstueck& stueck) {
-    const int h = d.g().lineHeight;
+    const int h = m_druck.g().lineHeight;
     const Listenspalten x = listenspalten(14, 47);
     const int x0 = x.x0, x9 = x.x9;
     // Before, received from TS2, from BS and from DS, after, and the shortfall.
@@ -111,38 +111,38 @@ void AbzugDruck::ausgleichsliste(int position, const Listenstueck& stueck) {
     }
 
     const Abzugsrechnung& rechnung = m_daten.durchlauf.rechnung();
-    const int lfdNrX = x(2.5) + 3 * d.columnWidth() / 24;
-    t.setSize(kZeilenschrift);
-    t.setBold(false);
+    const int lfdNrX = x(2.5) + 3 * m_druck.columnWidth() / 24;
+    m_text.setSize(kZeilenschrift);
+    m_text.setBold(false);
     for (int i = 0; i < stueck.anzahl; ++i, ++zeile) {
         const std::array<std::string, 7> texte =
             rechnung.ausgleichszeile(position, stueck.ersteZeile + i + 1);
         const int y = zeilenY(zeile) - h / 10;
-        t.drawRight(lfdNrX, y, texte[0]);
-        t.setAlign(Align::Centre);
+        m_text.drawRight(lfdNrX, y, texte[0]);
+        m_text.setAlign(Align::Centre);
         for (size_t k = 0; k < werte.size(); ++k)
-            t.draw(werte[k], y, t.localeText(texte[k + 1]));
+            m_text.draw(werte[k], y, m_text.localeText(texte[k + 1]));
     }
 
     const int unten = zeilenY(zeile);
-    d.duenn();
-    d.waagerecht(oben, x0, x9);
-    d.waagerecht(unten, x0, x9);
+    m_druck.duenn();
+    m_druck.waagerecht(oben, x0, x9);
+    m_druck.waagerecht(unten, x0, x9);
     int geteilt = oben;
     if (stueck.mitKopf) {
-        d.waagerecht(oben - 3 * h, x0, x9);
-        d.waagerecht(oben - static_cast<int>(1.1 * h), x(13), x(31));
+        m_druck.waagerecht(oben - 3 * h, x0, x9);
+        m_druck.waagerecht(oben - static_cast<int>(1.1 * h), x(13), x(31));
         geteilt = oben - static_cast<int>(1.2 * h);
     }
     for (int spalte : {x0, x(5), x(13), x(31), x(39), x9})
-        d.senkrecht(spalte, oben, unten);
+        m_druck.senkrecht(spalte, oben, unten);
     // TS, BS and DS share the heading "Ausgleich mit".
     for (int spalte : {x(19), x(25)})
-        d.senkrecht(spalte, geteilt, unten);
+        m_druck.senkrecht(spalte, geteilt, unten);
 }
 
 void AbzugDruck::abzugsliste(int position, const Listenstueck& stueck) {
-    const int h = d.g().lineHeight;
+    const int h = m_druck.g().lineHeight;
     const Listenspalten x = listenspalten(6, 56);
     const int x0 = x.x0, x9 = x.x9, w = x.w;
     // Values stand right-aligned a little right of the middle of their column.
@@ -173,14 +173,14 @@ void AbzugDruck::abzugsliste(int position, const Listenstueck& stueck) {
 
     const auto summenzeile = [&](const char* text, double summe) {
         const int y = zeilenY(zeile) - h / 10;
-        t.setSize(kZeilenschrift);
-        t.setBold(true);
-        t.drawRight(x(47.5) - w / 2, y, text);
-        t.setBold(false);
-        t.drawRight(rechts(52), y, t.localeText(formatFixed(summe, 2)));
+        m_text.setSize(kZeilenschrift);
+        m_text.setBold(true);
+        m_text.drawRight(x(47.5) - w / 2, y, text);
+        m_text.setBold(false);
+        m_text.drawRight(rechts(52), y, m_text.localeText(formatFixed(summe, 2)));
         ++zeile;
-        d.duenn();
-        d.waagerecht(zeilenY(zeile), x0, x9);
+        m_druck.duenn();
+        m_druck.waagerecht(zeilenY(zeile), x0, x9);
     };
     const std::vector<Einzelabzug> zeilen = einzelabzuege(position);
     // The printed amounts add up as they read.
@@ -196,40 +196,40 @@ void AbzugDruck::abzugsliste(int position, const Listenstueck& stueck) {
     const CAuswertung& a = m_daten.auswertung;
     const std::string soll = formatFixed(positionswert(a, position, &Spaltenwerte::Solldicke), 1);
     const std::string preis = formatFixed(readBack(m_daten.durchlauf.preise().ep(position)), 2);
-    const int lfdNrX = x(2.5) + 3 * d.columnWidth() / 24;
+    const int lfdNrX = x(2.5) + 3 * m_druck.columnWidth() / 24;
     const int bis = std::min(stueck.ersteZeile + stueck.anzahl, static_cast<int>(zeilen.size()));
     for (int i = stueck.ersteZeile; i < bis; ++i) {
         const Einzelabzug& e = zeilen[i];
         if (!e.gedruckt)
             continue;
         const int y = zeilenY(zeile++) - h / 10;
-        t.setSize(kZeilenschrift);
-        t.setBold(false);
-        t.drawRight(lfdNrX, y, e.lfdNr);
-        t.drawRight(rechts(10), y, t.localeText(e.unterschreitung));
-        t.drawRight(rechts(19.5), y, t.localeText(soll));
-        t.setAlign(Align::Centre);
-        t.draw(x(26.5), y, t.localeText(kAbzugsfaktorText));
-        t.drawRight(rechts(33), y, t.localeText(preis));
-        t.drawRight(rechts(42.5), y, t.localeText(e.flaeche));
-        t.drawRight(rechts(52), y, t.localeText(e.abzug));
+        m_text.setSize(kZeilenschrift);
+        m_text.setBold(false);
+        m_text.drawRight(lfdNrX, y, e.lfdNr);
+        m_text.drawRight(rechts(10), y, m_text.localeText(e.unterschreitung));
+        m_text.drawRight(rechts(19.5), y, m_text.localeText(soll));
+        m_text.setAlign(Align::Centre);
+        m_text.draw(x(26.5), y, m_text.localeText(kAbzugsfaktorText));
+        m_text.drawRight(rechts(33), y, m_text.localeText(preis));
+        m_text.drawRight(rechts(42.5), y, m_text.localeText(e.flaeche));
+        m_text.drawRight(rechts(52), y, m_text.localeText(e.abzug));
     }
-    d.duenn();
-    d.waagerecht(oben, x0, x9);
-    d.waagerecht(kopfUnten, x0, x9);
-    d.waagerecht(zeilenY(zeile), x0, x9);
+    m_druck.duenn();
+    m_druck.waagerecht(oben, x0, x9);
+    m_druck.waagerecht(kopfUnten, x0, x9);
+    m_druck.waagerecht(zeilenY(zeile), x0, x9);
     if (stueck.schluss != Listenschluss::Keiner)
         summenzeile(stueck.schluss == Listenschluss::Summe ? "Summe" : "Zwischensumme",
                     summeBis(stueck.ersteZeile + stueck.anzahl));
 
     const int unten = zeilenY(zeile);
     const int geteilt = stueck.mitKopf ? oben - static_cast<int>(1.2 * h) : oben;
-    d.duenn();
+    m_druck.duenn();
     for (int spalte : {x0, x(5), x9})
-        d.senkrecht(spalte, oben, unten);
+        m_druck.senkrecht(spalte, oben, unten);
     // The operators stand in the heading's first line, between the columns they join.
     for (double stelle : {15.0, 24.5, 28.5, 38.0, 47.5})
-        d.senkrecht(x(stelle), geteilt, unten);
+        m_druck.senkrecht(x(stelle), geteilt, unten);
 }
 
 } // namespace tessarin

@@ -53,22 +53,22 @@ const std::string& abzugMaximum(const std::string& einzel, const std::string& mi
 }
 
 AbzugDruck::AbzugDruck(CDruck& druck, const AbzugDruckdaten& daten)
-    : d(druck), t(druck.text()), m_daten(daten) {}
+    : m_druck(druck), m_text(druck.text()), m_daten(daten) {}
 
 void AbzugDruck::seitenkopf(const char* titel, int seite, int seiten) {
-    d.auswertungsKopf();
-    const CTabulatorArray& l = d.lines();
-    const Seitengeometrie& g = d.g();
-    d.seitennummer(d.columns()[8], l[3], seite, seiten, d.fontSize());
-    t.setAlign(Align::Centre);
-    t.setSize(16);
-    t.setBold(true);
-    t.draw(g.xMid, l[10], titel);
-    t.setSize(12);
-    t.setBold(false);
-    t.draw(g.xMid, l[12] + g.lineHeight / 3, m_daten.auswertung.kopf().Vorschriftentext);
-    d.duenn();
-    d.waagerecht(l[14]);
+    m_druck.auswertungsKopf();
+    const CTabulatorArray& l = m_druck.lines();
+    const Seitengeometrie& g = m_druck.g();
+    m_druck.seitennummer(m_druck.columns()[8], l[3], seite, seiten, m_druck.fontSize());
+    m_text.setAlign(Align::Centre);
+    m_text.setSize(16);
+    m_text.setBold(true);
+    m_text.draw(g.xMid, l[10], titel);
+    m_text.setSize(12);
+    m_text.setBold(false);
+    m_text.draw(g.xMid, l[12] + g.lineHeight / 3, m_daten.auswertung.kopf().Vorschriftentext);
+    m_druck.duenn();
+    m_druck.waagerecht(l[14]);
 }
 
 bool AbzugDruck::einzelAn(int position) const {
@@ -140,66 +140,66 @@ Mittelwertabzug AbzugDruck::mittelwertabzug(int position) const {
 }
 
 void AbzugDruck::abschnittstitel(int oben, const char* titel) {
-    t.setSize(14);
-    t.setBold(true);
-    t.setAlign(Align::Left);
-    t.draw(m_x0, oben + k(1.4), titel);
+    m_text.setSize(14);
+    m_text.setBold(true);
+    m_text.setAlign(Align::Left);
+    m_text.draw(m_x0, oben + k(1.4), titel);
 }
 
 void AbzugDruck::ueberschrift(int x, int oben, const char* zeile1, const char* zeile2) {
-    t.setSize(12);
-    t.setBold(false);
-    t.setAlign(Align::Centre);
-    t.draw(x, oben - k(0.1), zeile1);
+    m_text.setSize(12);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
+    m_text.draw(x, oben - k(0.1), zeile1);
     if (zeile2)
-        t.draw(x, oben - k(1.1), zeile2);
+        m_text.draw(x, oben - k(1.1), zeile2);
 }
 
 void AbzugDruck::einheit(int x, int oben, const std::string& text) {
-    t.setSize(10);
-    t.setBold(false);
-    t.setAlign(Align::Centre);
-    t.draw(x, oben - 2 * m_k, text);
+    m_text.setSize(10);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
+    m_text.draw(x, oben - 2 * m_k, text);
 }
 
 void AbzugDruck::bezeichnung(int y, const std::string& text, const char* zeichen) {
-    t.setSize(12);
-    t.setBold(false);
-    t.setAlign(Align::Centre);
-    t.drawLabel(d.columns()[1], y, text, zeichen);
+    m_text.setSize(12);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
+    m_text.drawLabel(m_druck.columns()[1], y, text, zeichen);
 }
 
 void AbzugDruck::wertRechts(int x, int y, const std::string& text) {
     if (text.empty())
         return;
-    t.setSize(12);
-    t.setBold(false);
-    t.drawRight(x, y, t.localeText(text));
+    m_text.setSize(12);
+    m_text.setBold(false);
+    m_text.drawRight(x, y, m_text.localeText(text));
 }
 
 void AbzugDruck::rahmenlinien(int oben, int unten, std::initializer_list<double> abstaende,
                               std::initializer_list<int> spalten, std::initializer_list<int> operatoren) {
-    d.duenn();
+    m_druck.duenn();
     for (double abstand : abstaende)
-        d.waagerecht(oben - k(abstand), m_x0, m_x9);
+        m_druck.waagerecht(oben - k(abstand), m_x0, m_x9);
     for (int x : spalten)
-        d.senkrecht(x, oben, unten);
+        m_druck.senkrecht(x, oben, unten);
     for (int x : operatoren)
-        d.senkrecht(x, oben - 2 * m_k, unten);
+        m_druck.senkrecht(x, oben - 2 * m_k, unten);
 }
 
 void AbzugDruck::fussnote(int y, const char* text) {
-    t.setSize(8);
-    t.setBold(false);
-    t.setAlign(Align::Left);
-    t.draw(m_x0, y, text);
+    m_text.setSize(8);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Left);
+    m_text.draw(m_x0, y, text);
 }
 
 int AbzugDruck::einheitspreise(int oben) {
     const CAuswertung& a = m_daten.auswertung;
     const CAbzugsberechnung& abzug = m_daten.durchlauf.abzug();
     const CEinheitsPreise& preise = m_daten.durchlauf.preise();
-    const int c2 = d.columns()[2];
+    const int c2 = m_druck.columns()[2];
     const int u = (m_x9 - c2) / 8;
     const int unten = oben - 15 * m_k;
     abschnittstitel(oben, "Ermittlung der Abrechnungseinheitspreise");
@@ -247,7 +247,7 @@ int AbzugDruck::einheitspreise(int oben) {
 }
 
 int AbzugDruck::mittelwerte(int oben) {
-    const int c2 = d.columns()[2];
+    const int c2 = m_druck.columns()[2];
     const int v = (m_x9 - c2) / 50;
     const auto x = [&](double einheiten) { return c2 + static_cast<int>(einheiten * v); };
     const int unten = oben - 13 * m_k;
@@ -281,8 +281,8 @@ int AbzugDruck::mittelwerte(int oben) {
             continue;
         wertRechts(x(4.5) + v, y, m.unterschreitung);
         wertRechts(x(14) + v, y, m.solldicke);
-        t.setAlign(Align::Centre);
-        t.drawLocale(x(21), y, kAbzugsfaktorText);
+        m_text.setAlign(Align::Centre);
+        m_text.drawLocale(x(21), y, kAbzugsfaktorText);
         wertRechts(x(27.5) + v, y, m.preis);
         wertRechts(x(37) + v, y, m.flaeche);
         wertRechts(x(46.5) + v, y, m.abzug);
@@ -294,7 +294,7 @@ int AbzugDruck::mittelwerte(int oben) {
 
 int AbzugDruck::gesamtabzug(int oben) {
     const Abzugsrechnung& rechnung = m_daten.durchlauf.rechnung();
-    const int c2 = d.columns()[2];
+    const int c2 = m_druck.columns()[2];
     const int tt = (m_x9 - c2) / 6;
     const int unten = oben - 16 * m_k;
     const int bezeichnungX = (m_x0 + c2) / 2;
@@ -306,11 +306,11 @@ int AbzugDruck::gesamtabzug(int oben) {
     ueberschrift(spalte[2], oben, "Maximum", "(Spalte 2 oder 3)");
     for (int x : spalte)
         einheit(x, oben, waehrungsklammer());
-    t.setSize(10);
-    t.setAlign(Align::Centre);
-    t.draw(bezeichnungX, oben - 3 * m_k, "1");
+    m_text.setSize(10);
+    m_text.setAlign(Align::Centre);
+    m_text.draw(bezeichnungX, oben - 3 * m_k, "1");
     for (int i = 0; i < 3; ++i)
-        t.draw(spalte[i], oben - 3 * m_k, std::to_string(i + 2));
+        m_text.draw(spalte[i], oben - 3 * m_k, std::to_string(i + 2));
 
     double summe = 0;
     for (int i = 0; i < static_cast<int>(kAbzugsreihenfolge.size()); ++i) {
@@ -342,19 +342,19 @@ int AbzugDruck::gesamtabzug(int oben) {
 }
 
 void AbzugDruck::ersteSeite() {
-    const CTabulatorArray& l = d.lines();
-    const int w = d.columnWidth();
+    const CTabulatorArray& l = m_druck.lines();
+    const int w = m_druck.columnWidth();
     // Page 1 divides the space below its head into 54 steps of its own.
     m_k = (l[14] - l[63]) / 54 - 1;
-    m_x0 = d.g().xLeft + w / 6;
-    m_x9 = d.g().xRight - w / 6;
+    m_x0 = m_druck.g().xLeft + w / 6;
+    m_x9 = m_druck.g().xRight - w / 6;
 
     const int unten = einheitspreise(l[14] - 2 * m_k);
     if (!gibtAbzug()) {
-        t.setSize(14);
-        t.setBold(true);
-        t.setAlign(Align::Left);
-        t.draw(m_x0, unten - 2 * m_k, "Es gibt keinen Abzug durch Unterschreitung der Einbaudicke");
+        m_text.setSize(14);
+        m_text.setBold(true);
+        m_text.setAlign(Align::Left);
+        m_text.draw(m_x0, unten - 2 * m_k, "Es gibt keinen Abzug durch Unterschreitung der Einbaudicke");
         if (!m_daten.durchlauf.abzug().EP_berechnen)
             fussnote(unten - 4 * m_k, kHinweisSummiert);
         return;

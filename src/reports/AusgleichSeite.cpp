@@ -95,9 +95,9 @@ std::vector<Tabellenzeile> tabellenzeilen(const CBauleistung& bl, const Ausgleic
 class AusgleichDruck {
 public:
     AusgleichDruck(CDruck& druck, const CAuswertung& auswertung, const Ausgleichsberechnung& ausgleich)
-        : d(druck), t(druck.text()), c(druck.columns()), l(druck.lines()), a(auswertung), ag(ausgleich),
-          w(druck.columnWidth()), h(druck.g().lineHeight),
-          s(h / 6), x{c[2] + 5 * w / 8, c[3] + 7 * w / 8, c[5] + w / 8, c[6] + 3 * w / 8, c[8]} {}
+        : m_druck(druck), m_text(druck.text()), m_spalten(druck.columns()), m_linien(druck.lines()), m_auswertung(auswertung), m_ausgleich(ausgleich),
+          m_spaltenbreite(druck.columnWidth()), m_zeilenhoehe(druck.g().lineHeight),
+          m_abstand(m_zeilenhoehe / 6), m_wertspalten{m_spalten[2] + 5 * m_spaltenbreite / 8, m_spalten[3] + 7 * m_spaltenbreite / 8, m_spalten[5] + m_spaltenbreite / 8, m_spalten[6] + 3 * m_spaltenbreite / 8, m_spalten[8]} {}
 
     void titel();
     void tabelle();
@@ -106,116 +106,116 @@ public:
     void unterschriften();
 
 private:
-    CDruck& d;
-    CFormatText& t;
-    const CTabulatorArray& c;
-    const CTabulatorArray& l;
-    const CAuswertung& a;
-    const Ausgleichsberechnung& ag;
-    const int w;
-    const int h;
-    const int s;
+    CDruck& m_druck;
+    CFormatText& m_text;
+    const CTabulatorArray& m_spalten;
+    const CTabulatorArray& m_linien;
+    const CAuswertung& m_auswertung;
+    const Ausgleichsberechnung& m_ausgleich;
+    const int m_spaltenbreite;
+    const int m_zeilenhoehe;
+    const int m_abstand;
     // The value columns: target, mean, over-thickness, under-thickness, billing thickness.
-    const std::array<int, 5> x;
+    const std::array<int, 5> m_wertspalten;
 };
 
 void AusgleichDruck::titel() {
-    const int xMid = d.g().xMid;
-    t.setAlign(Align::Centre);
-    t.setSize(16);
-    t.setBold(true);
-    t.draw(xMid, l[10], "Ermittlung der Abrechnungsdicke");
-    t.setSize(kTabellenschrift);
-    t.setBold(false);
-    t.draw(xMid, l[12] + h / 3, a.kopf().Vorschriftentext);
-    t.draw(xMid, l[13],
-           ag.nurNaechsteSchicht()
+    const int xMid = m_druck.g().xMid;
+    m_text.setAlign(Align::Centre);
+    m_text.setSize(16);
+    m_text.setBold(true);
+    m_text.draw(xMid, m_linien[10], "Ermittlung der Abrechnungsdicke");
+    m_text.setSize(kTabellenschrift);
+    m_text.setBold(false);
+    m_text.draw(xMid, m_linien[12] + m_zeilenhoehe / 3, m_auswertung.kopf().Vorschriftentext);
+    m_text.draw(xMid, m_linien[13],
+           m_ausgleich.nurNaechsteSchicht()
                ? "(Ausgleich der Minderdicke mit der Mehrdicke der unmittelbar darüberliegenden Schicht)"
                : "(Ausgleich der Minderdicke mit der Mehrdicke aller darüberliegender Schichten)");
 }
 
 void AusgleichDruck::tabelle() {
-    t.setAlign(Align::Centre);
-    t.setSize(kTabellenschrift);
-    t.setBold(false);
-    const int kopf = l[16] - h / 2;
-    t.draw(c[1], kopf, "Mischgut");
-    t.draw(x[0], kopf, "Solldicke");
-    t.draw(x[1], kopf, "Istdicke");
-    t.draw(c[5] + 3 * w / 4, kopf, "Mehr- oder Minderdicke");
-    t.draw(x[4], kopf, "Abrechnungsdicke");
-    t.draw(x[1], l[18] + 2 * s, "(arithm. Mittel)");
-    for (int spalte : x)
-        t.draw(spalte, l[19] + s, "[cm]");
+    m_text.setAlign(Align::Centre);
+    m_text.setSize(kTabellenschrift);
+    m_text.setBold(false);
+    const int kopf = m_linien[16] - m_zeilenhoehe / 2;
+    m_text.draw(m_spalten[1], kopf, "Mischgut");
+    m_text.draw(m_wertspalten[0], kopf, "Solldicke");
+    m_text.draw(m_wertspalten[1], kopf, "Istdicke");
+    m_text.draw(m_spalten[5] + 3 * m_spaltenbreite / 4, kopf, "Mehr- oder Minderdicke");
+    m_text.draw(m_wertspalten[4], kopf, "Abrechnungsdicke");
+    m_text.draw(m_wertspalten[1], m_linien[18] + 2 * m_abstand, "(arithm. Mittel)");
+    for (int spalte : m_wertspalten)
+        m_text.draw(spalte, m_linien[19] + m_abstand, "[cm]");
 
-    const std::vector<Tabellenzeile> zeilen = tabellenzeilen(a.bauleistung(), ag);
+    const std::vector<Tabellenzeile> zeilen = tabellenzeilen(m_auswertung.bauleistung(), m_ausgleich);
     for (size_t i = 0; i < zeilen.size(); ++i) {
-        const int y = l[kErsteZeilenlinie + 2 * static_cast<int>(i)] - h / 2;
-        t.draw(c[1], y, zeilen[i].bezeichnung);
-        for (size_t k = 0; k < x.size(); ++k)
-            t.draw(x[k], y, t.leadingNumberText(zeilen[i].texte[k]));
+        const int y = m_linien[kErsteZeilenlinie + 2 * static_cast<int>(i)] - m_zeilenhoehe / 2;
+        m_text.draw(m_spalten[1], y, zeilen[i].bezeichnung);
+        for (size_t k = 0; k < m_wertspalten.size(); ++k)
+            m_text.draw(m_wertspalten[k], y, m_text.leadingNumberText(zeilen[i].texte[k]));
     }
 
-    d.duenn();
-    d.waagerecht(l[16]);
-    d.waagerecht(l[18], c[4] + w / 2, c[7]);
+    m_druck.duenn();
+    m_druck.waagerecht(m_linien[16]);
+    m_druck.waagerecht(m_linien[18], m_spalten[4] + m_spaltenbreite / 2, m_spalten[7]);
     for (int i = kErsteZeilenlinie; i <= kLetzteZeilenlinie; i += 2)
-        d.waagerecht(l[i]);
-    for (int spalte : {c[2], c[3] + w / 4, c[4] + w / 2, c[7]})
-        d.senkrecht(spalte, l[16], l[kLetzteZeilenlinie]);
-    d.senkrecht(c[5] + 3 * w / 4, l[18], l[kLetzteZeilenlinie]);
+        m_druck.waagerecht(m_linien[i]);
+    for (int spalte : {m_spalten[2], m_spalten[3] + m_spaltenbreite / 4, m_spalten[4] + m_spaltenbreite / 2, m_spalten[7]})
+        m_druck.senkrecht(spalte, m_linien[16], m_linien[kLetzteZeilenlinie]);
+    m_druck.senkrecht(m_spalten[5] + 3 * m_spaltenbreite / 4, m_linien[18], m_linien[kLetzteZeilenlinie]);
 }
 
 void AusgleichDruck::bemerkungen() {
-    t.setSize(kTabellenschrift);
-    t.setBold(false);
-    t.drawRight(c[2], l[kBemerkungslinie], "Bemerkungen:    ");
-    t.setAlign(Align::Left);
-    const std::vector<std::string>& protokoll = ag.protokoll();
-    d.punktiert(1);
+    m_text.setSize(kTabellenschrift);
+    m_text.setBold(false);
+    m_text.drawRight(m_spalten[2], m_linien[kBemerkungslinie], "Bemerkungen:    ");
+    m_text.setAlign(Align::Left);
+    const std::vector<std::string>& protokoll = m_ausgleich.protokoll();
+    m_druck.punktiert(1);
     for (int i = 0; i < kProtokollzeilen; ++i) {
         // Two lines to a pair, a pair every three lines: 36/37, 39/40, ... 51/52.
         const int linie = kBemerkungslinie + 3 * (i / 2) + i % 2;
-        const int y = l[linie] + s - (i % 2 == 1 ? h / 2 : 0);
+        const int y = m_linien[linie] + m_abstand - (i % 2 == 1 ? m_zeilenhoehe / 2 : 0);
         if (i < static_cast<int>(protokoll.size()))
-            t.draw(c[2] + w / 10, y, protokoll[i]);
+            m_text.draw(m_spalten[2] + m_spaltenbreite / 10, y, protokoll[i]);
         // A writing line under every remark line, filled or not.
-        d.waagerecht(y - h, c[2], c[9]);
+        d.waagerecht(y - m_zeilenhoehe, m_spalten[2], m_spalten[9]);
     }
 }
 
 void AusgleichDruck::legende() {
-    t.setSize(kTabellenschrift);
-    t.setBold(false);
-    t.drawRight(c[2], l[kLegendenlinie], "Legende:    ");
-    t.setSize(kLegendenschrift);
-    t.setAlign(Align::Left);
-    const bool nurNaechste = ag.nurNaechsteSchicht();
-    t.draw(c[2], l[kLegendenlinie],
+    m_text.setSize(kTabellenschrift);
+    m_text.setBold(false);
+    m_text.drawRight(m_spalten[2], m_linien[kLegendenlinie], "Legende:    ");
+    m_text.setSize(kLegendenschrift);
+    m_text.setAlign(Align::Left);
+    const bool nurNaechste = m_ausgleich.nurNaechsteSchicht();
+    m_text.draw(m_spalten[2], m_linien[kLegendenlinie],
            nurNaechste ? "Zum Ausgleich von Minderdicken einer Schicht wird an den Messstellen im Rahmen"
                        : "Zum Ausgleich von Minderdicken einer Schicht werden an den Messstellen im Rahmen");
-    t.draw(c[2], l[kLegendenlinie + 1],
+    m_text.draw(m_spalten[2], m_linien[kLegendenlinie + 1],
            nurNaechste ? "der Abzugsberechnung die Mehreinbaudicke der unmittelbar darüberliegenden Schicht"
                        : "der Abzugsberechnung die Mehreinbaudicken aller darüberliegenden Schichten");
-    t.draw(c[2], l[kLegendenlinie + 2], "unbegrenzt berücksichtigt.");
+    m_text.draw(m_spalten[2], m_linien[kLegendenlinie + 2], "unbegrenzt berücksichtigt.");
 }
 
 void AusgleichDruck::unterschriften() {
-    const Seitengeometrie& g = d.g();
-    const Druckoptionen& optionen = d.optionen();
-    const int y = l[g.lineCount - 5];
-    t.setSize(kTabellenschrift);
-    t.setAlign(Align::Centre);
-    t.setBold(true);
+    const Seitengeometrie& g = m_druck.g();
+    const Druckoptionen& optionen = m_druck.optionen();
+    const int y = m_linien[g.lineCount - 5];
+    m_text.setSize(kTabellenschrift);
+    m_text.setAlign(Align::Centre);
+    m_text.setBold(true);
     if (!optionen.ohneAufgestelltAN)
-        t.draw(c[1], y, "Aufgestellt AN:");
-    t.draw(c[4] + w / 2, y, "Ort / Datum:");
+        m_text.draw(m_spalten[1], y, "Aufgestellt AN:");
+    m_text.draw(m_spalten[4] + m_spaltenbreite / 2, y, "Ort / Datum:");
     if (!optionen.ohneGeprueftAG)
-        t.draw(c[8] - w / 4, y, "Geprüft AG:");
-    t.setBold(false);
-    const std::string ortDatum = ag.ort() + ", den " + dateText(ag.datum());
-    t.draw(c[4] + w / 2, g.yBottom + 2 * h + 2, ortDatum);
-    d.unterschriftslinien(t.extent(ortDatum).cx);
+        m_text.draw(m_spalten[8] - m_spaltenbreite / 4, y, "Geprüft AG:");
+    m_text.setBold(false);
+    const std::string ortDatum = m_ausgleich.ort() + ", den " + dateText(m_ausgleich.datum());
+    m_text.draw(m_spalten[4] + m_spaltenbreite / 2, g.yBottom + 2 * m_zeilenhoehe + 2, ortDatum);
+    m_druck.unterschriftslinien(m_text.extent(ortDatum).cx);
 }
 
 } // namespace

@@ -38,8 +38,8 @@ std::string hinweis(int32_t spAuswertung) {
 
 Spaltensummen AuswertungDruck::summen(int bis) const {
     Spaltensummen s;
-    for (int i = a.kopf().ersteZeile; i < bis && i < a.zeilen().size(); ++i) {
-        const CAuswertungszeile& z = a.zeilen()[i];
+    for (int i = m_auswertung.kopf().ersteZeile; i < bis && i < m_auswertung.zeilen().size(); ++i) {
+        const CAuswertungszeile& z = m_auswertung.zeilen()[i];
         for (int k = 0; k < kSchichtspalten; ++k) {
             const float wert = z.Wert[slotDerSchichtspalte(kErsteSchichtspalte + k)];
             if (wert > 0) {
@@ -52,7 +52,7 @@ Spaltensummen AuswertungDruck::summen(int bis) const {
 }
 
 std::string AuswertungDruck::stationstext(int index, bool ersteZeile) const {
-    const CAuswZeilenListe& zeilen = a.zeilen();
+    const CAuswZeilenListe& zeilen = m_auswertung.zeilen();
     if (!ersteZeile)
         return zeilen[index].StationText;
     // A ditto mark at the top of a page would refer to the page before, so the page shows the
@@ -62,187 +62,187 @@ std::string AuswertungDruck::stationstext(int index, bool ersteZeile) const {
 }
 
 std::string AuswertungDruck::gekuerzteBemerkung(std::string bemerkung) {
-    const int platz = d.g().xRight - d.columns()[9] - 25;
-    while (!bemerkung.empty() && t.extent(bemerkung).cx > platz)
+    const int platz = m_druck.g().xRight - m_druck.columns()[9] - 25;
+    while (!bemerkung.empty() && m_text.extent(bemerkung).cx > platz)
         letztesZeichenAbtrennen(bemerkung);
     return bemerkung;
 }
 
 void AuswertungDruck::zeile(int index, int oben, int unten, bool ersteZeile) {
-    const CAuswertungszeile& z = a.zeilen()[index];
-    const CTabulatorArray& c = d.columns();
+    const CAuswertungszeile& z = m_auswertung.zeilen()[index];
+    const CTabulatorArray& c = m_druck.columns();
     const int y = oben - e();
-    t.setAlign(Align::Centre);
+    m_text.setAlign(Align::Centre);
     if (z.Objektzeile) {
-        t.setCharExtra(5);
-        t.draw(d.g().xMid, y, z.ObjektName);
-        t.setCharExtra(0);
+        m_text.setCharExtra(5);
+        m_text.draw(m_druck.g().xMid, y, z.ObjektName);
+        m_text.setCharExtra(0);
         return;
     }
-    const Druckoptionen& optionen = d.optionen();
+    const Druckoptionen& optionen = m_druck.optionen();
     std::array<ZellAuskunft, kSchichtspalten> zellen;
     for (int k = 0; k < kSchichtspalten; ++k) {
-        zellen[k] = a.zelle(index, schichtindexDerBerichtsspalte(k));
+        zellen[k] = m_auswertung.zelle(index, schichtindexDerBerichtsspalte(k));
         const int spalte = kErsteSchichtspalte + k;
         if (optionen.problemwerteMarkieren && zellen[k].unter_Grenzdicke)
-            d.schattieren(c[spalte - 1], oben, c[spalte], unten,
+            m_druck.schattieren(c[spalte - 1], oben, c[spalte], unten,
                           problemfarbe(zellen[k], optionen.schattierung));
     }
-    t.draw(mitte(1), y, stationstext(index, ersteZeile));
-    t.draw(c.interpolate(1, 1, 75), y, z.LfdNrText);
-    t.draw(c.interpolate(1, 1, 25), y, z.Ort);
+    m_text.draw(mitte(1), y, stationstext(index, ersteZeile));
+    m_text.draw(c.interpolate(1, 1, 75), y, z.LfdNrText);
+    m_text.draw(c.interpolate(1, 1, 25), y, z.Ort);
     for (int k = 0; k < kSchichtspalten; ++k)
-        t.draw(mitte(kErsteSchichtspalte + k), y, t.localeText(zellen[k].text));
-    t.setAlign(Align::Left);
-    t.draw(c.inset(9), y, gekuerzteBemerkung(z.Bemerkung));
-    d.duenn();
+        m_text.draw(mitte(kErsteSchichtspalte + k), y, m_text.localeText(zellen[k].text));
+    m_text.setAlign(Align::Left);
+    m_text.draw(c.inset(9), y, gekuerzteBemerkung(z.Bemerkung));
+    m_druck.duenn();
     for (int k = 1; k <= 9; ++k)
-        d.senkrecht(c[k], oben, unten);
+        m_druck.senkrecht(c[k], oben, unten);
 }
 
 int AuswertungDruck::zeilen(int i0, int k, int m, int s) {
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    t.setSize(d.fontSize());
-    t.setBold(false);
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(false);
     for (int j = 0; j < k + m; ++j) {
         const int oben = l[s + 1 + j];
         const int unten = l[s + 2 + j];
         if (j < k) {
             zeile(i0 + j, oben, unten, j == 0);
         } else {
-            d.duenn();
+            m_druck.duenn();
             for (int spalte = 1; spalte <= 9; ++spalte)
-                d.senkrecht(c[spalte], oben, unten);
+                m_druck.senkrecht(c[spalte], oben, unten);
         }
-        d.duenn();
-        d.waagerecht(unten);
+        m_druck.duenn();
+        m_druck.waagerecht(unten);
     }
     return s + 1 + k + m;
 }
 
 void AuswertungDruck::uebertrag(int bis) {
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
     const int y = l[25] - e();
-    t.setSize(d.fontSize());
-    t.setBold(true);
-    t.drawRight(c[2] - e(), y, "Übertrag");
-    t.setBold(false);
-    t.setAlign(Align::Centre);
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(true);
+    m_text.drawRight(c[2] - e(), y, "Übertrag");
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
     const Spaltensummen s = summen(bis);
     for (int k = 0; k < kSchichtspalten; ++k)
         if (s.summe[k] != 0)
-            t.draw(mitte(kErsteSchichtspalte + k), y, t.localeText(formatFixed(s.summe[k], 2)));
-    d.duenn();
-    d.waagerecht(l[26]);
+            m_text.draw(mitte(kErsteSchichtspalte + k), y, m_text.localeText(formatFixed(s.summe[k], 2)));
+    m_druck.duenn();
+    m_druck.waagerecht(l[26]);
     for (int spalte = 2; spalte <= 8; ++spalte)
-        d.senkrecht(c[spalte], l[25], l[26]);
+        m_druck.senkrecht(c[spalte], l[25], l[26]);
 }
 
 void AuswertungDruck::zwischensumme(int b, int bis) {
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    const Seitengeometrie& g = d.g();
-    const Druckoptionen& optionen = d.optionen();
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    const Seitengeometrie& g = m_druck.g();
+    const Druckoptionen& optionen = m_druck.optionen();
     const Spaltensummen s = summen(bis);
-    t.setSize(d.fontSize());
-    t.setBold(false);
-    t.setAlign(Align::Centre);
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
     for (int k = 0; k < kSchichtspalten; ++k) {
         if (s.anzahl[k] == 0)
             continue;
         const int spalte = kErsteSchichtspalte + k;
         const double mittel = s.summe[k] / s.anzahl[k];
-        const Spaltenwerte& w = a.zusammenfassungBerichtsspalte(k).werte;
+        const Spaltenwerte& w = m_auswertung.zusammenfassungBerichtsspalte(k).werte;
         if (optionen.problemwerteMarkieren && readBack(w.Grenzdicke_Einzel) < mittel)
-            d.schattieren(c[spalte - 1], l[b + 1], c[spalte], g.yBottom,
+            m_druck.schattieren(c[spalte - 1], l[b + 1], c[spalte], g.yBottom,
                           gruenSchattierung(optionen.schattierung));
-        t.draw(mitte(spalte), l[b] - e(), t.localeText(formatFixed(s.summe[k], 2)));
-        t.draw(mitte(spalte), l[b + 1] - e(), t.localeText(formatFixed(mittel, 2)));
+        m_text.draw(mitte(spalte), l[b] - e(), m_text.localeText(formatFixed(s.summe[k], 2)));
+        m_text.draw(mitte(spalte), l[b + 1] - e(), m_text.localeText(formatFixed(mittel, 2)));
     }
-    t.setBold(true);
-    t.drawRight(c[2] - e(), l[b] - e(), "Zwischensumme");
-    t.drawRight(c[2] - e(), l[b + 1] - e(), "Istdicke (arithm. Mittel)");
-    d.dick();
-    d.waagerecht(l[b]);
-    d.waagerecht(l[b + 1], c[2], g.xRight);
+    m_text.setBold(true);
+    m_text.drawRight(c[2] - e(), l[b] - e(), "Zwischensumme");
+    m_text.drawRight(c[2] - e(), l[b + 1] - e(), "Istdicke (arithm. Mittel)");
+    m_druck.dick();
+    m_druck.waagerecht(l[b]);
+    m_druck.waagerecht(l[b + 1], c[2], g.xRight);
     for (int spalte = 2; spalte <= 8; ++spalte)
-        d.senkrecht(c[spalte], l[b], g.yBottom);
+        m_druck.senkrecht(c[spalte], l[b], g.yBottom);
 }
 
 void AuswertungDruck::summenblock(int a0) {
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    const Seitengeometrie& g = d.g();
-    const Druckoptionen& optionen = d.optionen();
-    t.setSize(d.fontSize());
-    t.setBold(true);
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    const Seitengeometrie& g = m_druck.g();
+    const Druckoptionen& optionen = m_druck.optionen();
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(true);
     const char* titel[5] = {"Summe", "Istdicke (arith. Mittel)", "Abrechnungsdicke", "Grenzdicke der",
                             "Abrechnungsdicke"};
     for (int i = 0; i < 5; ++i)
-        t.drawRight(c[2] - e(), l[a0 + 1 + i] - e(), titel[i]);
+        m_text.drawRight(c[2] - e(), l[a0 + 1 + i] - e(), titel[i]);
 
-    t.setBold(false);
-    t.setAlign(Align::Centre);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
     for (int k = kErsteSchichtspalte; k < kErsteSchichtspalte + kSchichtspalten; ++k) {
-        const Spaltenwerte& w = a.zusammenfassungBerichtsspalte(k - kErsteSchichtspalte).werte;
+        const Spaltenwerte& w = m_auswertung.zusammenfassungBerichtsspalte(k - kErsteSchichtspalte).werte;
         if (w.Summe.empty())
             continue;
         if (optionen.problemwerteMarkieren && readBack(w.Grenzdicke_Einzel) < readBack(w.Istdicke))
-            d.schattieren(c[k - 1], l[a0 + 2], c[k], l[a0 + 3], gruenSchattierung(optionen.schattierung));
+            m_druck.schattieren(c[k - 1], l[a0 + 2], c[k], l[a0 + 3], gruenSchattierung(optionen.schattierung));
         const std::string* werte[5] = {&w.Summe, &w.Istdicke, &w.Abrechnungsdicke, &w.Faktor_Abrechnung,
                                        &w.Grenzdicke_Abrechnung};
         for (int i = 0; i < 5; ++i)
-            t.draw(mitte(k), l[a0 + 1 + i] - e(), t.localeText(*werte[i]));
-        d.dick();
-        d.rahmen(c[k - 1], l[a0 + 1], c[k], l[a0 + 6]);
+            m_text.draw(mitte(k), l[a0 + 1 + i] - e(), m_text.localeText(*werte[i]));
+        m_druck.dick();
+        m_druck.rahmen(c[k - 1], l[a0 + 1], c[k], l[a0 + 6]);
         for (int i = 2; i <= 4; ++i)
-            d.waagerecht(l[a0 + i], c[k - 1], c[k]);
-        d.punktiert(1);
-        d.waagerecht(l[a0 + 5], c[k - 1], c[k]);
+            m_druck.waagerecht(l[a0 + i], c[k - 1], c[k]);
+        m_druck.punktiert(1);
+        m_druck.waagerecht(l[a0 + 5], c[k - 1], c[k]);
     }
 
-    d.dick();
-    d.waagerecht(l[a0 + 1]);
+    m_druck.dick();
+    m_druck.waagerecht(l[a0 + 1]);
     for (int i : {2, 3, 4, 6})
-        d.waagerecht(l[a0 + i], g.xLeft, c[2]);
-    d.senkrecht(c[2], l[a0 + 1], l[a0 + 6]);
-    d.duenn();
+        m_druck.waagerecht(l[a0 + i], g.xLeft, c[2]);
+    m_druck.senkrecht(c[2], l[a0 + 1], l[a0 + 6]);
+    m_druck.duenn();
     for (int i = 2; i <= 4; ++i)
-        d.waagerecht(l[a0 + i], c[2], c[8]);
-    d.waagerecht(l[a0 + 6], c[2], g.xRight);
+        m_druck.waagerecht(l[a0 + i], c[2], c[8]);
+    m_druck.waagerecht(l[a0 + 6], c[2], g.xRight);
     for (int spalte = 3; spalte <= 8; ++spalte)
-        d.senkrecht(c[spalte], l[a0 + 1], l[a0 + 6]);
+        m_druck.senkrecht(c[spalte], l[a0 + 1], l[a0 + 6]);
 }
 
 void AuswertungDruck::unterschriften(int a0) {
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    const Seitengeometrie& g = d.g();
-    const Druckoptionen& optionen = d.optionen();
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    const Seitengeometrie& g = m_druck.g();
+    const Druckoptionen& optionen = m_druck.optionen();
     const int lh = g.lineHeight;
     int v = l[a0 + 6] - lh / 2;
-    t.setSize(d.fontSize());
-    t.setAlign(Align::Left);
-    t.setBold(false);
-    if (const std::string text = hinweis(a.bauleistung().SpAuswertung); !text.empty()) {
-        t.draw(g.xLeft + lh / 2, v + static_cast<int>(0.2 * lh), text);
+    m_text.setSize(m_druck.fontSize());
+    m_text.setAlign(Align::Left);
+    m_text.setBold(false);
+    if (const std::string text = hinweis(m_auswertung.bauleistung().SpAuswertung); !text.empty()) {
+        m_text.draw(g.xLeft + lh / 2, v + static_cast<int>(0.2 * lh), text);
         v -= static_cast<int>(0.9 * lh);
     }
-    t.setBold(true);
+    m_text.setBold(true);
     if (!optionen.ohneAufgestelltAN)
-        t.draw(g.xLeft + lh / 2, v, "Aufgestellt AN:");
-    t.draw(c[4], v, "Ort/Datum:");
+        m_text.draw(g.xLeft + lh / 2, v, "Aufgestellt AN:");
+    m_text.draw(c[4], v, "Ort/Datum:");
     if (!optionen.ohneGeprueftAG)
-        t.draw(c[7], v, "Geprüft AG:");
+        m_text.draw(c[7], v, "Geprüft AG:");
 
-    t.setBold(false);
-    t.setAlign(Align::Centre);
-    const std::string ortDatum = a.kopf().Auswertungsort + ", den " + a.kopf().Auswertungsdatum;
-    t.draw(c[4] + d.columnWidth() / 2, l[a0 + 8] - lh / 2, ortDatum);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
+    const std::string ortDatum = m_auswertung.kopf().Auswertungsort + ", den " + m_auswertung.kopf().Auswertungsdatum;
+    m_text.draw(c[4] + m_druck.columnWidth() / 2, l[a0 + 8] - lh / 2, ortDatum);
 
-    d.unterschriftslinien(t.extent(ortDatum).cx);
+    m_druck.unterschriftslinien(m_text.extent(ortDatum).cx);
 }
 
 } // namespace tessarin

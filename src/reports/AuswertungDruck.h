@@ -37,24 +37,24 @@ public:
     void uebertrag(int bis);
     // "Zwischensumme" and the means of the rows before row `bis`, at line b.
     void zwischensumme(int b, int bis);
-    void summenblock(int a);
-    void unterschriften(int a);
+    void summenblock(int m_auswertung);
+    void unterschriften(int m_auswertung);
 
 private:
     // Sums of the evaluated range's rows up to (not including) row `bis`.
     Spaltensummen summen(int bis) const;
     // Centre of column k of the current grid (numbered from 1).
     int mitte(int k) const;
-    int e() const { return d.g().lineHeight / 6; }
+    int e() const { return m_druck.g().lineHeight / 6; }
     void zeile(int index, int oben, int unten, bool ersteZeile);
     std::string stationstext(int index, bool ersteZeile) const;
     std::string gekuerzteBemerkung(std::string bemerkung);
     // Heading of a base-course column: its kind in two lines and the mix name.
     void schichtenkopf(int k, int mischgutId, bool immer);
 
-    CDruck& d;
-    CFormatText& t;
-    const CAuswertung& a;
+    CDruck& m_druck;
+    CFormatText& m_text;
+    const CAuswertung& m_auswertung;
 };
 
 // The layer slot of the evaluation behind a layer column (3 to 9).

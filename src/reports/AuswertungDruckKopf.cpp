@@ -22,69 +22,69 @@ int slotDerSchichtspalte(int k) {
 }
 
 AuswertungDruck::AuswertungDruck(CDruck& druck, const CAuswertung& auswertung)
-    : d(druck), t(druck.text()), a(auswertung) {}
+    : m_druck(druck), m_text(druck.text()), m_auswertung(auswertung) {}
 
 int AuswertungDruck::mitte(int k) const {
-    return d.columns().midpoint(k - 1, 1);
+    return m_druck.columns().midpoint(k - 1, 1);
 }
 
 void AuswertungDruck::seitenkopf() {
-    d.auswertungsKopf();
-    const Seitengeometrie& g = d.g();
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    const AuswertungsKopf& kopf = a.kopf();
+    m_druck.auswertungsKopf();
+    const Seitengeometrie& g = m_druck.g();
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    const AuswertungsKopf& kopf = m_auswertung.kopf();
 
-    t.setAlign(Align::Centre);
-    t.setSize(14);
-    t.setBold(true);
-    t.draw(g.xMid, l[10], "Auswertung der Dickenmessung");
-    t.setSize(10);
-    t.setBold(false);
-    t.draw(g.xMid, l[11] - g.lineHeight / 3, kopf.Vorschriftentext);
+    m_text.setAlign(Align::Centre);
+    m_text.setSize(14);
+    m_text.setBold(true);
+    m_text.draw(g.xMid, l[10], "Auswertung der Dickenmessung");
+    m_text.setSize(10);
+    m_text.setBold(false);
+    m_text.draw(g.xMid, l[11] - g.lineHeight / 3, kopf.Vorschriftentext);
 
-    const int x[4] = {c[1], c[3] + d.columnWidth() / 2, c[6], c[8]};
-    t.setSize(d.fontSize());
-    t.setBold(true);
-    t.draw(x[0], l[13], "Messmethode:");
-    t.draw(x[1], l[13], "Bereich [km]:");
-    t.draw(x[2], l[13], "Gesamtlänge [m]:");
-    t.draw(x[3], l[13], "Anzahl der Messpunkte:");
-    t.setBold(false);
-    t.draw(x[0], l[14], d.kopf().messmethode);
-    t.draw(x[1], l[14], kopf.Bereichstext);
-    t.draw(x[2], l[14], kopf.Gesamtlaenge);
-    t.draw(x[3], l[14], std::to_string(kopf.AnzahlMesspunkte));
+    const int x[4] = {c[1], c[3] + m_druck.columnWidth() / 2, c[6], c[8]};
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(true);
+    m_text.draw(x[0], l[13], "Messmethode:");
+    m_text.draw(x[1], l[13], "Bereich [km]:");
+    m_text.draw(x[2], l[13], "Gesamtlänge [m]:");
+    m_text.draw(x[3], l[13], "Anzahl der Messpunkte:");
+    m_text.setBold(false);
+    m_text.draw(x[0], l[14], m_druck.kopf().messmethode);
+    m_text.draw(x[1], l[14], kopf.Bereichstext);
+    m_text.draw(x[2], l[14], kopf.Gesamtlaenge);
+    m_text.draw(x[3], l[14], std::to_string(kopf.AnzahlMesspunkte));
     // The counter-pole belongs to the method; it goes right below it.
-    t.draw(x[0], l[15], d.kopf().gegenpol);
+    t.draw(x[0], l[15], m_druck.kopf().gegenpol);
 }
 
 void AuswertungDruck::schichtenkopf(int k, int mischgutId, bool immer) {
     if (!immer && mischgutId == 0)
         return;
     const CTable_Tragschicht tragschichten;
-    const CTabulatorArray& l = d.lines();
+    const CTabulatorArray& l = m_druck.lines();
     const bool tragdeck = tragschichten.kind(mischgutId) == kArtAsphalttragdeckschicht;
-    t.draw(mitte(k), l[16] - e(), tragdeck ? "Trag-" : "Asphalt-");
-    t.draw(mitte(k), l[17] - e(), tragdeck ? "deck-" : "trag-");
-    t.draw(mitte(k), l[18] - e(), std::string(tragschichten.name(mischgutId)));
+    m_text.draw(mitte(k), l[16] - e(), tragdeck ? "Trag-" : "Asphalt-");
+    m_text.draw(mitte(k), l[17] - e(), tragdeck ? "deck-" : "trag-");
+    m_text.draw(mitte(k), l[18] - e(), std::string(tragschichten.name(mischgutId)));
 }
 
 void AuswertungDruck::tabellenkopf() {
-    d.auswertungsSpalten();
-    const CTabulatorArray& c = d.columns();
-    const CTabulatorArray& l = d.lines();
-    const CBauleistung& bl = a.bauleistung();
-    const int bauweise = a.kopf().Bauweise;
+    m_druck.auswertungsSpalten();
+    const CTabulatorArray& c = m_druck.columns();
+    const CTabulatorArray& l = m_druck.lines();
+    const CBauleistung& bl = m_auswertung.bauleistung();
+    const int bauweise = m_auswertung.kopf().Bauweise;
     const int y16 = l[16] - e();
     const int y17 = l[17] - e();
 
-    t.setSize(d.fontSize());
-    t.setBold(true);
-    t.setAlign(Align::Centre);
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(true);
+    m_text.setAlign(Align::Centre);
     auto zweizeilig = [&](int k, const char* oben, const char* unten) {
-        t.draw(mitte(k), y16, oben);
-        t.draw(mitte(k), y17, unten);
+        m_text.draw(mitte(k), y16, oben);
+        m_text.draw(mitte(k), y17, unten);
     };
     zweizeilig(1, "Station bzw.", "Bau-km");
     zweizeilig(2, "Messpunkt", "Nr. / Ort");
@@ -93,13 +93,13 @@ void AuswertungDruck::tabellenkopf() {
     schichtenkopf(5, bl.Tragschicht2_ID, true);
     zweizeilig(6, "Binder-", "schicht");
     zweizeilig(7, "Deck-", "schicht");
-    t.draw(mitte(8), y16, "Decke");
+    m_text.draw(mitte(8), y16, "Decke");
     zweizeilig(9, deckeMitBinder(bauweise) ? "Decke +" : "Deck- +", "Trag-");
-    t.draw(mitte(9), l[18] - e(), "schicht");
-    t.draw(mitte(10), y16, "Bemerkungen");
+    m_text.draw(mitte(9), l[18] - e(), "schicht");
+    m_text.draw(mitte(10), y16, "Bemerkungen");
 
     if (deckeMitBinder(bauweise))
-        t.draw(mitte(8), l[19] - e(), "6+7");
+        m_text.draw(mitte(8), l[19] - e(), "6+7");
     std::string zusammensetzung;
     if (bl.Tragschicht_ID != 0)
         zusammensetzung += "4+";
@@ -113,49 +113,49 @@ void AuswertungDruck::tabellenkopf() {
     } else {
         zusammensetzung += "7";
     }
-    t.draw(mitte(9), l[19] - e(), zusammensetzung);
+    m_text.draw(mitte(9), l[19] - e(), zusammensetzung);
     if (bl.RautiefeOK)
-        t.drawLocale(mitte(10), l[19], "Rautiefe: " + formatFixed(bl.Rautiefe, 1) + " mm");
+        m_text.drawLocale(mitte(10), l[19], "Rautiefe: " + formatFixed(bl.Rautiefe, 1) + " mm");
 
-    t.setBold(false);
-    t.draw(mitte(1), l[20] - e(), "[km]");
-    t.draw(mitte(2), l[20] - e(), "[-]");
+    m_text.setBold(false);
+    m_text.draw(mitte(1), l[20] - e(), "[km]");
+    m_text.draw(mitte(2), l[20] - e(), "[-]");
     for (int k = 3; k <= 9; ++k)
-        t.draw(mitte(k), l[20] - e(), "[cm]");
+        m_text.draw(mitte(k), l[20] - e(), "[cm]");
 
-    t.setBold(true);
+    m_text.setBold(true);
     const int rechts = c.outset(2);
-    t.drawRight(rechts, l[21] - e(), "Solldicke (SD)");
-    t.drawRight(rechts, l[22] - e(), "Grenzdicke der");
-    t.drawRight(rechts, l[23] - e(), "Einzeldicke");
+    m_text.drawRight(rechts, l[21] - e(), "Solldicke (SD)");
+    m_text.drawRight(rechts, l[22] - e(), "Grenzdicke der");
+    m_text.drawRight(rechts, l[23] - e(), "Einzeldicke");
 
-    t.setBold(false);
-    t.setAlign(Align::Centre);
+    m_text.setBold(false);
+    m_text.setAlign(Align::Centre);
     for (int k = kErsteSchichtspalte; k < kErsteSchichtspalte + kSchichtspalten; ++k) {
-        const Spaltenwerte& w = a.zusammenfassungBerichtsspalte(k - kErsteSchichtspalte).werte;
+        const Spaltenwerte& w = m_auswertung.zusammenfassungBerichtsspalte(k - kErsteSchichtspalte).werte;
         if (w.Solldicke.empty() || w.Summe.empty())
             continue;
-        t.draw(mitte(k), l[21] - e(), t.leadingNumberText(w.Solldicke));
-        t.draw(mitte(k), l[22] - e(), t.localeText(w.Faktor_Einzel));
-        t.draw(mitte(k), l[23] - e(), t.leadingNumberText(w.Grenzdicke_Einzel));
+        m_text.draw(mitte(k), l[21] - e(), m_text.leadingNumberText(w.Solldicke));
+        m_text.draw(mitte(k), l[22] - e(), m_text.localeText(w.Faktor_Einzel));
+        m_text.draw(mitte(k), l[23] - e(), m_text.leadingNumberText(w.Grenzdicke_Einzel));
     }
 
-    t.setBold(true);
+    m_text.setBold(true);
     for (int k = 1; k <= 10; ++k)
-        t.draw(mitte(k), l[24] - e(), std::to_string(k));
+        m_text.draw(mitte(k), l[24] - e(), std::to_string(k));
 
-    d.dick();
+    m_druck.dick();
     for (int i : {16, 21, 24, 25})
-        d.waagerecht(l[i]);
+        m_druck.waagerecht(l[i]);
     for (int k = 1; k <= 9; ++k) {
-        d.senkrecht(c[k], l[16], l[21]);
-        d.senkrecht(c[k], l[24], l[25]);
+        m_druck.senkrecht(c[k], l[16], l[21]);
+        m_druck.senkrecht(c[k], l[24], l[25]);
     }
-    d.duenn();
+    m_druck.duenn();
     for (int k = 2; k <= 9; ++k)
-        d.senkrecht(c[k], l[21], l[24]);
-    d.punktiert(1);
-    d.waagerecht(l[23], c[2], c[9]);
+        m_druck.senkrecht(c[k], l[21], l[24]);
+    m_druck.punktiert(1);
+    m_druck.waagerecht(l[23], c[2], c[9]);
 }
 
 } // namespace tessarin

@@ -37,7 +37,7 @@ class BauleistungSeite {
 public:
     BauleistungSeite(reports::Canvas& canvas, const BauleistungDaten& daten, const reports::Rect& bereich,
                      char dezimaltrenner)
-        : t(canvas, dezimaltrenner), daten(daten), bl(daten.kopf.bauleistung), bereich(bereich) {}
+        : m_text(canvas, dezimaltrenner), daten(daten), bl(daten.kopf.bauleistung), bereich(bereich) {}
 
     void zeichnen();
 
@@ -45,12 +45,12 @@ private:
     int y() const { return bereich.top - (1000 + 600 * zeile); }
     int x(int spalte) const { return bereich.left + spalte; }
     void links(int spalte, const std::string& text) {
-        t.setAlign(Align::Left);
-        t.draw(x(spalte), y(), text);
+        m_text.setAlign(Align::Left);
+        m_text.draw(x(spalte), y(), text);
     }
     void mittig(int spalte, const std::string& text) {
-        t.setAlign(Align::Centre);
-        t.draw(x(spalte), y(), text);
+        m_text.setAlign(Align::Centre);
+        m_text.draw(x(spalte), y(), text);
     }
     void eintrag(const std::string& label, const std::string& wert) {
         links(kLabel, label);
@@ -62,7 +62,7 @@ private:
     void objekte();
     void bemerkungen();
 
-    CFormatText t;
+    CFormatText m_text;
     const BauleistungDaten& daten;
     const CBauleistung& bl;
     reports::Rect bereich;
@@ -82,13 +82,13 @@ void BauleistungSeite::adresse(const std::string& label, const std::string& z1, 
 
 void BauleistungSeite::zeichnen() {
     const StationForm form = stationFormOf(bl);
-    t.setSize(12);
-    t.setBold(true);
+    m_text.setSize(12);
+    m_text.setBold(true);
     eintrag("Baumaßnahme:", daten.kopf.projekt.Name);
 
     zeile += 2;
-    t.setSize(10);
-    t.setBold(false);
+    m_text.setSize(10);
+    m_text.setBold(false);
     const CAuftraggeber& ag = daten.kopf.auftraggeber;
     adresse("Auftraggeber:", ag.AG1, ag.AG2, ag.AG3);
     ++zeile;
@@ -96,13 +96,13 @@ void BauleistungSeite::zeichnen() {
     adresse("Auftragnehmer:", an.AN1, an.AN2, an.AN3);
 
     zeile += 2;
-    t.setSize(12);
-    t.setBold(true);
+    m_text.setSize(12);
+    m_text.setBold(true);
     eintrag("Bauleistung:", bl.Name);
 
     zeile += 2;
-    t.setSize(10);
-    t.setBold(false);
+    m_text.setSize(10);
+    m_text.setBold(false);
     eintrag("Kostenstelle:", bl.Kostenstelle);
     ++zeile;
     eintrag("Schema \"Lage zur Achse\":", daten.lzaSchema);
@@ -118,7 +118,7 @@ void BauleistungSeite::zeichnen() {
 
 void BauleistungSeite::schichten() {
     zeile += 2;
-    t.setBold(true);
+    m_text.setBold(true);
     links(kLabel, "Schichtenaufbau");
     mittig(kSpalte1, "Schicht");
     mittig(kSpalte2, "Solldicke");
@@ -146,7 +146,7 @@ void BauleistungSeite::schichten() {
         {bl.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(bl.Fundschicht_ID)),
          bl.Soll_Fundschicht, bl.OZ5},
     };
-    t.setBold(false);
+    m_text.setBold(false);
     for (const Schicht& schicht : schichten) {
         if (schicht.mischgut == 0)
             continue;
@@ -166,13 +166,13 @@ void BauleistungSeite::schichten() {
 void BauleistungSeite::objekte() {
     const StationForm form = stationFormOf(bl);
     zeile += 2;
-    t.setBold(true);
+    m_text.setBold(true);
     links(kLabel, "Objekte:");
     mittig(kSpalte1, "Anfang");
     mittig(kSpalte2, "Ende");
     mittig(kSpalte3, "Messwerte erf.");
     mittig(kSpalte4, "Lage z. Achse");
-    t.setBold(false);
+    m_text.setBold(false);
     for (const CBLObjekt& objekt : daten.objekte.objects()) {
         ++zeile;
         links(kLabel, objekt.Name);
@@ -185,11 +185,11 @@ void BauleistungSeite::objekte() {
 
 void BauleistungSeite::bemerkungen() {
     zeile += 2;
-    t.setBold(true);
+    m_text.setBold(true);
     links(kLabel, "Bemerkungen:");
-    t.setSize(10);
-    t.setBold(false);
-    const auto breite = [this](std::string_view text) { return t.extent(text).cx; };
+    m_text.setSize(10);
+    m_text.setBold(false);
+    const auto breite = [this](std::string_view text) { return m_text.extent(text).cx; };
     for (const std::string& text : bemerkungUmbrechen(bl.Bemerkungen, kBemerkungsbreite, breite)) {
         ++zeile;
         links(kLabel, text);

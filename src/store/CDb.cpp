@@ -1,4 +1,5 @@
 #include "store/CDb.h"
+#include "store/CDbTemplates.h"
 
 #include <ctime>
 

@@ -132,6 +132,27 @@ private:
     store::CTable_Version m_version{m_db};
 };
 
-} // namespace tessarin
+// The records that have a table of their own. The template members above are compiled once for
+// each of them in CDbInstances.cpp instead of in every file that reads or writes a record: they
+// pull in the whole statement and cursor machinery of the store.
+#define TESSARIN_CDB_RECORDS(X)                                                                               \
+    X(CBaumassnahme) X(CBauleistung) X(CAufmassblatt) X(CMessung) X(CMesspunkt) X(CBLObjekt) X(CAbrBereich)  \
+    X(CAbzugsberechnung) X(CStandard) X(CAuftraggeber) X(CAuftragnehmer) X(CGegenpol) X(CGeraetetyp) X(CLZA) \
+    X(CMessmethode) X(COrt) X(CQSNr) X(CWaehrung) X(CTPDData) X(CZTVTData) X(CZTVAData) X(CVersion)
+// Projects, work items, sheets and billing areas are given identifiers by the store.
+#define TESSARIN_CDB_RECORDS_WITH_ID(X) X(CBaumassnahme) X(CBauleistung) X(CAufmassblatt) X(CAbrBereich)
 
-#include "store/CDbTemplates.h"
+#define TESSARIN_CDB_MEMBERS(Rec, prefix)                                                                     \
+    prefix template bool CDb::read<Rec>(Rec&);                                                                 \
+    prefix template bool CDb::add<Rec>(Rec&);                                                                  \
+    prefix template bool CDb::update<Rec>(Rec&);                                                               \
+    prefix template bool CDb::remove<Rec>(const Rec&);                                                         \
+    prefix template bool CDb::list<Rec>(const store::ListQuery&, std::vector<Rec>&);
+#define TESSARIN_CDB_EXTERN(Rec) TESSARIN_CDB_MEMBERS(Rec, extern)
+#define TESSARIN_CDB_EXTERN_WITH_ID(Rec) extern template bool CDb::addWithFreeId<Rec>(Rec&);
+TESSARIN_CDB_RECORDS(TESSARIN_CDB_EXTERN)
+TESSARIN_CDB_RECORDS_WITH_ID(TESSARIN_CDB_EXTERN_WITH_ID)
+#undef TESSARIN_CDB_EXTERN
+#undef TESSARIN_CDB_EXTERN_WITH_ID
+
+} // namespace tessarin

@@ -1,6 +1,9 @@
 #pragma once
 
-// Template members of CDb; included at the end of CDb.h.
+// Template members of CDb. Only the files of the store that instantiate them include this; every
+// other file sees the explicit instantiations declared in CDb.h.
+
+#include "store/CDb.h"
 
 namespace tessarin {
 

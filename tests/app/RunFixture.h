@@ -18,6 +18,13 @@ protected:
     std::string dbDir() const { return (dir.path() / "db").string(); }
 
     RunOptions options() const { return RunOptions{programDir(), std::nullopt, std::nullopt}; }
+    // Without encryption: for tests that start many runs, where the key derivation of each start
+    // would cost most of the time and the encryption plays no part.
+    RunOptions plainOptions() const {
+        RunOptions plain = options();
+        plain.password = "";
+        return plain;
+    }
 
     void writeCfg(const std::string& content) const { std::ofstream(dir.file("cfg.dat")) << content; }
 

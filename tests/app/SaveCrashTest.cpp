@@ -28,15 +28,7 @@ void addBulk(CDb& db) {
 
 } // namespace
 
-// The files' encryption plays no part here; a plain database keeps each of the many starts fast.
-class SaveCrash : public RunFixture {
-protected:
-    RunOptions plainOptions() const {
-        RunOptions plain = options();
-        plain.password = "";
-        return plain;
-    }
-};
+using SaveCrash = RunFixture;
 
 TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
     std::vector<std::string> saved;

@@ -1,6 +1,7 @@
 // import-edx and export-edx with the sample project.
 #include "cli/CliOptions.h"
 #include "support/CliFixture.h"
+#include "support/FileBytes.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,11 +15,6 @@ using namespace tessarin::cli;
 namespace {
 
 const std::string kSample = std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
-
-std::string bytesOf(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 class CliExchange : public test::CliFixture {
 protected:
@@ -51,7 +47,7 @@ TEST_F(CliExchange, ImportAndExportFollowTheFlags) {
     Result exported = cli({"--json", "export-edx", "0", target});
     ASSERT_EQ(exported.code, kExitDone) << exported.err;
     EXPECT_EQ(exported.out, "{\"path\": \"" + target + "\"}\n");
-    EXPECT_EQ(bytesOf(target), bytesOf(kSample));
+    EXPECT_EQ(test::fileBytes(target), test::fileBytes(kSample));
     Result refused = cli({"export-edx", "0", target});
     EXPECT_EQ(refused.code, kExitFailed);
     EXPECT_EQ(refused.err,
@@ -68,7 +64,7 @@ TEST_F(CliExchange, ImportAndExportFollowTheFlags) {
 
 TEST_F(CliExchange, FixSchemaAnswersTheSchemaQuestion) {
     // The sample with its first point's position removed.
-    std::string bytes = bytesOf(kSample);
+    std::string bytes = test::fileBytes(kSample);
     const std::string firstPoint = "\r\n0;1.0;12.000;li;";
     bytes.replace(bytes.find(firstPoint), firstPoint.size(), "\r\n0;1.0;12.000;;");
     const std::string file = dir.file("ohne_LZA.edx");

@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 #include "support/ScriptedMessenger.h"
 #include "support/CliFixture.h"
+#include "support/FileBytes.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -95,8 +96,7 @@ TEST_F(CliImport, CsvWritesTheTableAndAsksBeforeReplacing) {
     Result written = cli({"--json", "csv", workItemId, target});
     ASSERT_EQ(written.code, kExitDone) << written.err;
     EXPECT_EQ(written.out, "{\"path\": \"" + target + "\"}\n");
-    std::ifstream stream(target, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::string bytes = test::fileBytes(target);
     EXPECT_NE(bytes.find("\r\n1,500;1;mi;;;;;4,2;;;;;;;;;\r\n"), std::string::npos) << bytes;
 
     Result refused = cli({"csv", workItemId, target});

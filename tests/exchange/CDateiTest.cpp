@@ -1,6 +1,7 @@
 #include "exchange/CDatei.h"
 
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,11 +12,6 @@ using namespace tessarin;
 using namespace tessarin::test;
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 } // namespace
 
@@ -61,7 +57,7 @@ TEST(CDatei, WritesWindows1252WithCrLfAndReadsItBack) {
     file.append("Łódź");
     ASSERT_TRUE(file.write());
     EXPECT_TRUE(file.exists());
-    EXPECT_EQ(fileBytes(file.fileName()), "S\xFC"
+    EXPECT_EQ(test::fileBytes(file.fileName()), "S\xFC"
                                           "d\r\n\r\n?\xF3"
                                           "d?\r\n");
     EXPECT_FALSE(std::filesystem::exists(file.fileName() + ".part"));
@@ -80,7 +76,7 @@ TEST(CDatei, AFailedWriteLeavesTheFileAsItWas) {
     std::filesystem::create_directory(file.fileName() + ".part");
     file.append("neu");
     EXPECT_FALSE(file.write());
-    EXPECT_EQ(fileBytes(file.fileName()), "alt\r\n");
+    EXPECT_EQ(test::fileBytes(file.fileName()), "alt\r\n");
 
     CDatei missing(dir.file("fehlt/x.edx"));
     EXPECT_FALSE(missing.write());

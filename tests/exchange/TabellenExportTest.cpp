@@ -3,6 +3,7 @@
 #include "exchange/TabellenExport.h"
 #include "store/SheetStore.h"
 #include "store/StoreFixture.h"
+#include "support/FileBytes.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,11 +12,6 @@ using namespace tessarin;
 using namespace tessarin::test;
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 SheetRow row(float station, const char* position, std::array<float, 4> values, const char* remark = "") {
     SheetRow r;
@@ -146,7 +142,7 @@ TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfir
     const CAuswertung evaluation = evaluate();
     const std::string path = dir.file("tabelle.csv");
     ASSERT_TRUE(tabelleSpeichern(evaluation, path, messenger));
-    const std::string bytes = fileBytes(path);
+    const std::string bytes = test::fileBytes(path);
     EXPECT_EQ(bytes.substr(0, 13), "Station bzw.;");
     EXPECT_NE(bytes.find(";H\xF6he;H\xF6he;"), std::string::npos);
     EXPECT_NE(bytes.find("Lage;\r\n[km]; Nr.;"), std::string::npos);
@@ -159,12 +155,12 @@ TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfir
     // Asked before replacing: No keeps the file, Yes writes it again.
     std::ofstream(path, std::ios::binary) << "alt";
     EXPECT_FALSE(tabelleSpeichern(evaluation, path, messenger));
-    EXPECT_EQ(fileBytes(path), "alt");
+    EXPECT_EQ(test::fileBytes(path), "alt");
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
     messenger.answerNext(Question::OverwriteFile, Answer::Yes);
     ASSERT_TRUE(tabelleSpeichern(evaluation, path, messenger));
-    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(test::fileBytes(path), bytes);
 
     messenger.clear();
     EXPECT_FALSE(tabelleSpeichern(evaluation, dir.file("fehlt/tabelle.csv"), messenger));

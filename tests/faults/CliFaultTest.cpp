@@ -36,7 +36,7 @@ void overwrite(const std::string& path, const std::string& bytes) {
 } // namespace
 
 TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
-    const std::string good = bytesOf(master());
+    const std::string good = test::fileBytes(master());
     std::string junk(good.size(), '\0');
     for (size_t i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<char>((i * 7919 + 13) % 251);
@@ -59,7 +59,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         c.cause();
-        const std::string damaged = bytesOf(master());
+        const std::string damaged = test::fileBytes(master());
         for (const char* command : {"list", "import-edx"}) {
             SCOPED_TRACE(command);
             Result result = std::string(command) == "list"
@@ -70,7 +70,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
                                       "\nFehler: Die Datenbank konnte nicht geöffnet werden!\n"
                                       "Die Anwendung wird daher geschlossen!\n");
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(bytesOf(master()), damaged);
+            EXPECT_EQ(test::fileBytes(master()), damaged);
             EXPECT_FALSE(fs::exists(dataDir() + "/temp.mdb"));
         }
         // Put right, everything is still there.
@@ -83,7 +83,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
 }
 
 TEST_F(CliFault, DiskFullDuringImportFailsAndTouchesNothing) {
-    const std::string before = bytesOf(master());
+    const std::string before = test::fileBytes(master());
     Result result;
     {
         FileSizeLimit full(before.size());
@@ -94,7 +94,7 @@ TEST_F(CliFault, DiskFullDuringImportFailsAndTouchesNothing) {
     EXPECT_NE(result.err.find("Der Import wurde abgebrochen.\nVon der Baumaßnahme wurde nichts gespeichert."),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(bytesOf(master()), before);
+    EXPECT_EQ(test::fileBytes(master()), before);
     Result list = cli({"--json", "list"});
     ASSERT_EQ(list.code, kExitDone) << list.err;
     EXPECT_EQ(list.out.find("Zweite"), std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(CliFault, DiskFullDuringImportFailsAndTouchesNothing) {
 
 // Root may write anywhere, so the command runs in a child process as an ordinary user there.
 TEST_F(CliFault, ReadOnlyDataDirectoryFailsWithExitCodeOne) {
-    const std::string before = bytesOf(master());
+    const std::string before = test::fileBytes(master());
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dataDir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -140,6 +140,6 @@ TEST_F(CliFault, ReadOnlyDataDirectoryFailsWithExitCodeOne) {
     EXPECT_EQ(WEXITSTATUS(status), kExitFailed) << err;
     EXPECT_EQ(err.rfind("Fehler: Es konnte keine temporäre Datenbank angelegt werden!\n", 0), 0u) << err;
     EXPECT_EQ(err.find("anderer Benutzer"), std::string::npos) << err;
-    EXPECT_EQ(bytesOf(master()), before);
+    EXPECT_EQ(test::fileBytes(master()), before);
     EXPECT_FALSE(fs::exists(dataDir() + "/temp.mdb"));
 }

@@ -11,7 +11,7 @@ using DiskFull = RunFixture;
 TEST_F(DiskFull, SaveKeepsTheMasterAndTheRunGoesOn) {
     saveProject("Erste");
     const std::string master = dbDir() + "/Tessarin.mdb";
-    const std::string before = bytesOf(master);
+    const std::string before = test::fileBytes(master);
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     CBaumassnahme project;
@@ -24,7 +24,7 @@ TEST_F(DiskFull, SaveKeepsTheMasterAndTheRunGoesOn) {
     }
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datenbank konnte nicht gespeichert werden!\n"});
-    EXPECT_EQ(bytesOf(master), before);
+    EXPECT_EQ(test::fileBytes(master), before);
     EXPECT_FALSE(fs::exists(master + ".neu"));
     ASSERT_TRUE(run.isOpen());
     EXPECT_TRUE(run.db().isChanged()); // closing still asks, so the work is not thrown away
@@ -38,7 +38,7 @@ TEST_F(DiskFull, SaveKeepsTheMasterAndTheRunGoesOn) {
 TEST_F(DiskFull, ImportStoresNothingAndTheRunGoesOn) {
     saveProject("Erste");
     const std::string master = dbDir() + "/Tessarin.mdb";
-    const std::string before = bytesOf(master);
+    const std::string before = test::fileBytes(master);
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     const bool changedBefore = run.db().isChanged();
@@ -54,7 +54,7 @@ TEST_F(DiskFull, ImportStoresNothingAndTheRunGoesOn) {
         EXPECT_EQ(shown.icon, Icon::Error) << shown.text;
     EXPECT_EQ(messenger.shown().back().text,
               "Der Import wurde abgebrochen.\nVon der Baumaßnahme wurde nichts gespeichert.");
-    EXPECT_EQ(bytesOf(master), before);
+    EXPECT_EQ(test::fileBytes(master), before);
     ASSERT_TRUE(run.isOpen());
     EXPECT_EQ(run.db().isChanged(), changedBefore);
     EXPECT_EQ(integrityOf(run.db()), "ok");

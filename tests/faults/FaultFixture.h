@@ -3,6 +3,7 @@
 #include "app/RunFixture.h"
 #include "exchange/CDatei.h"
 #include "exchange/EdxImport.h"
+#include "support/FileBytes.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,11 +13,6 @@ namespace tessarin::test {
 
 inline const std::string kSampleProject =
     std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
-
-inline std::string bytesOf(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 // For as long as it lives, no file of this process can grow beyond `bytes`, as on a full disk:
 // writes past the limit fail (EFBIG) instead of the signal ending the process.

@@ -12,15 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The encryption plays no part here; plain databases keep the many starts quick.
 class KilledImport : public RunFixture {
 protected:
-    RunOptions plainOptions() const {
-        RunOptions plain = options();
-        plain.password = "";
-        return plain;
-    }
-
     // Projects, work items, points, sheets and rows in the run's database.
     static std::vector<size_t> counts(CDb& db) {
         auto count = [&db](auto record) {

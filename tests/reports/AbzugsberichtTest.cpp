@@ -5,6 +5,7 @@
 #include "reports/AbzugSeite.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4{0, 0, 2000, -2870};
 using Texte = std::vector<std::string>;
 
 CAbzugsberechnung deckschichtAbzug() {
@@ -43,7 +43,7 @@ protected:
         Druckumgebung umgebung(einstellungen, messenger);
         CDruck druck(canvas, umgebung, kopf);
         const AbzugDruckdaten daten{auswertung, *durchlauf, "EUR"};
-        abzugSeiteZeichnen(druck, daten, kA4, n, abzugDruckseiten(*durchlauf));
+        abzugSeiteZeichnen(druck, daten, kA4Zehntel, n, abzugDruckseiten(*durchlauf));
         c = druck.columns();
         l = druck.lines();
         g = druck.g();

@@ -5,6 +5,7 @@
 #include "reports/BerichtFixture.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/CDruck.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4{0, 0, 20000, -28700};
 
 class Aufmassblatt : public BerichtFixture {
 protected:
@@ -31,13 +31,13 @@ protected:
         seiten = auftrag ? auftrag->seiten : 0;
         RecordingCanvas canvas(Units::HundredthMm);
         if (auftrag) {
-            EXPECT_TRUE(auftrag->seite(canvas, kA4, n));
+            EXPECT_TRUE(auftrag->seite(canvas, kA4Hundertstel, n));
         }
 
         Druckumgebung umgebung(einstellungen, messenger);
         Kopfdaten kopf;
         CDruck raster(canvas, umgebung, kopf);
-        raster.seiteEinrichten(kA4, kAufmassblattZeilen, false);
+        raster.seiteEinrichten(kA4Hundertstel, kAufmassblattZeilen, false);
         if (optionen.ohneKopf)
             raster.rahmenVerschieben(2 * raster.g().lineHeight);
         raster.aufmassSpalten();

@@ -6,6 +6,7 @@
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4{0, 0, 2000, -2870};
 
 // Label, target, mean, over-thickness, under-thickness and billing thickness of one table row.
 using Zeile = std::vector<std::string>;
@@ -36,7 +36,7 @@ protected:
         RecordingCanvas canvas(Units::TenthMm);
         Druckumgebung umgebung(einstellungen, messenger);
         CDruck druck(canvas, umgebung, kopf);
-        ausgleichSeiteZeichnen(druck, auswertung, ausgleich, kA4);
+        ausgleichSeiteZeichnen(druck, auswertung, ausgleich, kA4Zehntel);
         c = druck.columns();
         l = druck.lines();
         g = druck.g();

@@ -5,6 +5,7 @@
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4{0, 0, 2000, -2870};
 
 class Auswertungsbericht : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         RecordingCanvas canvas(Units::TenthMm);
         Druckumgebung umgebung(einstellungen, messenger);
         CDruck druck(canvas, umgebung, kopf);
-        auswertungSeiteZeichnen(druck, auswertung, kA4, n, von);
+        auswertungSeiteZeichnen(druck, auswertung, kA4Zehntel, n, von);
         c = druck.columns();
         l = druck.lines();
         g = druck.g();

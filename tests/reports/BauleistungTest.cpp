@@ -3,6 +3,7 @@
 #include "reports/BerichtFixture.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/CFormatText.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4{0, 0, 20000, -28700};
 
 int zeilenY(int n) {
     return -(1000 + 600 * n);
@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(auftrag->seiten, 1);
         EXPECT_EQ(auftrag->titel, "Bauleistung");
         RecordingCanvas canvas(Units::HundredthMm);
-        EXPECT_TRUE(auftrag->seite(canvas, kA4, 1));
+        EXPECT_TRUE(auftrag->seite(canvas, kA4Hundertstel, 1));
         return canvas;
     }
 };

@@ -1,6 +1,7 @@
 // The two report headers: letterhead, logos, header picture, footer and the data they show.
 #include "reports/BerichtFixture.h"
 #include "reports/CDruck.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@ using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4Zehntel{0, 0, 2000, -2870};
-const Rect kA4Hundertstel{0, 0, 20000, -28700};
 
 class Kopf : public ::testing::Test {
 protected:

@@ -3,17 +3,17 @@
 #include "reports/CDruck.h"
 #include "reports/RecordingCanvas.h"
 #include "support/ScriptedMessenger.h"
+#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace tessarin;
 using namespace tessarin::reports;
+using namespace tessarin::test;
 
 namespace {
 
-const Rect kA4Zehntel{0, 0, 2000, -2870};
-const Rect kA4Hundertstel{0, 0, 20000, -28700};
 
 struct Seite {
     explicit Seite(Units units) : canvas(units) {}

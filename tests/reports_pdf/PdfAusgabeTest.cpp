@@ -7,6 +7,7 @@
 #include "reports/qt/QtCanvas.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,11 +46,6 @@ void schreiben(const std::string& pfad, const std::string& inhalt) {
     std::ofstream(pfad) << inhalt;
 }
 
-std::string lesen(const std::string& pfad) {
-    std::ifstream datei(pfad);
-    return std::string(std::istreambuf_iterator<char>(datei), {});
-}
-
 bool nurDiese(const TempDir& dir, size_t anzahl) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())) ==
            anzahl;
@@ -82,7 +78,7 @@ TEST(PdfAusgabe, FailuresKeepAnExistingFileAndLeaveNothingBehind) {
     ScriptedMessenger datenfehler;
     EXPECT_FALSE(pdfSchreiben(auftrag(3, 2), pfad, datenfehler));
     EXPECT_TRUE(datenfehler.shown().empty());
-    EXPECT_EQ(lesen(pfad), "alt");
+    EXPECT_EQ(test::fileBytes(pfad), "alt");
     EXPECT_TRUE(nurDiese(dir, 1));
 
     ScriptedMessenger verzeichnis;
@@ -114,7 +110,7 @@ TEST(PdfAusgabe, AFullDiskIsReportedAndTheOldFileStays) {
     ASSERT_EQ(waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(lesen(pfad), "alt");
+    EXPECT_EQ(test::fileBytes(pfad), "alt");
     EXPECT_TRUE(nurDiese(dir, 1));
 }
 

@@ -1,6 +1,7 @@
 #include "store/FileCopy.h"
 
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -23,11 +24,6 @@ std::string pattern() {
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>((i * 7919) >> 5);
     return bytes;
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Reads with pread from `fd` and counts the chunks it was asked for.
@@ -62,7 +58,7 @@ TEST(FileCopy, CopiesEveryByteInTheKernelOrThroughTheReader) {
                                static_cast<int64_t>(bytes.size()), out, failure))
             << failure.text;
         ::close(out);
-        EXPECT_EQ(contents(target), bytes) << inKernel;
+        EXPECT_EQ(tessarin::test::fileBytes(target), bytes) << inKernel;
         EXPECT_EQ(calls, inKernel ? 0 : 3);
     }
     ::close(held);
@@ -76,8 +72,8 @@ TEST(FileCopy, AFileWithASecondNameIsNotWrittenOver) {
     ASSERT_GE(out, 0);
     ASSERT_EQ(::write(out, "x", 1), 1);
     ::close(out);
-    EXPECT_EQ(contents(dir.file("master")), "gespeichert");
-    EXPECT_EQ(contents(dir.file("neu")), "x");
+    EXPECT_EQ(tessarin::test::fileBytes(dir.file("master")), "gespeichert");
+    EXPECT_EQ(tessarin::test::fileBytes(dir.file("neu")), "x");
 }
 
 TEST(FileCopy, OnlyAnOpenReadableFileHasAHeldDescriptor) {
