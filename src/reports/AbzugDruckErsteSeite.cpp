@@ -333,7 +333,7 @@ int AbzugDruck::gesamtabzug(int oben) {
     rahmenlinien(oben, unten, {0, 3, 4, 6, 8, 10, 12, 14, 16}, {m_x0, c2, c2 + 2 * tt, c2 + 4 * tt, m_x9},
                  {});
     // The total stands in a box of its own under the maximum column.
-    d.rahmen(c2 + 4 * tt, unten, m_x9, oben - 18 * m_k);
+    m_druck.rahmen(c2 + 4 * tt, unten, m_x9, oben - 18 * m_k);
 
     fussnote(oben - 19 * m_k, kHinweisBeruecksichtigt);
     if (!m_daten.durchlauf.abzug().EP_berechnen)

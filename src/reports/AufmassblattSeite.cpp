@@ -83,7 +83,7 @@ void AufmassblattSeite::kopf() {
         return;
     }
     // The header band stays blank and everything below it moves up by its height.
-    d.rahmenVerschieben(2 * lh());
+    m_druck.rahmenVerschieben(2 * lh());
     m_druck.aufmassSpalten();
     m_druck.dick();
     m_druck.rahmen(g().xLeft, l()[4], g().xRight, g().yBottom);

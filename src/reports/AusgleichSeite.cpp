@@ -180,7 +180,7 @@ void AusgleichDruck::bemerkungen() {
         if (i < static_cast<int>(protokoll.size()))
             m_text.draw(m_spalten[2] + m_spaltenbreite / 10, y, protokoll[i]);
         // A writing line under every remark line, filled or not.
-        d.waagerecht(y - m_zeilenhoehe, m_spalten[2], m_spalten[9]);
+        m_druck.waagerecht(y - m_zeilenhoehe, m_spalten[2], m_spalten[9]);
     }
 }
 

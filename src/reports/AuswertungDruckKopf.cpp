@@ -56,7 +56,7 @@ void AuswertungDruck::seitenkopf() {
     m_text.draw(x[2], l[14], kopf.Gesamtlaenge);
     m_text.draw(x[3], l[14], std::to_string(kopf.AnzahlMesspunkte));
     // The counter-pole belongs to the method; it goes right below it.
-    t.draw(x[0], l[15], m_druck.kopf().gegenpol);
+    m_text.draw(x[0], l[15], m_druck.kopf().gegenpol);
 }
 
 void AuswertungDruck::schichtenkopf(int k, int mischgutId, bool immer) {
