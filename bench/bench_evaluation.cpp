@@ -2,10 +2,8 @@
 #include "app/TessarinRun.h"
 #include "core/memory/Heap.h"
 #include "core/model/EingebauteRegelwerke.h"
-#include "evaluation/Abzugsdurchlauf.h"
-#include "evaluation/Ausgleichsberechnung.h"
 #include "evaluation/AuswertungsQuelle.h"
-#include "evaluation/CAuswertung.h"
+#include "evaluation/Auswertungsstand.h"
 #include "support/SilentMessenger.h"
 #include "support/WorkloadDirectory.h"
 
@@ -93,11 +91,25 @@ void buildPointList(const Workload& w, MesspunktList& list) {
         list.addSheet(w.sheets[i], w.rows[i]);
 }
 
-// Hands out the records of the workload. Like the database, it keeps the point list of the work
-// item, so the evaluation is measured without building it.
+// The deduction record of the workload: every single-value position switched on, with prices,
+// so that the deduction pass builds and prices its lines.
+CAbzugsberechnung abzugsrecord() {
+    CAbzugsberechnung record;
+    record.Bauleistung_ID = 1;
+    record.Einzel_BS = record.Einzel_Decke = record.Einzel_DS = record.Einzel_Gesamt = record.Einzel_TS =
+        record.Einzel_TS2 = true;
+    record.AEP_DS = 12, record.AEP_BS = 10, record.AEP_TS = 8, record.AEP_TS2 = 8;
+    record.Flaeche_GesamtesLos = 50000;
+    return record;
+}
+
+// Hands out the records of the workload. Like the store's source, it keeps the point list of the
+// work item, so the evaluation is measured without building it.
 class BenchQuelle : public AuswertungsQuelle {
 public:
-    explicit BenchQuelle(const Workload& w) : m_w(w), m_objekte(w.objects) { neuAufbauen(); }
+    explicit BenchQuelle(const Workload& w) : m_w(w), m_objekte(w.objects), m_abzug(abzugsrecord()) {
+        neuAufbauen();
+    }
 
     // What the store does when the points or rows changed: the list it keeps is built again.
     void neuAufbauen() { buildPointList(m_w, m_punkte); }
@@ -116,6 +128,10 @@ public:
     }
     bool leseTPD(int16_t, CTPDData&) override { return false; }
     bool leseAbrBereich(int16_t, CAbrBereich&) override { return false; }
+    bool leseAbzugsberechnung(int32_t, CAbzugsberechnung& abzug) override {
+        abzug = m_abzug;
+        return true;
+    }
     const MesspunktList& punktliste(const CBauleistung&) override { return m_punkte; }
     bool leseObjekte(int32_t, BLObjektList& objekte) override {
         objekte = m_objekte;
@@ -126,6 +142,7 @@ private:
     const Workload& m_w;
     MesspunktList m_punkte;
     BLObjektList m_objekte;
+    CAbzugsberechnung m_abzug;
 };
 
 void BM_BuildPointList(benchmark::State& state) {
@@ -169,28 +186,25 @@ void BM_PointListFromStore(benchmark::State& state) {
 // What the evaluation view and the deduction wizard compute once the point list is there: the
 // full evaluation, the compensation set up on it, and the single-value deduction lines with
 // every position switched on.
-void evaluateAll(AuswertungsQuelle& quelle, CAuswertung& auswertung) {
-    auswertung.auswerten(quelle, 1);
-    Ausgleichsberechnung ausgleich;
-    ausgleich.einrichten(auswertung, quelle);
-    CAbzugsberechnung record;
-    record.Bauleistung_ID = 1;
-    record.Einzel_BS = record.Einzel_Decke = record.Einzel_DS = record.Einzel_Gesamt = record.Einzel_TS =
-        record.Einzel_TS2 = true;
-    record.AEP_DS = 12, record.AEP_BS = 10, record.AEP_TS = 8, record.AEP_TS2 = 8;
-    record.Flaeche_GesamtesLos = 50000;
-    Abzugsdurchlauf abzug(auswertung, record);
-    abzug.durchlaufen(true, quelle.punktliste(auswertung.bauleistung()));
-    benchmark::DoNotOptimize(abzug.rechnung());
+bool evaluateAll(AuswertungsQuelle& quelle, Auswertungsstand& stand) {
+    bench::SilentMessenger messenger;
+    if (!auswertungsstandBilden(quelle, messenger, 1, std::nullopt, stand))
+        return false;
+    benchmark::DoNotOptimize(stand.abzug->rechnung());
+    return true;
 }
 
 void BM_Evaluate(benchmark::State& state) {
     Workload w = makeWorkload(static_cast<int>(state.range(0)));
     BenchQuelle quelle(w);
     // The evaluation view keeps its evaluation and evaluates again each time it is shown.
-    CAuswertung auswertung;
-    for (auto _ : state)
-        evaluateAll(quelle, auswertung);
+    Auswertungsstand stand;
+    for (auto _ : state) {
+        if (!evaluateAll(quelle, stand)) {
+            state.SkipWithError("Die Bauleistung lässt sich nicht auswerten");
+            return;
+        }
+    }
     state.SetComplexityN(state.range(0));
 }
 
@@ -198,10 +212,13 @@ void BM_Evaluate(benchmark::State& state) {
 void BM_PointListAndEvaluation(benchmark::State& state) {
     Workload w = makeWorkload(static_cast<int>(state.range(0)));
     BenchQuelle quelle(w);
-    CAuswertung auswertung;
+    Auswertungsstand stand;
     for (auto _ : state) {
         quelle.neuAufbauen();
-        evaluateAll(quelle, auswertung);
+        if (!evaluateAll(quelle, stand)) {
+            state.SkipWithError("Die Bauleistung lässt sich nicht auswerten");
+            return;
+        }
     }
     state.SetComplexityN(state.range(0));
 }

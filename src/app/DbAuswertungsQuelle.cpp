@@ -35,6 +35,10 @@ bool DbAuswertungsQuelle::leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich)
     return lesen(m_db, &CAbrBereich::AbrBer_ID, abrBerId, bereich);
 }
 
+bool DbAuswertungsQuelle::leseAbzugsberechnung(int32_t bauleistungId, CAbzugsberechnung& abzug) {
+    return lesen(m_db, &CAbzugsberechnung::Bauleistung_ID, bauleistungId, abzug);
+}
+
 const MesspunktList& DbAuswertungsQuelle::punktliste(const CBauleistung& bauleistung) {
     if (m_punkteDerBauleistung == bauleistung.Bauleistung_ID)
         return m_punkte;

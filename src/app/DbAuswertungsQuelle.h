@@ -20,6 +20,7 @@ public:
     bool leseZTVT(int16_t ztvtId, CZTVTData& edition) override;
     bool leseTPD(int16_t tpdId, CTPDData& edition) override;
     bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) override;
+    bool leseAbzugsberechnung(int32_t bauleistungId, CAbzugsberechnung& abzug) override;
     const MesspunktList& punktliste(const CBauleistung& bauleistung) override;
     bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) override;
 

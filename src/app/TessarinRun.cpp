@@ -149,20 +149,7 @@ bool TessarinRun::openWorkingCopy(bool firstOpen) {
             return false;
         m_blankQSNr = static_cast<int16_t>(id);
     }
-    if (!m_db.writeStandard(m_standard))
-        return false;
-    return loadPointList();
-}
-
-bool TessarinRun::loadPointList() {
-    m_points = MesspunktList();
-    if (selectedWorkItem == kNoId)
-        return true;
-    CBauleistung workItem;
-    workItem.Bauleistung_ID = selectedWorkItem;
-    if (!m_db.read(workItem))
-        return true; // a selection that names nothing selects nothing
-    return m_db.loadPointList(workItem, m_points);
+    return m_db.writeStandard(m_standard);
 }
 
 bool TessarinRun::save() {

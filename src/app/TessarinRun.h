@@ -3,7 +3,6 @@
 #include "app/Profile.h"
 #include "app/RunLock.h"
 #include "core/messenger/Messenger.h"
-#include "core/model/MesspunktList.h"
 #include "store/CDb.h"
 
 #include <functional>
@@ -63,8 +62,6 @@ public:
     // The blank quality-assurance number with which new work items start.
     int16_t blankQSNrId() const { return m_blankQSNr; }
     const CStandard& standard() const { return m_standard; }
-    const MesspunktList& points() const { return m_points; }
-    bool loadPointList();
 
     // Receives the labels of the schema update's steps while an older database is updated.
     std::function<void(const std::string&)> updateProgress;
@@ -91,7 +88,6 @@ private:
     bool m_takenOver = false;
     int16_t m_blankQSNr = kNoId;
     CStandard m_standard;
-    MesspunktList m_points;
 };
 
 } // namespace tessarin

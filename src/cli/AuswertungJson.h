@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Auswertungsstand.h"
+#include "evaluation/Auswertungsstand.h"
 
 #include <cstdint>
 #include <string>

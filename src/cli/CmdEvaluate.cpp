@@ -1,5 +1,6 @@
 // evaluate: the evaluation, compensation and deduction of a work item, as the evaluation view
 // and the deduction wizard show them.
+#include "app/DbAuswertungsQuelle.h"
 #include "cli/AuswertungJson.h"
 #include "cli/CliContext.h"
 
@@ -23,8 +24,9 @@ int runEvaluate(CliContext& context) {
 
     std::string ausgabe;
     const int code = withRun(context, false, [&](TessarinRun& run) {
+        DbAuswertungsQuelle quelle(run.db());
         Auswertungsstand stand;
-        if (!auswertungsstandBilden(run.db(), context.messenger, *bauleistung, abrechnungsbereich, stand))
+        if (!auswertungsstandBilden(quelle, context.messenger, *bauleistung, abrechnungsbereich, stand))
             return false;
         ausgabe =
             context.options.json ? auswertungJson(*bauleistung, stand) : auswertungText(*bauleistung, stand);

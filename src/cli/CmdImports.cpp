@@ -1,9 +1,9 @@
 // import-mit, import-d66 and csv: gauge and levelling files in, the spreadsheet table out.
-#include "cli/CliAuswertung.h"
+#include "app/DbAuswertungsQuelle.h"
 #include "cli/CliContext.h"
 #include "cli/Json.h"
 #include "core/stations/LzaSchema.h"
-#include "evaluation/CAuswertung.h"
+#include "evaluation/Auswertungsstand.h"
 #include "exchange/D66Import.h"
 #include "exchange/MitImport.h"
 #include "exchange/TabellenExport.h"
@@ -163,10 +163,12 @@ int runCsv(CliContext& context) {
         context.messenger.answerYesTo(Question::OverwriteFile);
 
     const int code = withRun(context, false, [&](TessarinRun& run) {
-        CAuswertung evaluation;
-        if (!auswertungBilden(run.db(), context.messenger, *workItemId, billingArea, evaluation))
+        DbAuswertungsQuelle source(run.db());
+        Auswertungsstand state;
+        if (!auswertungsstandBilden(source, context.messenger, *workItemId, billingArea, state,
+                                    Auswertungsumfang::OhneAbzug))
             return false;
-        return tabelleSpeichern(evaluation, path, context.messenger);
+        return tabelleSpeichern(state.auswertung, path, context.messenger);
     });
     if (code != kExitDone)
         return code;

@@ -1,8 +1,9 @@
 // report: a report as PDF, drawn by the same code that prints and previews in the windows.
 #include "app/DataDirectory.h"
-#include "cli/Auswertungsstand.h"
+#include "app/DbAuswertungsQuelle.h"
 #include "cli/CliContext.h"
 #include "cli/Json.h"
+#include "evaluation/Auswertungsstand.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/PdfAusgabe.h"
 #include "reports/qt/QtAnwendung.h"
@@ -84,6 +85,7 @@ int runReport(CliContext& context) {
     int seiten = 0;
     const int code = withRun(context, false, [&](TessarinRun& run) {
         CDb& db = run.db();
+        DbAuswertungsQuelle quelle(db);
         Auswertungsstand stand;
         std::optional<Berichtsauftrag> auftrag;
         if (art == "sheet")
@@ -92,7 +94,7 @@ int runReport(CliContext& context) {
             auftrag = aufmassblaetterAuftrag(db, druck, aufruf->id);
         else if (art == "summary")
             auftrag = bauleistungAuftrag(db, druck, aufruf->id);
-        else if (!auswertungsstandBilden(db, context.messenger, aufruf->id, aufruf->abrechnungsbereich,
+        else if (!auswertungsstandBilden(quelle, context.messenger, aufruf->id, aufruf->abrechnungsbereich,
                                          stand))
             return false;
         else if (art == "evaluation")

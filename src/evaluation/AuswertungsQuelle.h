@@ -10,10 +10,11 @@
 
 namespace tessarin {
 
-// Everything the evaluation reads about a work item. The database class implements it on the
-// store; tests and benchmarks keep the records in memory. Every read follows the rule of the
-// store's read by key: found fills the caller's record and gives true, not found (or a store
-// error, which the implementation has already shown) gives false and leaves the record as it was.
+// Everything the evaluation, the compensation and the deduction read about a work item.
+// DbAuswertungsQuelle (src/app) reads it from the store; the tests and the benchmarks keep the
+// records in memory. Every read follows the rule of the store's read by key: found fills the
+// caller's record and gives true, not found (or a store error, which the implementation has
+// already shown) gives false and leaves the record as it was.
 class AuswertungsQuelle {
 public:
     virtual ~AuswertungsQuelle() = default;
@@ -23,11 +24,14 @@ public:
     virtual bool leseZTVT(int16_t ztvtId, CZTVTData& edition) = 0;
     virtual bool leseTPD(int16_t tpdId, CTPDData& edition) = 0;
     virtual bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) = 0;
+    // The deduction record the deduction wizard stored for the work item; a work item has at
+    // most one.
+    virtual bool leseAbzugsberechnung(int32_t bauleistungId, CAbzugsberechnung& abzug) = 0;
 
     // The point list of the work item, built from its points, its sheets and their rows (the caps
-    // of the surface course follow the work item's special evaluation). The database keeps the
-    // list of its current work item anyway, so it is lent, not copied: it stays valid until the
-    // next call. A list that cannot be read is empty.
+    // of the surface course follow the work item's special evaluation). The list is lent, not
+    // copied (the store's source reads it once and keeps it): it stays valid until the next call.
+    // A list that cannot be read is empty.
     virtual const MesspunktList& punktliste(const CBauleistung& bauleistung) = 0;
     // The objects of the work item, sorted and numbered.
     virtual bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) = 0;

@@ -169,9 +169,7 @@ TEST_F(CliReport, CompensationAndDeductionFollowTheBillingArea) {
 
 namespace {
 
-const std::string kBeispiel = (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                               "examples" / "B_27_Ortsdurchfahrt_Sued.edx")
-                                  .string();
+const std::string kBeispiel = std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
 
 // The value of a flat JSON text member after `nach`, e.g. "total" of the deduction.
 std::string jsonText(const std::string& json, const std::string& nach, const std::string& name) {

@@ -141,7 +141,7 @@ TEST(Abzug, PassingThePagesStoresWhatTheyShow) {
     record.EP_berechnen = true;
     Abzugslauf a;
     a.rechnen(quelle, record);
-    const CAbzugsberechnung& gespeichert = a.durchlauf->abzug();
+    const CAbzugsberechnung& gespeichert = a.abzug->abzug();
     EXPECT_FALSE(gespeichert.Mittel_TS2);
     EXPECT_EQ(gespeichert.Flaeche_TS2, 0.0f);
     EXPECT_TRUE(gespeichert.Mittel_BS);

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "evaluation/Abzugsdurchlauf.h"
-#include "evaluation/Ausgleichsberechnung.h"
-#include "evaluation/CAuswertung.h"
-#include "evaluation/CZTVA.h"
+#include "evaluation/Auswertungsstand.h"
 #include "evaluation/SpeicherQuelle.h"
+#include "support/ScriptedMessenger.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace tessarin::test {
 
 // An in-memory work item taken through evaluation, compensation and the deduction wizard, as
 // the evaluation view and the wizard's result page compute them.
-struct Abzugslauf {
-    CAuswertung auswertung;
-    Ausgleichsberechnung ausgleich;
-    std::unique_ptr<Abzugsdurchlauf> durchlauf;
-
-    // Evaluation, compensation and the deduction wizard passed through with `record`.
+struct Abzugslauf : Auswertungsstand {
+    // Evaluation, compensation and the deduction wizard passed through with `record` stored as
+    // the work item's deduction record.
     void rechnen(SpeicherQuelle& quelle, CAbzugsberechnung record) {
         quelle.bauleistung.autom_Berechnung = true;
-        ASSERT_TRUE(auswertung.auswerten(quelle, 1));
-        ausgleich.einrichten(auswertung, quelle);
-        record.Bauleistung_ID = 1;
-        durchlauf = std::make_unique<Abzugsdurchlauf>(auswertung, record);
-        durchlauf->durchlaufen(istEingebauteZTVAsphalt(quelle, auswertung.bauleistung()),
-                               quelle.punktliste(auswertung.bauleistung()));
+        record.Bauleistung_ID = quelle.bauleistung.Bauleistung_ID;
+        quelle.abzuege = {record};
+        ScriptedMessenger messenger;
+        ASSERT_TRUE(auswertungsstandBilden(quelle, messenger, record.Bauleistung_ID, std::nullopt, *this))
+            << ::testing::PrintToString(messenger.texts());
     }
-    const Abzugsrechnung& rechnung() const { return durchlauf->rechnung(); }
+    const Abzugsrechnung& rechnung() const { return abzug->rechnung(); }
 };
 
 } // namespace tessarin::test

@@ -1,11 +1,12 @@
 #include "SpeicherQuelle.h"
-#include "evaluation/Ausgleichsberechnung.h"
-#include "evaluation/CAuswertung.h"
+#include "evaluation/Auswertungsstand.h"
+#include "support/ScriptedMessenger.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessarin;
 using tessarin::test::Dicken;
+using tessarin::test::ScriptedMessenger;
 using tessarin::test::SpeicherQuelle;
 
 namespace {
@@ -22,21 +23,17 @@ SpeicherQuelle automatisch(Dicken dicken) {
     return quelle;
 }
 
-struct Ergebnis {
-    CAuswertung auswertung;
-    Ausgleichsberechnung ausgleich;
-};
-
-void einrichten(SpeicherQuelle& quelle, Ergebnis& e) {
-    ASSERT_TRUE(e.auswertung.auswerten(quelle, 1));
-    e.ausgleich.einrichten(e.auswertung, quelle);
+// The evaluation with the compensation set up on it, as the evaluation view computes it.
+void einrichten(SpeicherQuelle& quelle, Auswertungsstand& e) {
+    ScriptedMessenger messenger;
+    ASSERT_TRUE(auswertungsstandBilden(quelle, messenger, 1, std::nullopt, e, Auswertungsumfang::OhneAbzug));
 }
 
 } // namespace
 
 TEST(Ausgleich, SurfaceCourseMakesUpTheBinderAndIsCutAtThePaidOverThickness) {
     SpeicherQuelle quelle = automatisch({.DS = 4.6f, .BS = 3.7f, .TS1 = 10.0f});
-    Ergebnis e;
+    Auswertungsstand e;
     einrichten(quelle, e);
     EXPECT_DOUBLE_EQ(e.ausgleich.faktor(), 1.05);
     EXPECT_EQ(e.ausgleich.protokoll(),
@@ -99,7 +96,7 @@ TEST(Ausgleich, CutsOfOverThickness) {
             quelle.bauleistung.Deckschicht_ID = 0;
         if (!fall.mitBS)
             quelle.bauleistung.Binderschicht_ID = 0;
-        Ergebnis e;
+        Auswertungsstand e;
         einrichten(quelle, e);
         EXPECT_EQ(e.ausgleich.protokoll(), fall.protokoll) << fall.name;
         EXPECT_EQ(e.auswertung.spalte(kSpalteTS1).Abrechnungsdicke, fall.abrechnungTS1) << fall.name;
@@ -140,7 +137,7 @@ TEST(Ausgleich, OnlyTheNextLayerNeverLetsTheSurfaceCourseGiveToTS1) {
         bl.Soll_Tragschicht2 = 8.0f;
         bl.Ausgleich_nur1Schicht = fall.nurNaechste;
         bl.SpAuswertung = fall.spAuswertung;
-        Ergebnis e;
+        Auswertungsstand e;
         einrichten(quelle, e);
         EXPECT_EQ(e.ausgleich.protokoll(), fall.protokoll) << fall.name;
         EXPECT_EQ(e.ausgleich.nurNaechsteSchicht(),
@@ -150,7 +147,7 @@ TEST(Ausgleich, OnlyTheNextLayerNeverLetsTheSurfaceCourseGiveToTS1) {
 
 TEST(Ausgleich, ALayerWithoutValuesReceivesNothing) {
     SpeicherQuelle quelle = automatisch({.DS = 4.6f, .BS = 0.0f, .TS1 = 10.0f});
-    Ergebnis e;
+    Auswertungsstand e;
     einrichten(quelle, e);
     const AusgleichSchicht& bs = e.ausgleich.schicht(kAusglBS);
     EXPECT_TRUE(bs.vorhanden);
@@ -175,7 +172,7 @@ TEST(Ausgleich, ManualModeTakesTheStoredValuesAndKeepsTwelveProtocolLines) {
                              &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12};
     for (int i = 0; i < kProtokollzeilen; ++i)
         *zeilen[i] = "Zeile " + std::to_string(i + 1);
-    Ergebnis e;
+    Auswertungsstand e;
     einrichten(quelle, e);
 
     EXPECT_FALSE(e.ausgleich.automatisch());
@@ -199,7 +196,7 @@ TEST(Ausgleich, ManualModeTakesTheStoredValuesAndKeepsTwelveProtocolLines) {
 TEST(Ausgleich, MinimumThicknessesOfTheMixes) {
     // SMA 8 N needs 2.00 cm, AC 22 B S 5.50 cm, the graded AC 22 T S 8 cm.
     SpeicherQuelle quelle = automatisch({.DS = 1.9f, .BS = 4.0f, .TS1 = 7.5f});
-    Ergebnis e;
+    Auswertungsstand e;
     einrichten(quelle, e);
     const size_t vorher = e.ausgleich.protokoll().size();
     e.ausgleich.mindestdickenPruefen(quelle.bauleistung);

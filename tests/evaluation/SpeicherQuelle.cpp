@@ -66,6 +66,10 @@ bool SpeicherQuelle::leseAbrBereich(int16_t id, CAbrBereich& bereich) {
     return finden(bereiche, id, &CAbrBereich::AbrBer_ID, bereich);
 }
 
+bool SpeicherQuelle::leseAbzugsberechnung(int32_t id, CAbzugsberechnung& abzug) {
+    return finden(abzuege, id, &CAbzugsberechnung::Bauleistung_ID, abzug);
+}
+
 const MesspunktList& SpeicherQuelle::punktliste(const CBauleistung& bl) {
     m_punktliste.reset(punkte, {bl.SpAuswertung, bl.Deckschicht_ID});
     m_punktliste.addSheet(blatt, messungen);

@@ -23,6 +23,7 @@ public:
     bool leseZTVT(int16_t ztvtId, CZTVTData& edition) override;
     bool leseTPD(int16_t tpdId, CTPDData& edition) override;
     bool leseAbrBereich(int16_t abrBerId, CAbrBereich& bereich) override;
+    bool leseAbzugsberechnung(int32_t bauleistungId, CAbzugsberechnung& abzug) override;
     const MesspunktList& punktliste(const CBauleistung& bauleistung) override;
     bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) override;
 
@@ -35,6 +36,7 @@ public:
     std::vector<CZTVTData> ztvt;
     std::vector<CTPDData> tpd;
     std::vector<CAbrBereich> bereiche;
+    std::vector<CAbzugsberechnung> abzuege;
     std::vector<CMesspunkt> punkte;
     CAufmassblatt blatt;
     std::vector<CMessung> messungen;

@@ -42,8 +42,8 @@ protected:
         RecordingCanvas canvas(Units::TenthMm);
         Druckumgebung umgebung(einstellungen, messenger);
         CDruck druck(canvas, umgebung, kopf);
-        const AbzugDruckdaten daten{auswertung, *durchlauf, "EUR"};
-        abzugSeiteZeichnen(druck, daten, kA4Zehntel, n, abzugDruckseiten(*durchlauf));
+        const AbzugDruckdaten daten{auswertung, *abzug, "EUR"};
+        abzugSeiteZeichnen(druck, daten, kA4Zehntel, n, abzugDruckseiten(*abzug));
         c = druck.columns();
         l = druck.lines();
         g = druck.g();
@@ -88,7 +88,7 @@ TEST_F(Abzugsbericht, PageOneWithUnitPricesMeanValuesAndTheTotal) {
     punkt(3.6f, 4.0f, 10.0f);
     rechnen(deckschichtAbzug());
     ASSERT_EQ(rechnung().einzelabzug(kPosDS), "18.75");
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 2);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 2);
     RecordingCanvas canvas = seite(1);
 
     EXPECT_EQ(k, 38);
@@ -169,7 +169,7 @@ TEST_F(Abzugsbericht, NoDeductionGivesTheSentenceAndOnePage) {
     punkt(4.0f, 4.0f, 10.0f);
     punkt(4.2f, 4.0f, 10.0f);
     rechnen(deckschichtAbzug());
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 1);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 1);
     RecordingCanvas canvas = seite(1);
     EXPECT_TRUE(canvas.drew("Blatt-Nr.: 1 von 1"));
     EXPECT_TRUE(canvas.drew("Ermittlung der Abrechnungseinheitspreise"));
@@ -199,7 +199,7 @@ TEST_F(Abzugsbericht, ADeductionListThatDoesNotFitWithItsHeadingAndTwoLinesStart
     rechnen(record);
     ASSERT_EQ(rechnung().anzahlAbzugszeilen(kPosTS1), 30);
     ASSERT_EQ(rechnung().anzahlAbzugszeilen(kPosDS), 10);
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 3);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 3);
 
     RecordingCanvas zweite = seite(2);
     EXPECT_EQ(einmal(zweite, "Blatt-Nr.: 2 von 3").at, (Point{c[8], l[3]}));
@@ -223,7 +223,7 @@ TEST_F(Abzugsbericht, ADeductionListThatDoesNotFitWithItsHeadingAndTwoLinesStart
     for (int i = 0; i < 10; ++i)
         punkt(2.8f, 4.0f, 10.0f);
     rechnen(record);
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 3);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 3);
     zweite = seite(2);
     EXPECT_EQ(einmal(zweite, "Abzüge Einzelwerte Deckschicht").at, (Point{x0, listenzeile(38 + 1)}));
     EXPECT_TRUE(zweite.drew("Zwischensumme"));
@@ -237,7 +237,7 @@ TEST_F(Abzugsbericht, ALineRunningOnGetsSubtotalCarryOverAndTheSum) {
     for (int i = 0; i < 45; ++i)
         punkt(2.8f, 4.0f, 10.0f);
     rechnen(deckschichtAbzug());
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 3);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 3);
     // EP 2.80 / 4.0 * 10.00 = 7.00; every line 0.20 / 4.0 * 3.75 * 7.00 * 12.50 = 16.41.
     const std::string betrag = "16,41";
 
@@ -278,7 +278,7 @@ TEST_F(Abzugsbericht, ALineNotBelowItsLimitIsNotPrinted) {
     const Abzugsauskunft erste = rechnung().abzugszeile(kPosDS, 1);
     const Abzugsauskunft dritte = rechnung().abzugszeile(kPosDS, 3);
     EXPECT_EQ(bei(zweite, listenzeile(8) - versatz)[0], "Summe");
-    const double preis = readBack(durchlauf->preise().ep(kPosDS));
+    const double preis = readBack(abzug->preise().ep(kPosDS));
     const double summe = readBack(formatFixed((3.0 - erste.wert) / 4.0 * 3.75 * preis * 12.5, 2)) +
                          readBack(formatFixed((3.0 - dritte.wert) / 4.0 * 3.75 * preis * 12.5, 2));
     EXPECT_EQ(bei(zweite, listenzeile(8) - versatz)[1], withDecimalSeparator(formatFixed(summe, 2), ','));
@@ -294,7 +294,7 @@ TEST_F(Abzugsbericht, TheCompensatedListShowsWhatEachLayerGave) {
     rechnen(record);
     ASSERT_EQ(rechnung().anzahlAusgleichszeilen(kPosTS1), 1);
     ASSERT_EQ(rechnung().anzahlAbzugszeilen(kPosTS1), 0);
-    EXPECT_EQ(abzugDruckseiten(*durchlauf), 2);
+    EXPECT_EQ(abzugDruckseiten(*abzug), 2);
     // No deduction on page 1, the compensated values all the same on page 2.
     EXPECT_TRUE(seite(1).drew("Es gibt keinen Abzug durch Unterschreitung der Einbaudicke"));
 

@@ -1,6 +1,5 @@
 // The compensation printout ("Ermittlung der Abrechnungsdicke") on a recording canvas.
-#include "evaluation/Ausgleichsberechnung.h"
-#include "evaluation/CAuswertung.h"
+#include "evaluation/Auswertungsstand.h"
 #include "evaluation/SpeicherQuelle.h"
 #include "reports/AusgleichSeite.h"
 #include "reports/CDruck.h"
@@ -20,7 +19,7 @@ namespace {
 // Label, target, mean, over-thickness, under-thickness and billing thickness of one table row.
 using Zeile = std::vector<std::string>;
 
-class Ausgleichsbericht : public ::testing::Test {
+class Ausgleichsbericht : public ::testing::Test, protected Auswertungsstand {
 protected:
     // The in-memory work item (DS 4.0, BS 4.0, TS1 10.0) with two points of these thicknesses.
     void punkte(Dicken dicken) {
@@ -28,8 +27,8 @@ protected:
         quelle.messpunkt(2, 1.025f, dicken);
     }
     void einrichten() {
-        ASSERT_TRUE(auswertung.auswerten(quelle, 1));
-        ausgleich.einrichten(auswertung, quelle);
+        ASSERT_TRUE(
+            auswertungsstandBilden(quelle, messenger, 1, std::nullopt, *this, Auswertungsumfang::OhneAbzug));
     }
 
     RecordingCanvas seite() {
@@ -59,8 +58,6 @@ protected:
     }
 
     SpeicherQuelle quelle;
-    CAuswertung auswertung;
-    Ausgleichsberechnung ausgleich;
     ScriptedMessenger messenger;
     Druckeinstellungen einstellungen;
     Kopfdaten kopf;
