@@ -25,7 +25,8 @@ constexpr int kErsteSlotLinie = 21;
 class AufmassblattSeite {
 public:
     AufmassblattSeite(CDruck& druck, const AufmassblattDaten& daten)
-        : m_druck(druck), m_text(druck.text()), daten(daten), bl(daten.kopf.bauleistung), form(stationFormOf(bl)) {}
+        : m_druck(druck), m_text(druck.text()), m_daten(daten), m_bauleistung(daten.kopf.bauleistung),
+          m_form(stationFormOf(m_bauleistung)) {}
 
     void zeichnen(const Rect& druckbereich, int seite);
 
@@ -50,10 +51,10 @@ private:
 
     CDruck& m_druck;
     CFormatText& m_text;
-    const AufmassblattDaten& daten;
-    const CBauleistung& bl;
-    StationForm form;
-    int ty = 0;
+    const AufmassblattDaten& m_daten;
+    const CBauleistung& m_bauleistung;
+    StationForm m_form;
+    int m_textabstand = 0;
 };
 
 void AufmassblattSeite::zeichnen(const Rect& druckbereich, int seite) {
@@ -63,13 +64,13 @@ void AufmassblattSeite::zeichnen(const Rect& druckbereich, int seite) {
     kopf();
     m_text.setSize(8);
     m_text.setBold(false);
-    ty = (lh() - m_text.extent("Abc").cy) / 2;
+    m_textabstand = (lh() - m_text.extent("Abc").cy) / 2;
     titel();
     parteien(seite);
     blattblock();
     tabellenkopf();
     const std::vector<Slot> slots =
-        aufmassSlots(daten.slotZeilen(), daten.objekte, daten.blatt.Station_Anfang, daten.blatt.Station_Ende);
+        aufmassSlots(m_daten.slotZeilen(), m_daten.objekte, m_daten.blatt.Station_Anfang, m_daten.blatt.Station_Ende);
     const int erster = (seite - 1) * kSlotsProBlattseite;
     zeilen(slots, erster);
     fuss();
@@ -91,7 +92,7 @@ void AufmassblattSeite::kopf() {
 }
 
 void AufmassblattSeite::titel() {
-    const bool nivellement = daten.kopf.messmethode.find("Nivellement") != std::string::npos;
+    const bool nivellement = m_daten.kopf.messmethode.find("Nivellement") != std::string::npos;
     m_text.setAlign(Align::Centre);
     m_text.setSize(14);
     m_text.setBold(true);
@@ -102,7 +103,7 @@ void AufmassblattSeite::titel() {
     m_text.setBold(false);
     m_text.draw(g().xMid, l()[5] - lh() / 2,
            (nivellement ? "Nivellement nach : " : "Wirbelstrom- und Puls-Induktionsverfahren nach: ") +
-               daten.vorschrift);
+               m_daten.vorschrift);
 }
 
 void AufmassblattSeite::parteien(int seite) {
@@ -119,15 +120,15 @@ void AufmassblattSeite::parteien(int seite) {
     m_text.draw(c()[8] + t3, l()[8] + t4, "OZ.:");
 
     const int xTS2 = c()[13] + 700;
-    m_text.draw(c()[9], l()[8] + t4, std::string(CTable_Deckschicht().name(bl.Deckschicht_ID)));
-    m_text.draw(c()[9], l()[9] + lh() / 2, std::string(CTable_Binderschicht().name(bl.Binderschicht_ID)));
-    m_text.draw(c()[9], l()[9] - t4, std::string(CTable_Tragschicht().name(bl.Tragschicht_ID)));
-    m_text.draw(xTS2, l()[8] + t4, std::string(CTable_Tragschicht().name(bl.Tragschicht2_ID)));
-    m_text.draw(xTS2, l()[9] + lh() / 2, fundschichtName(bl.Fundschicht_ID));
+    m_text.draw(c()[9], l()[8] + t4, std::string(CTable_Deckschicht().name(m_bauleistung.Deckschicht_ID)));
+    m_text.draw(c()[9], l()[9] + lh() / 2, std::string(CTable_Binderschicht().name(m_bauleistung.Binderschicht_ID)));
+    m_text.draw(c()[9], l()[9] - t4, std::string(CTable_Tragschicht().name(m_bauleistung.Tragschicht_ID)));
+    m_text.draw(xTS2, l()[8] + t4, std::string(CTable_Tragschicht().name(m_bauleistung.Tragschicht2_ID)));
+    m_text.draw(xTS2, l()[9] + lh() / 2, fundschichtName(m_bauleistung.Fundschicht_ID));
 
     m_text.setBold(false);
-    const CAuftragnehmer& an = daten.kopf.auftragnehmer;
-    const CAuftraggeber& ag = daten.kopf.auftraggeber;
+    const CAuftragnehmer& an = m_daten.kopf.auftragnehmer;
+    const CAuftraggeber& ag = m_daten.kopf.auftraggeber;
     const std::string anZeilen[3] = {an.AN1, an.AN2, an.AN3};
     const std::string agZeilen[3] = {ag.AG1, ag.AG2, ag.AG3};
     for (int i = 0; i < 3; ++i) {
@@ -136,10 +137,10 @@ void AufmassblattSeite::parteien(int seite) {
         m_text.draw(xAG, y, agZeilen[i]);
     }
     m_text.draw(c()[9] + m_druck.columnWidth() / 2, l()[7] + t4,
-           std::to_string(daten.blatt.LfdNr) + "." + std::to_string(seite));
+           std::to_string(m_daten.blatt.LfdNr) + "." + std::to_string(seite));
 
     const int ozY[3] = {l()[8] + t4, l()[9] + lh() / 2, l()[9] - t4};
-    const std::string oz[5] = {bl.OZ1, bl.OZ2, bl.OZ3, bl.OZ4, bl.OZ5};
+    const std::string oz[5] = {m_bauleistung.OZ1, m_bauleistung.OZ2, m_bauleistung.OZ3, m_bauleistung.OZ4, m_bauleistung.OZ5};
     for (int i = 0; i < 3; ++i)
         m_text.drawClipped({c()[10] + 500, ozY[i], c()[13] + 500, ozY[i] - 2000}, oz[i]);
     for (int i = 0; i < 2; ++i)
@@ -156,23 +157,23 @@ void AufmassblattSeite::blattblock() {
     m_text.setSize(8);
     m_text.setAlign(Align::Left);
     const int sollY = l()[15] - lh() / 6;
-    m_text.draw(g().xLeft + t3, l()[12] - ty, "Bezeichnung der Bauleistung:");
+    m_text.draw(g().xLeft + t3, l()[12] - m_textabstand, "Bezeichnung der Bauleistung:");
     m_text.draw(g().xLeft + t3, sollY, "Solldicke: [cm]");
 
     m_text.setBold(false);
     m_text.setAlign(Align::Centre);
-    m_text.draw(g().xMid, l()[12] - ty, daten.kopf.projekt.Name);
-    m_text.draw(g().xMid, l()[13], bl.Name);
+    m_text.draw(g().xMid, l()[12] - m_textabstand, m_daten.kopf.projekt.Name);
+    m_text.draw(g().xMid, l()[13], m_bauleistung.Name);
 
     struct Soll {
         bool schicht;
         float dicke;
     };
-    const Soll soll[5] = {{bl.Fundschicht_ID != 0, bl.Soll_Fundschicht},
-                          {bl.Tragschicht_ID != 0, bl.Soll_Tragschicht},
-                          {bl.Tragschicht2_ID != 0, bl.Soll_Tragschicht2},
-                          {bl.Binderschicht_ID != 0, bl.Soll_Abi1},
-                          {bl.Deckschicht_ID != 0, bl.Soll_Deckschicht}};
+    const Soll soll[5] = {{m_bauleistung.Fundschicht_ID != 0, m_bauleistung.Soll_Fundschicht},
+                          {m_bauleistung.Tragschicht_ID != 0, m_bauleistung.Soll_Tragschicht},
+                          {m_bauleistung.Tragschicht2_ID != 0, m_bauleistung.Soll_Tragschicht2},
+                          {m_bauleistung.Binderschicht_ID != 0, m_bauleistung.Soll_Abi1},
+                          {m_bauleistung.Deckschicht_ID != 0, m_bauleistung.Soll_Deckschicht}};
     double summe = 0;
     for (int i = 0; i < 5; ++i) {
         summe += soll[i].dicke;
@@ -187,10 +188,10 @@ void AufmassblattSeite::tabellenkopf() {
     m_text.setBold(true);
     m_text.setAlign(Align::Centre);
     for (int k = 1; k <= 13; ++k)
-        m_text.draw(mitte(k), l()[14] - ty, std::to_string(k));
-    m_text.draw(c()[14], l()[14] - ty, "14");
+        m_text.draw(mitte(k), l()[14] - m_textabstand, std::to_string(k));
+    m_text.draw(c()[14], l()[14] - m_textabstand, "14");
     for (int k = 4; k <= 13; ++k)
-        m_text.draw(mitte(k), l()[20] - ty, "[cm]");
+        m_text.draw(mitte(k), l()[20] - m_textabstand, "[cm]");
 
     m_text.draw(g().xLeft + (c()[3] - g().xLeft) / 2, l()[16], "Messstelle");
     m_text.draw(mitte(6), l()[16], "Messwerte");
@@ -205,7 +206,7 @@ void AufmassblattSeite::tabellenkopf() {
 
     for (int i = 0; i < kValueColumns; ++i) {
         // An unused column has an empty head, not "nicht gemessen".
-        const uint8_t typ = daten.blatt.MessType[i];
+        const uint8_t typ = m_daten.blatt.MessType[i];
         m_text.drawSplit(mitte(4 + i), l()[18], l()[18] - lh() / 2, l()[18] - lh(),
                     typ == 0 ? std::string_view() : schichtKombinationText(typ));
     }
@@ -214,14 +215,14 @@ void AufmassblattSeite::tabellenkopf() {
         m_text.draw(mitte(9 + i), l()[18], schichten[i]);
 
     m_text.setBold(false);
-    m_text.draw(mitte(2), l()[20] - ty, "[km]");
+    m_text.draw(mitte(2), l()[20] - m_textabstand, "[km]");
     m_text.draw(mitte(6), l()[16] - 2 * lh() / 3, "# : fehlender Messwert");
 
     m_text.setSize(6);
     m_text.setAlign(Align::Left);
     const int gegenpolY = l()[18] - 3 * lh() / 2;
     for (int k = 4; k <= 8; ++k)
-        m_text.drawClipped({c()[k - 1] + 100, gegenpolY, c()[k], gegenpolY - 400}, daten.gegenpole[k - 4]);
+        m_text.drawClipped({c()[k - 1] + 100, gegenpolY, c()[k], gegenpolY - 400}, m_daten.gegenpole[k - 4]);
 }
 
 void AufmassblattSeite::zeilen(const std::vector<Slot>& slots, int erster) {
@@ -232,20 +233,20 @@ void AufmassblattSeite::zeilen(const std::vector<Slot>& slots, int erster) {
     const int seitenMitte = (g().xLeft + g().xRight) / 2;
     for (int s = 0; s < kSlotsProBlattseite && erster + s < static_cast<int>(slots.size()); ++s) {
         const Slot& slot = slots[erster + s];
-        const int y = l()[kErsteSlotLinie + s] - ty;
+        const int y = l()[kErsteSlotLinie + s] - m_textabstand;
         m_text.setAlign(Align::Centre);
         if (slot.art == SlotArt::Objekt) {
-            const CBLObjekt& objekt = daten.objekte[slot.index];
+            const CBLObjekt& objekt = m_daten.objekte[slot.index];
             m_text.setCharExtra(30);
             m_text.draw(seitenMitte, y, objekt.Name);
             m_text.setCharExtra(0);
-            m_text.draw(mitte(2), y, formatStation(objekt.Station_Anfang, form));
+            m_text.draw(mitte(2), y, formatStation(objekt.Station_Anfang, m_form));
         } else if (slot.art == SlotArt::Bemerkung) {
             m_text.setCharExtra(30);
-            m_text.draw(seitenMitte, y, daten.zeilen[slot.index].messung.Bemerkungen);
+            m_text.draw(seitenMitte, y, m_daten.zeilen[slot.index].messung.Bemerkungen);
             m_text.setCharExtra(0);
         } else {
-            messzeile(daten.zeilen[slot.index], y, vorigeStation);
+            messzeile(m_daten.zeilen[slot.index], y, vorigeStation);
         }
     }
 }
@@ -254,12 +255,12 @@ void AufmassblattSeite::messzeile(const Blattzeile& zeile, int y, std::string& v
     const CMessung& m = zeile.messung;
     m_text.drawRight(c().outset(1), y, std::to_string(static_cast<int>(m.LfdNr)));
 
-    const std::string station = zeile.mitPunkt ? formatStation(zeile.station, form) : std::string();
+    const std::string station = zeile.mitPunkt ? formatStation(zeile.station, m_form) : std::string();
     m_text.draw(mitte(2), y, station == vorigeStation && !station.empty() ? std::string(kDittoMark) : station);
     vorigeStation = station;
     m_text.draw(mitte(3), y, zeile.lage);
 
-    const uint8_t(&typen)[kValueColumns] = daten.blatt.MessType;
+    const uint8_t(&typen)[kValueColumns] = m_daten.blatt.MessType;
     for (int i = 0; i < kValueColumns; ++i)
         m_text.drawRight(c().outset(4 + i), y, m_text.localeText(schichtWertText(m.Schicht[i])));
 
@@ -268,7 +269,7 @@ void AufmassblattSeite::messzeile(const Blattzeile& zeile, int y, std::string& v
         const float dicke = schichtDicke(schichten[i], typen, m.Schicht);
         std::string text = schichtWertText(dicke);
         if (schichten[i] == kDS) {
-            const DeckschichtWert ds = deckschichtKappen(dicke, bl.SpAuswertung, bl.Deckschicht_ID);
+            const DeckschichtWert ds = deckschichtKappen(dicke, m_bauleistung.SpAuswertung, m_bauleistung.Deckschicht_ID);
             text = schichtWertText(ds.value, ds.capped);
         }
         m_text.drawRight(c().outset(9 + i), y, m_text.localeText(text));
@@ -286,16 +287,16 @@ void AufmassblattSeite::fuss() {
     m_text.setSize(8);
     m_text.setAlign(Align::Left);
     m_text.setBold(false);
-    if (bl.SpAuswertung == kSpSchleswigHolstein || bl.SpAuswertung == kSpSachsenAnhalt)
+    if (m_bauleistung.SpAuswertung == kSpSchleswigHolstein || m_bauleistung.SpAuswertung == kSpSachsenAnhalt)
         m_text.draw(xLinks, l()[n - 6] - 100,
-               std::string("* = ") + (bl.SpAuswertung == kSpSchleswigHolstein
+               std::string("* = ") + (m_bauleistung.SpAuswertung == kSpSchleswigHolstein
                                           ? "Deckschicht auf 4,8 cm reduziert (SH)"
                                           : "Spezielle Behandlung der Einbau- und Schichtdicke (LSA)"));
 
     m_text.setBold(true);
     m_text.draw(xLinks, l()[n - 4] + lh() / 2,
            std::string("Prüfergebnis der Funktonskontrolle bestanden:  ") +
-               (daten.blatt.PruefOK ? "Ja" : "Nein"));
+               (m_daten.blatt.PruefOK ? "Ja" : "Nein"));
     m_text.draw(xLinks, l()[n - 3], "Gerätetyp:");
     m_text.draw(xLinks, l()[n - 1], "Letze Kalibrierung:");
     m_text.draw(xRechts, l()[n - 4] + lh() / 2, "Aufgestellt:");
@@ -305,14 +306,14 @@ void AufmassblattSeite::fuss() {
     }
 
     m_text.setBold(false);
-    m_text.draw(xWert, l()[n - 3], daten.geraet);
-    m_text.draw(xWert, l()[n - 1], daten.kalibrierung);
-    if (!daten.kopf.gegenpol.empty()) {
+    m_text.draw(xWert, l()[n - 3], m_daten.geraet);
+    m_text.draw(xWert, l()[n - 1], m_daten.kalibrierung);
+    if (!m_daten.kopf.gegenpol.empty()) {
         m_text.draw(xLinks, l()[n - 2], "Art des Gegenpols:");
-        m_text.draw(xWert, l()[n - 2], daten.kopf.gegenpol);
+        m_text.draw(xWert, l()[n - 2], m_daten.kopf.gegenpol);
     }
     m_text.drawRight(g().xRight - lh(), l()[n - 4] + lh() / 2,
-                daten.blatt.Ort + ",  den  " + dateText(daten.blatt.aufgestellt_am));
+                m_daten.blatt.Ort + ",  den  " + dateText(m_daten.blatt.aufgestellt_am));
 }
 
 void AufmassblattSeite::linien(const std::vector<Slot>& slots, int erster) {

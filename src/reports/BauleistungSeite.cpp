@@ -37,13 +37,13 @@ class BauleistungSeite {
 public:
     BauleistungSeite(reports::Canvas& canvas, const BauleistungDaten& daten, const reports::Rect& bereich,
                      char dezimaltrenner)
-        : m_text(canvas, dezimaltrenner), daten(daten), bl(daten.kopf.bauleistung), bereich(bereich) {}
+        : m_text(canvas, dezimaltrenner), m_daten(daten), m_bauleistung(daten.kopf.bauleistung), m_bereich(bereich) {}
 
     void zeichnen();
 
 private:
-    int y() const { return bereich.top - (1000 + 600 * zeile); }
-    int x(int spalte) const { return bereich.left + spalte; }
+    int y() const { return m_bereich.top - (1000 + 600 * m_zeile); }
+    int x(int spalte) const { return m_bereich.left + spalte; }
     void links(int spalte, const std::string& text) {
         m_text.setAlign(Align::Left);
         m_text.draw(x(spalte), y(), text);
@@ -63,10 +63,10 @@ private:
     void bemerkungen();
 
     CFormatText m_text;
-    const BauleistungDaten& daten;
-    const CBauleistung& bl;
-    reports::Rect bereich;
-    int zeile = 0;
+    const BauleistungDaten& m_daten;
+    const CBauleistung& m_bauleistung;
+    reports::Rect m_bereich;
+    int m_zeile = 0;
 };
 
 void BauleistungSeite::adresse(const std::string& label, const std::string& z1, const std::string& z2,
@@ -75,41 +75,41 @@ void BauleistungSeite::adresse(const std::string& label, const std::string& z1, 
     for (const std::string* weitere : {&z2, &z3}) {
         if (weitere->empty())
             continue;
-        ++zeile;
+        ++m_zeile;
         links(kWert, *weitere);
     }
 }
 
 void BauleistungSeite::zeichnen() {
-    const StationForm form = stationFormOf(bl);
+    const StationForm form = stationFormOf(m_bauleistung);
     m_text.setSize(12);
     m_text.setBold(true);
-    eintrag("Baumaßnahme:", daten.kopf.projekt.Name);
+    eintrag("Baumaßnahme:", m_daten.kopf.projekt.Name);
 
-    zeile += 2;
+    m_zeile += 2;
     m_text.setSize(10);
     m_text.setBold(false);
-    const CAuftraggeber& ag = daten.kopf.auftraggeber;
+    const CAuftraggeber& ag = m_daten.kopf.auftraggeber;
     adresse("Auftraggeber:", ag.AG1, ag.AG2, ag.AG3);
-    ++zeile;
-    const CAuftragnehmer& an = daten.kopf.auftragnehmer;
+    ++m_zeile;
+    const CAuftragnehmer& an = m_daten.kopf.auftragnehmer;
     adresse("Auftragnehmer:", an.AN1, an.AN2, an.AN3);
 
-    zeile += 2;
+    m_zeile += 2;
     m_text.setSize(12);
     m_text.setBold(true);
-    eintrag("Bauleistung:", bl.Name);
+    eintrag("Bauleistung:", m_bauleistung.Name);
 
-    zeile += 2;
+    m_zeile += 2;
     m_text.setSize(10);
     m_text.setBold(false);
-    eintrag("Kostenstelle:", bl.Kostenstelle);
-    ++zeile;
-    eintrag("Schema \"Lage zur Achse\":", daten.lzaSchema);
-    ++zeile;
-    eintrag("Stationierung Anfang:", formatStation(bl.Station_Anfang, form));
-    ++zeile;
-    eintrag("Stationierung Ende:", formatStation(bl.Station_Ende, form));
+    eintrag("Kostenstelle:", m_bauleistung.Kostenstelle);
+    ++m_zeile;
+    eintrag("Schema \"Lage zur Achse\":", m_daten.lzaSchema);
+    ++m_zeile;
+    eintrag("Stationierung Anfang:", formatStation(m_bauleistung.Station_Anfang, form));
+    ++m_zeile;
+    eintrag("Stationierung Ende:", formatStation(m_bauleistung.Station_Ende, form));
 
     schichten();
     objekte();
@@ -117,7 +117,7 @@ void BauleistungSeite::zeichnen() {
 }
 
 void BauleistungSeite::schichten() {
-    zeile += 2;
+    m_zeile += 2;
     m_text.setBold(true);
     links(kLabel, "Schichtenaufbau");
     mittig(kSpalte1, "Schicht");
@@ -135,37 +135,37 @@ void BauleistungSeite::schichten() {
         const std::string& oz;
     };
     const Schicht schichten[] = {
-        {bl.Deckschicht_ID, "Deckschicht:", std::string(deckschichten.name(bl.Deckschicht_ID)),
-         bl.Soll_Deckschicht, bl.OZ1},
-        {bl.Binderschicht_ID, "Binderschicht:", std::string(binderschichten.name(bl.Binderschicht_ID)),
-         bl.Soll_Abi1, bl.OZ2},
-        {bl.Tragschicht2_ID, "Tragschicht 2:", std::string(tragschichten.name(bl.Tragschicht2_ID)),
-         bl.Soll_Tragschicht2, bl.OZ3},
-        {bl.Tragschicht_ID, "Tragschicht 1:", std::string(tragschichten.name(bl.Tragschicht_ID)),
-         bl.Soll_Tragschicht, bl.OZ4},
-        {bl.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(bl.Fundschicht_ID)),
-         bl.Soll_Fundschicht, bl.OZ5},
+        {m_bauleistung.Deckschicht_ID, "Deckschicht:", std::string(deckschichten.name(m_bauleistung.Deckschicht_ID)),
+         m_bauleistung.Soll_Deckschicht, m_bauleistung.OZ1},
+        {m_bauleistung.Binderschicht_ID, "Binderschicht:", std::string(binderschichten.name(m_bauleistung.Binderschicht_ID)),
+         m_bauleistung.Soll_Abi1, m_bauleistung.OZ2},
+        {m_bauleistung.Tragschicht2_ID, "Tragschicht 2:", std::string(tragschichten.name(m_bauleistung.Tragschicht2_ID)),
+         m_bauleistung.Soll_Tragschicht2, m_bauleistung.OZ3},
+        {m_bauleistung.Tragschicht_ID, "Tragschicht 1:", std::string(tragschichten.name(m_bauleistung.Tragschicht_ID)),
+         m_bauleistung.Soll_Tragschicht, m_bauleistung.OZ4},
+        {m_bauleistung.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(m_bauleistung.Fundschicht_ID)),
+         m_bauleistung.Soll_Fundschicht, m_bauleistung.OZ5},
     };
     m_text.setBold(false);
     for (const Schicht& schicht : schichten) {
         if (schicht.mischgut == 0)
             continue;
-        ++zeile;
+        ++m_zeile;
         links(kLabel, schicht.label);
         mittig(kSpalte1, schicht.name);
         mittig(kSpalte2, formatFixed(schicht.soll, 1));
         mittig(kSpalte3, schicht.oz);
     }
-    if (bl.RautiefeOK) {
-        ++zeile;
+    if (m_bauleistung.RautiefeOK) {
+        ++m_zeile;
         links(kLabel, "Rautiefe:");
-        mittig(kSpalte2, formatFixed(bl.Rautiefe / 10, 1));
+        mittig(kSpalte2, formatFixed(m_bauleistung.Rautiefe / 10, 1));
     }
 }
 
 void BauleistungSeite::objekte() {
-    const StationForm form = stationFormOf(bl);
-    zeile += 2;
+    const StationForm form = stationFormOf(m_bauleistung);
+    m_zeile += 2;
     m_text.setBold(true);
     links(kLabel, "Objekte:");
     mittig(kSpalte1, "Anfang");
@@ -173,8 +173,8 @@ void BauleistungSeite::objekte() {
     mittig(kSpalte3, "Messwerte erf.");
     mittig(kSpalte4, "Lage z. Achse");
     m_text.setBold(false);
-    for (const CBLObjekt& objekt : daten.objekte.objects()) {
-        ++zeile;
+    for (const CBLObjekt& objekt : m_daten.objekte.objects()) {
+        ++m_zeile;
         links(kLabel, objekt.Name);
         mittig(kSpalte1, formatStation(objekt.Station_Anfang, form));
         mittig(kSpalte2, formatStation(objekt.Station_Ende, form));
@@ -184,14 +184,14 @@ void BauleistungSeite::objekte() {
 }
 
 void BauleistungSeite::bemerkungen() {
-    zeile += 2;
+    m_zeile += 2;
     m_text.setBold(true);
     links(kLabel, "Bemerkungen:");
     m_text.setSize(10);
     m_text.setBold(false);
     const auto breite = [this](std::string_view text) { return m_text.extent(text).cx; };
-    for (const std::string& text : bemerkungUmbrechen(bl.Bemerkungen, kBemerkungsbreite, breite)) {
-        ++zeile;
+    for (const std::string& text : bemerkungUmbrechen(m_bauleistung.Bemerkungen, kBemerkungsbreite, breite)) {
+        ++m_zeile;
         links(kLabel, text);
     }
 }
