@@ -3,6 +3,7 @@
 #include "core/model/SheetDefaults.h"
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace tessarin::test {
@@ -125,7 +126,7 @@ float cyclePathValue(const CMesspunkt& point, int) {
 } // namespace
 
 std::string sampleProjectPath() {
-    return std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
+    return (std::filesystem::path(TESSARIN_EXAMPLES_DIR) / "B_27_Ortsdurchfahrt_Sued.edx").string();
 }
 
 int32_t buildSampleProject(CDb& db) {

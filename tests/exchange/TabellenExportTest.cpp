@@ -140,9 +140,9 @@ TEST_F(TabellenExportTest, RowsCarryNumericStationsAndDecimalCommas) {
 TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfirmed) {
     addMeasurements();
     const CAuswertung evaluation = evaluate();
-    const std::string path = dir.file("tabelle.csv");
-    ASSERT_TRUE(tabelleSpeichern(evaluation, path, messenger));
-    const std::string bytes = test::fileBytes(path);
+    const std::string tabelle = dir.file("tabelle.csv");
+    ASSERT_TRUE(tabelleSpeichern(evaluation, tabelle, messenger));
+    const std::string bytes = test::fileBytes(tabelle);
     EXPECT_EQ(bytes.substr(0, 13), "Station bzw.;");
     EXPECT_NE(bytes.find(";H\xF6he;H\xF6he;"), std::string::npos);
     EXPECT_NE(bytes.find("Lage;\r\n[km]; Nr.;"), std::string::npos);
@@ -153,14 +153,14 @@ TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfir
     EXPECT_TRUE(messenger.shown().empty());
 
     // Asked before replacing: No keeps the file, Yes writes it again.
-    std::ofstream(path, std::ios::binary) << "alt";
-    EXPECT_FALSE(tabelleSpeichern(evaluation, path, messenger));
-    EXPECT_EQ(test::fileBytes(path), "alt");
+    std::ofstream(tabelle, std::ios::binary) << "alt";
+    EXPECT_FALSE(tabelleSpeichern(evaluation, tabelle, messenger));
+    EXPECT_EQ(test::fileBytes(tabelle), "alt");
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
     messenger.answerNext(Question::OverwriteFile, Answer::Yes);
-    ASSERT_TRUE(tabelleSpeichern(evaluation, path, messenger));
-    EXPECT_EQ(test::fileBytes(path), bytes);
+    ASSERT_TRUE(tabelleSpeichern(evaluation, tabelle, messenger));
+    EXPECT_EQ(test::fileBytes(tabelle), bytes);
 
     messenger.clear();
     EXPECT_FALSE(tabelleSpeichern(evaluation, dir.file("fehlt/tabelle.csv"), messenger));
