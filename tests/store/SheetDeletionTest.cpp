@@ -12,7 +12,7 @@ using store::ListQuery;
 namespace {
 
 // Two work items; the first has sheets 1 to 4 with three rows each (points 1-3, 4-6, 7-9,
-// 10-12), the second one sheet whose points have the same numbers as the first one's.
+// 10-12), the second sheets 1 to 3 whose points have the same numbers as the first one's 1 to 9.
 class SheetDeletionTest : public StoreFixture {
 protected:
     void SetUp() override {
@@ -24,7 +24,8 @@ protected:
         }
         for (int16_t number = 1; number <= 4; ++number)
             sheets.push_back(storedSheet(first, number));
-        otherSheet = storedSheet(other, 1);
+        for (int16_t number = 1; number <= 3; ++number)
+            otherSheets.push_back(storedSheet(other, number));
         cdb.setChanged(false);
     }
 
@@ -58,7 +59,7 @@ protected:
 
     CBauleistung first, other;
     std::vector<CAufmassblatt> sheets;
-    CAufmassblatt otherSheet;
+    std::vector<CAufmassblatt> otherSheets;
 };
 
 template <class Rec, class Keep> std::vector<Rec> without(const std::vector<Rec>& rows, Keep keep) {
@@ -81,7 +82,9 @@ TEST_F(SheetDeletionTest, TheSheetGoesWithItsRowsAndPointsAndTheLaterSheetsMoveU
     EXPECT_EQ(sheetNumbers(), (std::map<int32_t, int16_t>{{sheets[0].Aufmassblatt_ID, 1},
                                                           {sheets[2].Aufmassblatt_ID, 2},
                                                           {sheets[3].Aufmassblatt_ID, 3},
-                                                          {otherSheet.Aufmassblatt_ID, 1}}));
+                                                          {otherSheets[0].Aufmassblatt_ID, 1},
+                                                          {otherSheets[1].Aufmassblatt_ID, 2},
+                                                          {otherSheets[2].Aufmassblatt_ID, 3}}));
     // Exactly the points 4 to 6 of the first work item; the other work item's points with the
     // same numbers stay.
     EXPECT_EQ(all<CMesspunkt>(), without(pointsBefore, [&](const CMesspunkt& p) {
@@ -100,8 +103,10 @@ TEST_F(SheetDeletionTest, TheLastSheetLeavesTheOthersAsTheyAreAndAnUnknownOneNot
     EXPECT_EQ(sheetNumbers(), (std::map<int32_t, int16_t>{{sheets[0].Aufmassblatt_ID, 1},
                                                           {sheets[1].Aufmassblatt_ID, 2},
                                                           {sheets[2].Aufmassblatt_ID, 3},
-                                                          {otherSheet.Aufmassblatt_ID, 1}}));
-    EXPECT_EQ(all<CMesspunkt>().size(), 12u);
+                                                          {otherSheets[0].Aufmassblatt_ID, 1},
+                                                          {otherSheets[1].Aufmassblatt_ID, 2},
+                                                          {otherSheets[2].Aufmassblatt_ID, 3}}));
+    EXPECT_EQ(all<CMesspunkt>().size(), 18u);
 
     cdb.setChanged(false);
     EXPECT_FALSE(deleteSheet(cdb, sheets[3].Aufmassblatt_ID));
