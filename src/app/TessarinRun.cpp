@@ -80,9 +80,7 @@ StartResult TessarinRun::start(const RunOptions& options) {
         m_lock.release();
         return StartResult::Failed;
     }
-    selectedProject = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kBM, kNoId);
-    selectedWorkItem = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kBL, kNoId);
-    selectedSheet = m_profile.intValue(profile_keys::kLastSelection, profile_keys::kAB, kNoId);
+    setSelection(letzteAuswahl(m_profile));
     if (!openWorkingCopy(true)) {
         m_messenger.message(kCannotOpen, Icon::Error);
         m_db.close();
@@ -199,9 +197,7 @@ bool TessarinRun::writeNewMaster() {
 }
 
 void TessarinRun::writeSelection() {
-    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kBM, selectedProject);
-    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kBL, selectedWorkItem);
-    m_profile.setIntValue(profile_keys::kLastSelection, profile_keys::kAB, selectedSheet);
+    merkeAuswahl(m_profile, selection());
     m_profile.flush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Auswahlzustand.h"
 #include "app/Profile.h"
 #include "app/RunLock.h"
 #include "core/messenger/Messenger.h"
@@ -54,10 +55,18 @@ public:
     bool takenOver() const { return m_takenOver; }
     bool isOpen() const { return m_db.isOpen(); }
 
-    // The selection restored from and written to "Last Selection".
+    // The selection restored from and written to "Last Selection" by start, Save and close.
+    // The window program's Auswahlzustand starts from it and hands its selection back before
+    // Save and close.
     int32_t selectedProject = kNoId;
     int32_t selectedWorkItem = kNoId;
     int32_t selectedSheet = kNoId;
+    Auswahl selection() const { return Auswahl{selectedProject, selectedWorkItem, selectedSheet}; }
+    void setSelection(const Auswahl& auswahl) {
+        selectedProject = auswahl.baumassnahme;
+        selectedWorkItem = auswahl.bauleistung;
+        selectedSheet = auswahl.aufmassblatt;
+    }
 
     // The blank quality-assurance number with which new work items start.
     int16_t blankQSNrId() const { return m_blankQSNr; }

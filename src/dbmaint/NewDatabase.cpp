@@ -2,6 +2,7 @@
 
 #include "core/messenger/Messenger.h"
 #include "core/model/EingebauteRegelwerke.h"
+#include "core/model/Programmversion.h"
 #include "core/stations/LzaSchema.h"
 #include "dbmaint/Stammeintraege.h"
 #include "store/CDb.h"
@@ -21,7 +22,7 @@ public:
 };
 
 bool fillContent(CDb& db) {
-    CVersion version{kCurrentVersion, kCurrentVersionDate, "Tessarin 2.6.23"};
+    CVersion version{kCurrentVersion, kCurrentVersionDate, std::string(kProgrammKennung)};
     if (!db.add(version))
         return false;
 

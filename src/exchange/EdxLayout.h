@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/Programmversion.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -9,7 +11,9 @@ namespace tessarin::edx {
 // fixed order, each between its begin and end line, with record lines of a fixed number of
 // fields.
 
-inline constexpr std::string_view kVersionLine = "[Version: Tessarin 2.6.23]";
+inline constexpr std::string_view kVersionOpen = "[Version: ";
+inline constexpr std::string_view kVersionClose = "]";
+inline constexpr std::string_view kVersionLine = verkettet<kVersionOpen, kProgrammKennung, kVersionClose>;
 
 struct Section {
     std::string_view begin;

@@ -1,6 +1,7 @@
 #include "reports/CFormatText.h"
 
 #include "core/model/NumberText.h"
+#include "core/model/Programmversion.h"
 
 namespace tessarin {
 
@@ -8,7 +9,8 @@ using reports::Align;
 
 namespace {
 
-constexpr std::string_view kFusszeile = "   Tessarin 2.6.23";
+constexpr std::string_view kFusszeilenEinzug = "   ";
+constexpr std::string_view kFusszeile = verkettet<kFusszeilenEinzug, kProgrammKennung>;
 
 } // namespace
 

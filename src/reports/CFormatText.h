@@ -41,7 +41,8 @@ public:
     // Cut off outside the rectangle; a centred text stands in its middle.
     void drawClipped(const reports::Rect& rect, std::string_view text);
     void drawRight(int x, int y, std::string_view text);
-    // "   Tessarin 2.6.23" in small bold Courier New on white, so it interrupts the frame line.
+    // Three blanks and the program's signature ("Tessarin 2.6.23") in small bold Courier New on
+    // white, so it interrupts the frame line.
     void drawFooter(int x, int y);
 
     std::string localeText(std::string_view text) const;

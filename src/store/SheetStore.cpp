@@ -1,59 +1,17 @@
 #include "store/SheetStore.h"
 
+#include "store/BoundSql.h"
+
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <variant>
 
 namespace tessarin {
 
-using store::Statement;
 using store::Status;
 
 namespace {
 
 constexpr const char* kNichtBearbeitet = "Das Aufmaßblatt konnte nicht bearbeitet werden!";
-
-using Parameter = std::variant<int64_t, double>;
-
-// Runs a statement with its bound values; a query gives the first column of its one row
-// (nothing when it is NULL).
-class Sql {
-public:
-    explicit Sql(CDb& db) : m_db(db) {}
-
-    bool run(const char* sql, std::initializer_list<Parameter> values, const char* source) {
-        Statement st;
-        if (!prepare(sql, values, st))
-            return false;
-        if (Status status = st.run(source); !status)
-            return m_db.fail(status);
-        return true;
-    }
-
-    bool query(const char* sql, std::initializer_list<Parameter> values, std::optional<double>& result) {
-        Statement st;
-        if (!prepare(sql, values, st))
-            return false;
-        Status status;
-        result.reset();
-        if (st.step(status, "Requery") && !st.isNull(0))
-            result = st.columnDouble(0);
-        return status ? true : m_db.fail(status);
-    }
-
-private:
-    bool prepare(const char* sql, std::initializer_list<Parameter> values, Statement& st) {
-        if (Status status = m_db.database().prepare(sql, st); !status)
-            return m_db.fail(status);
-        int index = 1;
-        for (const Parameter& value : values)
-            std::visit([&](auto v) { st.bind(index++, v); }, value);
-        return true;
-    }
-
-    CDb& m_db;
-};
 
 // The highest point number on the sheets that come before this one: lower sheet numbers, and
 // among equal numbers the older sheet first. Each sheet's maximum is a seek on the row key.
@@ -194,7 +152,7 @@ private:
     }
 
     CDb& m_db;
-    Sql m_sql;
+    BoundSql m_sql;
     CAufmassblatt& m_sheet;
     int64_t m_erste = 1;
     // First number behind the ones this sheet holds; the points from here on belong to others.

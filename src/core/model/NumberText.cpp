@@ -93,13 +93,29 @@ std::optional<double> readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string dateText(int32_t seconds) {
+namespace {
+
+std::tm dateParts(int32_t seconds) {
     std::time_t time = seconds == 0 ? std::time_t{946684800} : std::time_t{seconds};
     std::tm parts{};
     localtime_r(&time, &parts);
+    return parts;
+}
+
+} // namespace
+
+std::string dateText(int32_t seconds) {
+    const std::tm parts = dateParts(seconds);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", parts.tm_mday, parts.tm_mon + 1,
                   parts.tm_year + 1900);
+    return buffer;
+}
+
+std::string dateSortKey(int32_t seconds) {
+    const std::tm parts = dateParts(seconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
     return buffer;
 }
 

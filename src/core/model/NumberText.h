@@ -26,4 +26,7 @@ std::optional<double> readNumber(std::string_view text);
 // A stored 0 is shown as 01.01.2000, the program's neutral date.
 std::string dateText(int32_t seconds);
 
+// The same date as "%Y%m%d", which sorts as text in the order of the dates.
+std::string dateSortKey(int32_t seconds);
+
 } // namespace tessarin

@@ -1,6 +1,7 @@
 #include "reports/qt/PdfAusgabe.h"
 
 #include "core/messenger/Messenger.h"
+#include "core/model/Programmversion.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/QtCanvas.h"
 
@@ -73,7 +74,7 @@ bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messe
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QString::fromStdString(teil));
     drucker.setDocName(QString::fromStdString(auftrag.titel));
-    drucker.setCreator(QStringLiteral("Tessarin 2.6.23"));
+    drucker.setCreator(QString::fromUtf8(kProgrammKennung.data(), static_cast<qsizetype>(kProgrammKennung.size())));
     drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm),
                                       QPageLayout::Millimeter));
