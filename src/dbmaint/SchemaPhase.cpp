@@ -3,7 +3,7 @@
 #include "dbmaint/UpdateFields.h"
 #include "store/ProjectTables.h"
 #include "store/TableEdit.h"
-#include "store/WorkItemTables.h"
+#include "store/BauleistungTables.h"
 
 #include <array>
 

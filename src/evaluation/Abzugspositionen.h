@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/WorkItemRecords.h"
+#include "core/model/BauleistungRecords.h"
 #include "evaluation/Spalten.h"
 
 #include <cstdint>

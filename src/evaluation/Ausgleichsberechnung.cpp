@@ -1,6 +1,6 @@
 #include "evaluation/Ausgleichsberechnung.h"
 
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/AuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"

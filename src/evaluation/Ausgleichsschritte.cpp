@@ -1,5 +1,5 @@
 // The computing part of Ausgleichsberechnung: transfers, cuts and minimum thicknesses.
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/Ausgleichsberechnung.h"
 

@@ -4,7 +4,7 @@
 #include "core/model/MesspunktList.h"
 #include "core/model/ProjectRecords.h"
 #include "core/model/RuleEditionRecords.h"
-#include "core/model/WorkItemRecords.h"
+#include "core/model/BauleistungRecords.h"
 
 #include <cstdint>
 

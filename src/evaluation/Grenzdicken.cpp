@@ -1,6 +1,6 @@
 #include "evaluation/Grenzdicken.h"
 
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/Faktoren.h"
 #include "evaluation/ReadBack.h"

@@ -1,6 +1,6 @@
 #include "evaluation/Schichtaufbau.h"
 
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 
 namespace tessarin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messenger/Messenger.h"
-#include "core/model/WorkItemRecords.h"
+#include "core/model/BauleistungRecords.h"
 #include "evaluation/CAbrechnungszeile.h"
 
 #include <array>

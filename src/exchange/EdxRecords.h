@@ -3,7 +3,7 @@
 #include "core/model/ProjectRecords.h"
 #include "core/model/ReferenceRecords.h"
 #include "core/model/RuleEditionRecords.h"
-#include "core/model/WorkItemRecords.h"
+#include "core/model/BauleistungRecords.h"
 
 #include <array>
 #include <string>

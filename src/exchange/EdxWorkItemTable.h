@@ -3,7 +3,7 @@
 // The work-item line: the work item, the reference entries and rule editions it names, and its
 // deduction settings, in 186 fields, described once for writing and reading (see
 // EdxLineFields.h). Fields not named here stay empty.
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "evaluation/CZTVA.h"
 #include "exchange/EdxLineFields.h"
 #include "exchange/EdxRecords.h"

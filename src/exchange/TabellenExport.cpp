@@ -1,6 +1,6 @@
 #include "exchange/TabellenExport.h"
 
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "core/stations/StationText.h"
 #include "evaluation/CAuswertung.h"

@@ -1,5 +1,5 @@
 // Page 1 of the deduction printout: unit prices, the deduction from the means and the total.
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/Abzugsdurchlauf.h"
 #include "evaluation/CAuswertung.h"

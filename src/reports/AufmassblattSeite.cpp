@@ -2,7 +2,7 @@
 
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "core/stations/StationText.h"
 #include "reports/AufmassblattDaten.h"

@@ -1,5 +1,5 @@
 // The head of the evaluation report: page head and table head.
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/CAuswertung.h"
 #include "evaluation/Schichtindex.h"

@@ -1,6 +1,6 @@
 #include "reports/Mischgutnamen.h"
 
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/ProjectRecords.h"
 
 namespace tessarin {

@@ -4,7 +4,7 @@
 #include "core/model/BLObjektList.h"
 #include "core/model/MesspunktList.h"
 #include "store/ReferenceTables.h"
-#include "store/WorkItemTables.h"
+#include "store/BauleistungTables.h"
 
 #include <cstdint>
 #include <functional>

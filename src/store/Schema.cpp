@@ -1,7 +1,7 @@
 #include "store/Schema.h"
 
 #include "store/ReferenceTables.h"
-#include "store/WorkItemTables.h"
+#include "store/BauleistungTables.h"
 
 namespace tessarin::store {
 

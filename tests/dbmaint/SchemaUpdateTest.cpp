@@ -5,7 +5,7 @@
 #include "store/ProjectTables.h"
 #include "store/ReferenceTables.h"
 #include "store/SchemaCheck.h"
-#include "store/WorkItemTables.h"
+#include "store/BauleistungTables.h"
 
 using namespace tessarin;
 using namespace tessarin::test;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/Auswertungsstand.h"
-#include "evaluation/SpeicherQuelle.h"
+#include "support/SpeicherQuelle.h"
 #include "support/ScriptedMessenger.h"
 
 #include <gtest/gtest.h>

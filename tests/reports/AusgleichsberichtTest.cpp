@@ -1,6 +1,6 @@
 // The compensation printout ("Ermittlung der Abrechnungsdicke") on a recording canvas.
 #include "evaluation/Auswertungsstand.h"
-#include "evaluation/SpeicherQuelle.h"
+#include "support/SpeicherQuelle.h"
 #include "reports/AusgleichSeite.h"
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"

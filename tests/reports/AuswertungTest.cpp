@@ -1,6 +1,6 @@
 // The evaluation report: printed pages with carry-over and subtotals, and the screen page.
 #include "evaluation/CAuswertung.h"
-#include "evaluation/SpeicherQuelle.h"
+#include "support/SpeicherQuelle.h"
 #include "reports/AuswertungSeite.h"
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/WorkItemRecords.h"
+#include "core/model/BauleistungRecords.h"
 #include "core/stations/StationText.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #include "core/model/LayerCodes.h"
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "core/model/ProjectRecords.h"
 

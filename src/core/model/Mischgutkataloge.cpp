@@ -1,4 +1,4 @@
-#include "core/model/MixCatalogues.h"
+#include "core/model/Mischgutkataloge.h"
 
 #include <array>
 
