@@ -9,8 +9,8 @@ namespace tessarin {
 namespace {
 
 // Only Yes goes on; the answer otherwise tells the view whether to refresh.
-std::optional<Loeschergebnis> frage(CDb& db, const char* text) {
-    switch (db.messenger().ask(text, Buttons::YesNoCancel, Icon::Question)) {
+std::optional<Loeschergebnis> frage(CDb& db, Question welche, const char* text) {
+    switch (db.messenger().ask(welche, text, Buttons::YesNoCancel, Icon::Question)) {
     case Answer::Yes:
         return std::nullopt;
     case Answer::No:
@@ -25,7 +25,7 @@ std::optional<Loeschergebnis> frage(CDb& db, const char* text) {
 Loeschergebnis baumassnahmeLoeschen(Auswahlzustand& auswahl, int32_t baumassnahmeId) {
     if (baumassnahmeId == kNoId)
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort = frage(auswahl.db(), "Soll die Baumaßnahme wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteProject, "Soll die Baumaßnahme wirklich gelöscht werden?"))
         return *antwort;
     CBaumassnahme bm;
     bm.Baumassnahme_ID = baumassnahmeId;
@@ -38,7 +38,7 @@ Loeschergebnis baumassnahmeLoeschen(Auswahlzustand& auswahl, int32_t baumassnahm
 Loeschergebnis bauleistungLoeschen(Auswahlzustand& auswahl) {
     if (auswahl.bauleistung() == kNoId)
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort = frage(auswahl.db(), "Soll die Bauleistung wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteWorkItem, "Soll die Bauleistung wirklich gelöscht werden?"))
         return *antwort;
     CBauleistung bl;
     bl.Bauleistung_ID = auswahl.bauleistung();
@@ -55,7 +55,7 @@ Loeschergebnis aufmassblattLoeschen(Auswahlzustand& auswahl, int32_t aufmassblat
     blatt.Aufmassblatt_ID = aufmassblattId;
     if (aufmassblattId == kNoId || !auswahl.db().read(blatt))
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort = frage(auswahl.db(), "Soll das Aufmaßblatt wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteSheet, "Soll das Aufmaßblatt wirklich gelöscht werden?"))
         return *antwort;
     if (!deleteSheet(auswahl.db(), aufmassblattId))
         return Loeschergebnis::Fehlgeschlagen;

@@ -21,6 +21,9 @@ enum class Question {
     ChangeStationFormat, // a new station format rewrites the stations of a work item
     FixPositionSchema,   // an imported work item names an invalid position schema
     OverwriteFile,       // a file to be written exists already
+    DeleteProject,       // the selection view deletes a project with its work items
+    DeleteWorkItem,      // ... a work item with its sheets
+    DeleteSheet,         // ... a sheet with its rows and points
 };
 
 // The one channel through which code below the window layer shows a message or asks a
