@@ -30,7 +30,8 @@ void runCommand(benchmark::State& state, const std::string& command) {
 }
 
 void BM_CliList(benchmark::State& state) {
-    runCommand(state, std::string(TESSARIN_CLI) + " --data-dir '" + dataDirectory().string() + "' list >/dev/null");
+    runCommand(state,
+               std::string(TESSARIN_CLI) + " --data-dir '" + dataDirectory().string() + "' list >/dev/null");
 }
 
 void BM_SqlcipherCount(benchmark::State& state) {

@@ -133,11 +133,12 @@ void BM_ReadRowsRawSqlite(benchmark::State& state) {
     sqlite3* db = source.db.database().handle();
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, Schicht4, "
-                           "Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse FROM Messung "
-                           "ORDER BY Aufmassblatt_ID, LfdNr",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, Schicht4, "
+            "Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse FROM Messung "
+            "ORDER BY Aufmassblatt_ID, LfdNr",
+            -1, &st, nullptr);
         double sum = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             sum += static_cast<double>(sqlite3_column_int64(st, 0)) + sqlite3_column_double(st, 1);

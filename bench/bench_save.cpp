@@ -1,7 +1,7 @@
 // Save of a 50 MB database against `cp` of the same file, side by side in one run.
-#include "support/SilentMessenger.h"
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
+#include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -33,7 +33,8 @@ TessarinRun& openRun() {
                 row.Aufmassblatt_ID = next / 300;
                 row.LfdNr = static_cast<float>(next);
                 row.Schicht[0] = 4.1f;
-                row.Bemerkungen = "Messwert mit einer etwas längeren Bemerkung, wie sie auf Baustellen vorkommt";
+                row.Bemerkungen =
+                    "Messwert mit einer etwas längeren Bemerkung, wie sie auf Baustellen vorkommt";
                 r->db().add(row);
             }
             transaction.commit();

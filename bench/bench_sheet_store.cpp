@@ -2,10 +2,10 @@
 // stored through saveSheet (later points moved with a few statements), side by side with raw
 // sqlite3 statements that make the same changes row by row. Each iteration is rolled back
 // while the clock is stopped, so every one starts from the same 50 000 points.
-#include "support/SilentMessenger.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
 #include "store/SheetStore.h"
+#include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -92,18 +92,24 @@ void BM_GrowSheetRawSqliteRowByRow(benchmark::State& state) {
     sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     sqlite3_stmt *movePoint = nullptr, *moveRow = nullptr, *updatePoint = nullptr, *insertPoint = nullptr,
                  *updateRow = nullptr, *insertRow = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE Messpunkt SET LfdNr = ?1 WHERE Bauleistung_ID = 0 AND LfdNr = ?2", -1, &movePoint,
-                       nullptr);
-    sqlite3_prepare_v2(db, "UPDATE Messung SET LfdNr = ?1 WHERE Aufmassblatt_ID = ?3 AND LfdNr = ?2", -1, &moveRow,
-                       nullptr);
-    sqlite3_prepare_v2(db, "UPDATE Messpunkt SET Station = ?2, LZA = ?3, Bemerkungen = '' "
-                           "WHERE Bauleistung_ID = 0 AND LfdNr = ?1", -1, &updatePoint, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
-                           "VALUES (0, ?1, ?2, ?3, '')", -1, &insertPoint, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE Messung SET Schicht1 = ?2, Schicht2 = ?3 WHERE Aufmassblatt_ID = 0 AND LfdNr = ?1",
-                       -1, &updateRow, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (0, ?1, ?2, ?3)",
-                       -1, &insertRow, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Messpunkt SET LfdNr = ?1 WHERE Bauleistung_ID = 0 AND LfdNr = ?2", -1,
+                       &movePoint, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Messung SET LfdNr = ?1 WHERE Aufmassblatt_ID = ?3 AND LfdNr = ?2", -1,
+                       &moveRow, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE Messpunkt SET Station = ?2, LZA = ?3, Bemerkungen = '' "
+                       "WHERE Bauleistung_ID = 0 AND LfdNr = ?1",
+                       -1, &updatePoint, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
+                       "VALUES (0, ?1, ?2, ?3, '')",
+                       -1, &insertPoint, nullptr);
+    sqlite3_prepare_v2(
+        db, "UPDATE Messung SET Schicht1 = ?2, Schicht2 = ?3 WHERE Aufmassblatt_ID = 0 AND LfdNr = ?1", -1,
+        &updateRow, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (0, ?1, ?2, ?3)", -1,
+        &insertRow, nullptr);
     const std::vector<SheetRow> rows = sheetRows(0, kRowsPerSheet + kGrowth);
     constexpr int kPoints = kSheets * kRowsPerSheet;
     for (auto _ : state) {

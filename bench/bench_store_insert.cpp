@@ -1,9 +1,9 @@
 // 200 000 measurement rows added through CDb in one transaction, side by side with raw
 // sqlite3 prepared inserts of the same rows in one transaction. The ratio of the two is what
 // counts; both write the same encrypted file format.
-#include "support/SilentMessenger.h"
 #include "store/CDb.h"
 #include "support/RawRows.h"
+#include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
 

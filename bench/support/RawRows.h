@@ -50,11 +50,12 @@ inline sqlite3* openRaw(const std::string& path) {
 inline void insertRowsRaw(sqlite3* db, int count) {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
-                       "Schicht4, Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
-                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
+        "Schicht4, Schicht5, HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        -1, &st, nullptr);
     for (int i = 0; i < count; ++i) {
         const CMessung m = measurementRow(i);
         sqlite3_bind_int64(st, 1, m.Aufmassblatt_ID);

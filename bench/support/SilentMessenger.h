@@ -9,7 +9,9 @@ namespace tessarin::bench {
 class SilentMessenger : public Messenger {
 public:
     void message(const std::string&, Icon) override {}
-    Answer ask(Question, const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
+    Answer ask(Question, const std::string&, Buttons buttons, Icon) override {
+        return cautiousAnswer(buttons);
+    }
 };
 
 } // namespace tessarin::bench

@@ -38,11 +38,19 @@ TessarinRun::~TessarinRun() {
     m_db.close();
 }
 
-std::string TessarinRun::masterPath() const { return (fs::path(m_dataDir) / "Tessarin.mdb").string(); }
-std::string TessarinRun::workingCopyPath() const { return (fs::path(m_dataDir) / "temp.mdb").string(); }
-std::string TessarinRun::oldPath() const { return (fs::path(m_dataDir) / "old.mdb").string(); }
+std::string TessarinRun::masterPath() const {
+    return (fs::path(m_dataDir) / "Tessarin.mdb").string();
+}
+std::string TessarinRun::workingCopyPath() const {
+    return (fs::path(m_dataDir) / "temp.mdb").string();
+}
+std::string TessarinRun::oldPath() const {
+    return (fs::path(m_dataDir) / "old.mdb").string();
+}
 
-std::string TessarinRun::pendingMasterPath() const { return (fs::path(m_dataDir) / "Tessarin.mdb.neu").string(); }
+std::string TessarinRun::pendingMasterPath() const {
+    return (fs::path(m_dataDir) / "Tessarin.mdb.neu").string();
+}
 
 void TessarinRun::step(const char* name) {
     if (saveStepHook)
@@ -51,9 +59,9 @@ void TessarinRun::step(const char* name) {
 
 StartResult TessarinRun::start(const RunOptions& options) {
     m_dataDir = options.dataDir ? *options.dataDir : findDataDirectory(options.programDir, m_messenger);
-    m_password = options.password
-                     ? *options.password
-                     : m_profile.value(profile_keys::kDatabase, profile_keys::kPassword, profile_keys::kDefaultPassword);
+    m_password = options.password ? *options.password
+                                  : m_profile.value(profile_keys::kDatabase, profile_keys::kPassword,
+                                                    profile_keys::kDefaultPassword);
     std::error_code error;
     fs::create_directories(m_dataDir, error);
 
@@ -61,10 +69,11 @@ StartResult TessarinRun::start(const RunOptions& options) {
     case RunLock::Result::Acquired:
         break;
     case RunLock::Result::InUse:
-        m_messenger.message("Auf die Datenbank:\n" + masterPath() +
-                                "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
-                                "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n",
-                            Icon::Error);
+        m_messenger.message(
+            "Auf die Datenbank:\n" + masterPath() +
+                "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
+                "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n",
+            Icon::Error);
         return StartResult::InUse;
     case RunLock::Result::Failed:
         // Nobody else holds the directory: the working copy cannot be made beside the master
@@ -203,7 +212,8 @@ void TessarinRun::writeSelection() {
 
 CloseResult TessarinRun::close() {
     if (m_db.isChanged()) {
-        Answer answer = m_messenger.ask(Question::SaveChanges, "Änderungen speichern?", Buttons::YesNoCancel, Icon::Question);
+        Answer answer = m_messenger.ask(Question::SaveChanges, "Änderungen speichern?", Buttons::YesNoCancel,
+                                        Icon::Question);
         if (answer == Answer::Cancel)
             return CloseResult::Cancelled;
         // A Save that failed keeps the run open rather than deleting the only copy of the work.

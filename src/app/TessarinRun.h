@@ -14,7 +14,7 @@ namespace tessarin {
 
 struct RunOptions {
     std::string programDir;
-    std::optional<std::string> dataDir; // overrides cfg.dat and the defaults
+    std::optional<std::string> dataDir;  // overrides cfg.dat and the defaults
     std::optional<std::string> password; // overrides the profile's database password
 };
 

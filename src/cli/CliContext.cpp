@@ -51,32 +51,42 @@ int withRun(CliContext& context, bool changesData, const std::function<bool(Tess
 
 std::span<const Command> commands() {
     static const Command table[] = {
-        {"init", "init                      eine Stammdatenbank sicherstellen (neu anlegen, wenn sie fehlt)", runInit},
+        {"init", "init                      eine Stammdatenbank sicherstellen (neu anlegen, wenn sie fehlt)",
+         runInit},
         {"create-db", "create-db PFAD            eine neue Datenbank unter PFAD anlegen", runCreateDb},
         {"list", "list                      alle Baumaßnahmen mit Bauleistungen und Aufmaßblättern", runList},
-        {"import-edx", "import-edx DATEI [--rename NAME | --replace] [--fix-schema]\n"
-                       "                            Baumaßnahme aus einer Exportdatei (.edx) importieren",
+        {"import-edx",
+         "import-edx DATEI [--rename NAME | --replace] [--fix-schema]\n"
+         "                            Baumaßnahme aus einer Exportdatei (.edx) importieren",
          runImportEdx},
-        {"export-edx", "export-edx BM_ID DATEI [--force]\n"
-                       "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
+        {"export-edx",
+         "export-edx BM_ID DATEI [--force]\n"
+         "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
          runExportEdx},
-        {"upgrade", "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen", runUpgrade},
-        {"import-mit", "import-mit BL_ID DATEI [--place ORT]\n"
-                       "                            MIT-Messwerte als neue Aufmaßblätter (alle Orte oder einer)",
+        {"upgrade",
+         "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen",
+         runUpgrade},
+        {"import-mit",
+         "import-mit BL_ID DATEI [--place ORT]\n"
+         "                            MIT-Messwerte als neue Aufmaßblätter (alle Orte oder einer)",
          runImportMit},
-        {"import-d66", "import-d66 BL_ID DATEI... [--codes C1,...,C8]\n"
-                       "                            Nivellement als neues Aufmaßblatt (Codes der Ebenenliste)",
+        {"import-d66",
+         "import-d66 BL_ID DATEI... [--codes C1,...,C8]\n"
+         "                            Nivellement als neues Aufmaßblatt (Codes der Ebenenliste)",
          runImportD66},
-        {"evaluate", "evaluate BL_ID [--billing-area ID]\n"
-                     "                            Auswertung, Ausgleichs- und Abzugsberechnung einer Bauleistung",
+        {"evaluate",
+         "evaluate BL_ID [--billing-area ID]\n"
+         "                            Auswertung, Ausgleichs- und Abzugsberechnung einer Bauleistung",
          runEvaluate},
-        {"csv", "csv BL_ID DATEI [--billing-area ID] [--force]\n"
-                "                            Auswertung als Tabelle für Tabellenkalkulationen",
+        {"csv",
+         "csv BL_ID DATEI [--billing-area ID] [--force]\n"
+         "                            Auswertung als Tabelle für Tabellenkalkulationen",
          runCsv},
-        {"report", "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
-                   "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
-                   "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
-                   "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID",
+        {"report",
+         "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
+         "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
+         "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
+         "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID",
          runReport},
     };
     return table;

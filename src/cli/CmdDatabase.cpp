@@ -22,8 +22,8 @@ int runInit(CliContext& context) {
     if (code != kExitDone)
         return code;
     if (context.options.json)
-        context.out << "{\"master\": " << jsonString(master) << ", \"created\": " << (created ? "true" : "false")
-                    << "}\n";
+        context.out << "{\"master\": " << jsonString(master)
+                    << ", \"created\": " << (created ? "true" : "false") << "}\n";
     else
         context.out << (created ? "Neue Stammdatenbank: " : "Stammdatenbank: ") << master << '\n';
     return kExitDone;
@@ -35,7 +35,8 @@ int runCreateDb(CliContext& context) {
     const std::string& path = context.options.args[0];
     store::Status status = createDatabase(path, context.password());
     if (!status) {
-        context.messenger.message(status.error().code == store::kStoreCantOpen && std::filesystem::exists(path)
+        context.messenger.message(status.error().code == store::kStoreCantOpen &&
+                                          std::filesystem::exists(path)
                                       ? "Die Datei " + path + " existiert bereits."
                                       : status.error().text(),
                                   Icon::Error);

@@ -84,7 +84,8 @@ int runExportEdx(CliContext& context) {
     if (force)
         context.messenger.answerYesTo(Question::OverwriteFile);
     int code = withRun(context, false, [&](TessarinRun& run) {
-        return edx::exportProject(run.db(), context.messenger, *projectId, path) == edx::ExportResult::Written;
+        return edx::exportProject(run.db(), context.messenger, *projectId, path) ==
+               edx::ExportResult::Written;
     });
     if (code != kExitDone)
         return code;

@@ -37,7 +37,8 @@ std::optional<CImpIList> parseCodes(const std::string& text) {
     size_t count = 0, start = 0;
     while (count < codes.size()) {
         const size_t end = text.find(',', start);
-        const auto code = wholeNumber(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
+        const auto code =
+            wholeNumber(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
         if (!code || *code < 0)
             return std::nullopt;
         codes[count++] = *code;
@@ -67,7 +68,8 @@ int runImportMit(CliContext& context) {
     if (const auto place = args.value("--place"); place && file.importierbar()) {
         const auto& places = file.orte();
         if (std::find(places.begin(), places.end(), *place) == places.end()) {
-            context.messenger.message("Der Ort \"" + *place + "\" kommt in der Datei nicht vor.", Icon::Error);
+            context.messenger.message("Der Ort \"" + *place + "\" kommt in der Datei nicht vor.",
+                                      Icon::Error);
             return kExitFailed;
         }
         file.ortWaehlen(*place);
@@ -89,8 +91,9 @@ int runImportMit(CliContext& context) {
     for (int32_t id : result.blaetter)
         ids += (ids.empty() ? "" : ", ") + std::to_string(id);
     if (context.options.json)
-        context.out << "{\"sheets\": [" << ids << "], \"station_range_changed\": "
-                    << (result.stationierungAngepasst ? "true" : "false") << "}\n";
+        context.out << "{\"sheets\": [" << ids
+                    << "], \"station_range_changed\": " << (result.stationierungAngepasst ? "true" : "false")
+                    << "}\n";
     else
         context.out << "Neue Aufmaßblätter: " << ids << '\n';
     return kExitDone;
@@ -124,10 +127,11 @@ int runImportD66(CliContext& context) {
         CLZA schema;
         schema.LZA_ID = workItem.LZA_ID;
         if (!run.db().read(schema) || !isLevellingSchema(schema.LZA)) {
-            context.messenger.message("Ein Nivellement lässt sich nur in Bauleistungen mit einem der Lageschemata "
-                                      "\"li ; re\", \"li ; mi ; re\", \"li ; mi1 ; mi2 ; re\", "
-                                      "\"re1 ; re2 ; re3 ; re4\" oder \"li1 ; li2 ; li3 ; li4\" importieren.",
-                                      Icon::Error);
+            context.messenger.message(
+                "Ein Nivellement lässt sich nur in Bauleistungen mit einem der Lageschemata "
+                "\"li ; re\", \"li ; mi ; re\", \"li ; mi1 ; mi2 ; re\", "
+                "\"re1 ; re2 ; re3 ; re4\" oder \"li1 ; li2 ; li3 ; li4\" importieren.",
+                Icon::Error);
             return false;
         }
         // The levels of layers the work item does not have are not offered.
@@ -150,7 +154,8 @@ int runImportD66(CliContext& context) {
 }
 
 int runCsv(CliContext& context) {
-    const CommandArguments args = parseCommandArguments(context.options.args, {"--billing-area"}, {"--force"});
+    const CommandArguments args =
+        parseCommandArguments(context.options.args, {"--billing-area"}, {"--force"});
     if (!args.error.empty())
         return context.usage(args.error);
     const auto workItemId = args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;

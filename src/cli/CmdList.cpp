@@ -24,14 +24,15 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
                      workItems))
             return false;
         if (json)
-            text << (p ? ", " : "") << "{\"id\": " << project.Baumassnahme_ID << ", \"name\": " << jsonString(project.Name)
-                 << ", \"work_items\": [";
+            text << (p ? ", " : "") << "{\"id\": " << project.Baumassnahme_ID
+                 << ", \"name\": " << jsonString(project.Name) << ", \"work_items\": [";
         else
             text << "Baumaßnahme " << project.Baumassnahme_ID << ": " << project.Name << '\n';
         for (size_t w = 0; w < workItems.size(); ++w) {
             const CBauleistung& workItem = workItems[w];
             std::vector<CAufmassblatt> sheets;
-            if (!db.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), sheets))
+            if (!db.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"),
+                         sheets))
                 return false;
             if (json)
                 text << (w ? ", " : "") << "{\"id\": " << workItem.Bauleistung_ID
@@ -40,13 +41,15 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
                 text << "  Bauleistung " << workItem.Bauleistung_ID << ": " << workItem.Name << '\n';
             for (size_t s = 0; s < sheets.size(); ++s) {
                 const CAufmassblatt& sheet = sheets[s];
-                std::string from = formatFixed(sheet.Station_Anfang, 3), to = formatFixed(sheet.Station_Ende, 3);
+                std::string from = formatFixed(sheet.Station_Anfang, 3),
+                            to = formatFixed(sheet.Station_Ende, 3);
                 if (json)
-                    text << (s ? ", " : "") << "{\"id\": " << sheet.Aufmassblatt_ID << ", \"lfdnr\": " << sheet.LfdNr
-                         << ", \"station_from\": " << from << ", \"station_to\": " << to << "}";
+                    text << (s ? ", " : "") << "{\"id\": " << sheet.Aufmassblatt_ID
+                         << ", \"lfdnr\": " << sheet.LfdNr << ", \"station_from\": " << from
+                         << ", \"station_to\": " << to << "}";
                 else
-                    text << "    Aufmaßblatt " << sheet.Aufmassblatt_ID << " (Nr. " << sheet.LfdNr << "): " << from
-                         << " - " << to << '\n';
+                    text << "    Aufmaßblatt " << sheet.Aufmassblatt_ID << " (Nr. " << sheet.LfdNr
+                         << "): " << from << " - " << to << '\n';
             }
             text << (json ? "]}" : "");
         }
@@ -65,8 +68,9 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
 int runList(CliContext& context) {
     if (!context.options.args.empty())
         return context.usage("list erwartet keine Argumente");
-    return withRun(context, false,
-                   [&](TessarinRun& run) { return writeListing(run.db(), context.options.json, context.out); });
+    return withRun(context, false, [&](TessarinRun& run) {
+        return writeListing(run.db(), context.options.json, context.out);
+    });
 }
 
 } // namespace tessarin::cli

@@ -33,8 +33,8 @@ struct Aufruf {
 std::optional<Aufruf> lesen(const std::vector<std::string>& args) {
     const CommandArguments gelesen =
         parseCommandArguments(args, {"--pdf", "--billing-area"},
-                              {"--without-header", "--without-client-contractor", "--without-an", "--without-ag",
-                               "--mark-problems"});
+                              {"--without-header", "--without-client-contractor", "--without-an",
+                               "--without-ag", "--mark-problems"});
     const std::optional<int> id =
         gelesen.positional.size() == 2 ? wholeNumber(gelesen.positional[1]) : std::nullopt;
     const std::optional<std::string> bereich = gelesen.value("--billing-area");

@@ -31,7 +31,8 @@ int runUpgrade(CliContext& context) {
         to = storedVersion(db);
         return usable;
     };
-    int code = withRun(context, true, [&](TessarinRun&) { return to == kCurrentVersion; }, update);
+    int code = withRun(
+        context, true, [&](TessarinRun&) { return to == kCurrentVersion; }, update);
     if (code != kExitDone)
         return code;
     if (context.options.json)

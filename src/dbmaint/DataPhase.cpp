@@ -29,7 +29,9 @@ bool fillBillingAreaStations(UpdateContext& c) {
                  "Abrechnungsbereich.Bauleistung_ID AND Messpunkt.LfdNr = Abrechnungsbereich.LfdNr_bis), 0)");
 }
 
-bool resetTextureDepth(UpdateContext& c) { return c.run("UPDATE Bauleistung SET Rautiefe = 0"); }
+bool resetTextureDepth(UpdateContext& c) {
+    return c.run("UPDATE Bauleistung SET Rautiefe = 0");
+}
 
 // Only a field this update made starts from 0; one that was there keeps its dates.
 bool resetCalibrationDate(UpdateContext& c) {
@@ -38,15 +40,22 @@ bool resetCalibrationDate(UpdateContext& c) {
 
 bool subItemsAndTextureFlags(UpdateContext& c) {
     return fillSubItemTexts(c) &&
-           c.run("UPDATE Bauleistung SET RautiefeOK = CASE WHEN Rautiefe <> 0 THEN 1 ELSE 0 END, BlOld = 1") &&
+           c.run(
+               "UPDATE Bauleistung SET RautiefeOK = CASE WHEN Rautiefe <> 0 THEN 1 ELSE 0 END, BlOld = 1") &&
            addGaugeMethods(c);
 }
 
-bool tpd12AndColumnLayers(UpdateContext& c) { return addTpd12(c) && deriveColumnLayers(c); }
+bool tpd12AndColumnLayers(UpdateContext& c) {
+    return addTpd12(c) && deriveColumnLayers(c);
+}
 
-bool resetPointAreaTS2(UpdateContext& c) { return c.run("UPDATE Messpunkt SET Flaeche_TS2 = 0"); }
+bool resetPointAreaTS2(UpdateContext& c) {
+    return c.run("UPDATE Messpunkt SET Flaeche_TS2 = 0");
+}
 
-bool sheetDevicesAndLists(UpdateContext& c) { return takeDeviceOfWorkItem(c) && addCounterPolesAndLevelling(c); }
+bool sheetDevicesAndLists(UpdateContext& c) {
+    return takeDeviceOfWorkItem(c) && addCounterPolesAndLevelling(c);
+}
 
 // Version 13 has no entry of its own: entered there the phase does nothing, passed through
 // from 12 it goes on with 14.
@@ -92,7 +101,8 @@ std::string label(const Entry& entry) {
 // Midnight UTC of the date, as the version dates are stored.
 int64_t seconds(Date date) {
     using namespace std::chrono;
-    sys_days day = year{date.year} / month{static_cast<unsigned>(date.month)} / std::chrono::day{static_cast<unsigned>(date.day)};
+    sys_days day = year{date.year} / month{static_cast<unsigned>(date.month)} /
+                   std::chrono::day{static_cast<unsigned>(date.day)};
     return duration_cast<std::chrono::seconds>(day.time_since_epoch()).count();
 }
 

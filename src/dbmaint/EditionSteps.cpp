@@ -24,7 +24,9 @@ constexpr std::string_view kTpd12 = "TP D-StB 12";
 // database holds under it; the fully bound ones are corrected afterwards.
 constexpr int16_t kVorgabeZTVT = 1;
 
-std::string text(std::string_view value) { return std::string(value); }
+std::string text(std::string_view value) {
+    return std::string(value);
+}
 
 bool addAsphalt(UpdateContext& c, std::string_view vorschrift, int16_t defZtvt, int64_t id) {
     CZTVAData edition = eingebauteZTVA(vorschrift).daten;
@@ -49,7 +51,8 @@ bool addBuiltInAsphalt(UpdateContext& c, std::string_view vorschrift, int16_t de
 }
 
 // The identifier of the first row of the table whose Vorschrift is `vorschrift`.
-bool firstByName(UpdateContext& c, std::string_view sql, std::string_view vorschrift, int64_t& id, bool& found) {
+bool firstByName(UpdateContext& c, std::string_view sql, std::string_view vorschrift, int64_t& id,
+                 bool& found) {
     found = false;
     return c.forEachRow(sql, {text(vorschrift)}, [&](const store::Statement& row) {
         id = row.columnInt(0);
@@ -73,7 +76,8 @@ bool addAsphaltoberbauAndMarkOwnTpd(UpdateContext& c) {
 }
 
 bool addStB07(UpdateContext& c) {
-    for (auto [base, asphalt] : {std::pair{kStB95, kStB07}, std::pair{kStB95Asphaltoberbau, kStB07Asphaltoberbau}}) {
+    for (auto [base, asphalt] :
+         {std::pair{kStB95, kStB07}, std::pair{kStB95Asphaltoberbau, kStB07Asphaltoberbau}}) {
         int baseId = c.db().findOrAdd(eingebauteZTVT(base));
         if (baseId < 0 || !addAsphalt(c, asphalt, static_cast<int16_t>(baseId)))
             return false;
@@ -111,8 +115,10 @@ bool pointFullyBoundToAsphaltoberbau(UpdateContext& c) {
         return true;
     for (std::string_view vorschrift : {kStB07Vollgebunden, kStB0713Vollgebunden}) {
         int64_t editionId = 0;
-        if (!firstByName(c, "SELECT ZTV_Asphalt_ID FROM ZTV_Asphalt WHERE Vorschrift = ? ORDER BY ZTV_Asphalt_ID LIMIT 1",
-                         vorschrift, editionId, found))
+        if (!firstByName(
+                c,
+                "SELECT ZTV_Asphalt_ID FROM ZTV_Asphalt WHERE Vorschrift = ? ORDER BY ZTV_Asphalt_ID LIMIT 1",
+                vorschrift, editionId, found))
             return false;
         if (!found)
             continue;
@@ -123,8 +129,12 @@ bool pointFullyBoundToAsphaltoberbau(UpdateContext& c) {
     return true;
 }
 
-bool addLw16(UpdateContext& c) { return addBuiltInAsphalt(c, kLw16, kVorgabeZTVT); }
+bool addLw16(UpdateContext& c) {
+    return addBuiltInAsphalt(c, kLw16, kVorgabeZTVT);
+}
 
-bool addBea(UpdateContext& c) { return addBuiltInAsphalt(c, kBea, eingebauteZTVA(kBea).daten.def_ZTVT_ID); }
+bool addBea(UpdateContext& c) {
+    return addBuiltInAsphalt(c, kBea, eingebauteZTVA(kBea).daten.def_ZTVT_ID);
+}
 
 } // namespace tessarin

@@ -26,7 +26,8 @@ bool addMissingMethods(UpdateContext& c, std::initializer_list<std::string_view>
         bool found = false;
         if (!methodExists(c, name, found))
             return false;
-        if (!found && !c.insert<store::CTable_Messmethode>(CMessmethode{std::string(name), static_cast<int16_t>(id++)}))
+        if (!found &&
+            !c.insert<store::CTable_Messmethode>(CMessmethode{std::string(name), static_cast<int16_t>(id++)}))
             return false;
     }
     return true;
@@ -39,7 +40,8 @@ bool addMessmethodeAndOrt(UpdateContext& c) {
     if (!c.nextId<store::CTable_Messmethode>(0, id))
         return false;
     store::CTable_Messmethode methods(c.store());
-    if (store::Status status = methods.insert(CMessmethode{std::string(kElektromagnetisch), static_cast<int16_t>(id)});
+    if (store::Status status =
+            methods.insert(CMessmethode{std::string(kElektromagnetisch), static_cast<int16_t>(id)});
         !status)
         return reportAs(c, status, "Fehler: Update Messmethode");
     if (store::Status status = c.tryRun("UPDATE Bauleistung SET Messmethode_ID = ?", {id}); !status)
@@ -48,15 +50,18 @@ bool addMessmethodeAndOrt(UpdateContext& c) {
     if (!c.nextId<store::CTable_Ort>(0, id))
         return false;
     store::CTable_Ort places(c.store());
-    if (store::Status status = places.insert(COrt{static_cast<int16_t>(id), std::string(kMusterstadt)}); !status)
+    if (store::Status status = places.insert(COrt{static_cast<int16_t>(id), std::string(kMusterstadt)});
+        !status)
         return reportAs(c, status, "Fehler: Update Ort");
-    return c.run("UPDATE Standard SET Messmethode_ID = 0, OrtAuswertung_ID = 0, OrtAufmassblatt_ID = 0, Aufm_AG = 0, "
-                 "Aufm_AN = 0, Ausw_AG = 0, Ausw_AN = 0, Waehrungs_ID = 1");
+    return c.run(
+        "UPDATE Standard SET Messmethode_ID = 0, OrtAuswertung_ID = 0, OrtAufmassblatt_ID = 0, Aufm_AG = 0, "
+        "Aufm_AN = 0, Ausw_AG = 0, Ausw_AN = 0, Waehrungs_ID = 1");
 }
 
 bool addGaugeMethods(UpdateContext& c) {
     int64_t id = 0;
-    return c.nextId<store::CTable_Messmethode>(0, id) && addMissingMethods(c, {kWirbelstrom, kPulsInduktion}, id);
+    return c.nextId<store::CTable_Messmethode>(0, id) &&
+           addMissingMethods(c, {kWirbelstrom, kPulsInduktion}, id);
 }
 
 bool addCounterPolesAndLevelling(UpdateContext& c) {
@@ -67,7 +72,8 @@ bool addCounterPolesAndLevelling(UpdateContext& c) {
         bool found = false;
         if (!c.exists("SELECT 1 FROM Gegenpol WHERE Gegenpol = ?", {std::string(pole)}, found))
             return false;
-        if (!found && !c.insert<store::CTable_Gegenpol>(CGegenpol{std::string(pole), static_cast<int16_t>(id++)}))
+        if (!found &&
+            !c.insert<store::CTable_Gegenpol>(CGegenpol{std::string(pole), static_cast<int16_t>(id++)}))
             return false;
     }
     return c.nextId<store::CTable_Messmethode>(1, id) && addMissingMethods(c, {kNivellement}, id);

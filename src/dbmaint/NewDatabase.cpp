@@ -17,7 +17,9 @@ namespace {
 class CollectingMessenger : public Messenger {
 public:
     void message(const std::string& text, Icon) override { last = text; }
-    Answer ask(Question, const std::string&, Buttons buttons, Icon) override { return cautiousAnswer(buttons); }
+    Answer ask(Question, const std::string&, Buttons buttons, Icon) override {
+        return cautiousAnswer(buttons);
+    }
     std::string last;
 };
 
@@ -97,7 +99,8 @@ bool fillContent(CDb& db) {
 store::Status createDatabase(const std::string& path, const std::string& password) {
     std::error_code error;
     if (std::filesystem::exists(path, error) || error)
-        return store::StoreError{store::kStoreCantOpen, "CreateDatabase", "Die Datei existiert bereits: " + path};
+        return store::StoreError{store::kStoreCantOpen, "CreateDatabase",
+                                 "Die Datei existiert bereits: " + path};
 
     store::Status status;
     {

@@ -17,9 +17,8 @@ namespace {
 
 using store::ListQuery;
 
-constexpr std::string CAufmassblatt::*kSubItemTexts[3] = {&CAufmassblatt::Teilleistung1,
-                                                          &CAufmassblatt::Teilleistung2,
-                                                          &CAufmassblatt::Teilleistung3};
+constexpr std::string CAufmassblatt::*kSubItemTexts[3] = {
+    &CAufmassblatt::Teilleistung1, &CAufmassblatt::Teilleistung2, &CAufmassblatt::Teilleistung3};
 constexpr uint8_t kSubItemLayers[3] = {kDS, kBS, kTS2};
 
 class WorkItemMerge {
@@ -116,12 +115,15 @@ private:
 bool mergeRowsOfEqualPoints(UpdateContext& c) {
     if (!c.run("UPDATE Messung SET Schicht4 = 0, Schicht5 = 0") ||
         !c.run("UPDATE Bauleistung SET Tragschicht2_ID = Tragschicht_ID, AD_Tragschicht2 = AD_Tragschicht, "
-               "Soll_Tragschicht2 = Soll_Tragschicht, Tragschicht_ID = 0, Soll_Tragschicht = 0, Fundschicht_ID = 0, "
+               "Soll_Tragschicht2 = Soll_Tragschicht, Tragschicht_ID = 0, Soll_Tragschicht = 0, "
+               "Fundschicht_ID = 0, "
                "AD_Fundchicht = 0, Soll_Fundschicht = 0"))
         return false;
     std::vector<int32_t> workItems;
     if (!c.forEachRow("SELECT Bauleistung_ID FROM Bauleistung ORDER BY Bauleistung_ID", {},
-                      [&](const store::Statement& row) { workItems.push_back(static_cast<int32_t>(row.columnInt(0))); }))
+                      [&](const store::Statement& row) {
+                          workItems.push_back(static_cast<int32_t>(row.columnInt(0)));
+                      }))
         return false;
     for (int32_t id : workItems)
         if (!WorkItemMerge(c.db()).run(id))

@@ -1,9 +1,9 @@
 #include "dbmaint/SchemaPhase.h"
 
 #include "dbmaint/UpdateFields.h"
+#include "store/BauleistungTables.h"
 #include "store/ProjectTables.h"
 #include "store/TableEdit.h"
-#include "store/BauleistungTables.h"
 
 #include <array>
 
@@ -43,9 +43,9 @@ constexpr std::array kUntereSchichten{counted("Tragschicht2_ID", Integer), count
                                       plain("AD_Tragschicht2", Single),    plain("AD_Fundchicht", Single),
                                       plain("Soll_Tragschicht2", Single),  plain("Soll_Fundschicht", Single)};
 constexpr std::array kOrdnungszahlen{plain("OZ4", Text, 50), plain("OZ5", Text, 50)};
-constexpr std::array kAbzugTS2{plain("AEP_TS2", Single),    plain("Flaeche_TS2", Single),
+constexpr std::array kAbzugTS2{plain("AEP_TS2", Single),         plain("Flaeche_TS2", Single),
                                plain("Teilflaeche_TS2", Single), plain("Einzel_TS2", Boolean),
-                               plain("Mittel_TS2", Boolean), counted("Anz_TS2", Integer)};
+                               plain("Mittel_TS2", Boolean),     counted("Anz_TS2", Integer)};
 constexpr std::array kPunktflaecheTS2{plain("Flaeche_TS2", Single)};
 constexpr std::array kLzaTyp{counted("LZA_Typ", Integer)};
 constexpr std::array kNivellement1{plain("HoeheDecke", Double), plain("HoeheDeckbuch", Double),
@@ -89,14 +89,17 @@ constexpr std::array<TableField, 4> kAdresseUndGeraet{{
     {"Geraetetyp", plain("Lastcalib", Text, 50)},
 }};
 
-Step done(bool ok) { return ok ? Step::Done : Step::Failed; }
+Step done(bool ok) {
+    return ok ? Step::Done : Step::Failed;
+}
 
 Step add(UpdateContext& c, std::string_view table, std::span<const FieldDef> fields) {
     return done(addFields(c.store(), c.messenger(), table, fields));
 }
 
 // Several groups in a row; the first that fails ends the entry.
-Step addAll(UpdateContext& c, std::initializer_list<std::pair<std::string_view, std::span<const FieldDef>>> groups) {
+Step addAll(UpdateContext& c,
+            std::initializer_list<std::pair<std::string_view, std::span<const FieldDef>>> groups) {
     for (const auto& [table, fields] : groups)
         if (!addFields(c.store(), c.messenger(), table, fields))
             return Step::Failed;
@@ -108,7 +111,8 @@ Step addEach(UpdateContext& c, std::span<const TableField> fields) {
 }
 
 // A field that starts out from a fixed statement once it exists.
-Step addThen(UpdateContext& c, std::string_view table, std::span<const FieldDef> fields, std::string_view sql) {
+Step addThen(UpdateContext& c, std::string_view table, std::span<const FieldDef> fields,
+             std::string_view sql) {
     if (!addFields(c.store(), c.messenger(), table, fields))
         return Step::Failed;
     return done(c.run(sql));
@@ -136,12 +140,15 @@ const Entry kEntries[] = {
     {12, 12, [](UpdateContext& c) { return add(c, "TPD", kEigeneDef); }},
     {14, 14,
      [](UpdateContext& c) {
-         createTable(c,
-                     "CREATE TABLE Messmethode (Messmethode_ID SMALLINT NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY, "
-                     "Messmethode VARCHAR(50))",
-                     "Fehler: Kann Tabelle Messmethode nicht erstellen:\n");
-         createTable(c, "CREATE TABLE Ort (Ort_ID SMALLINT NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY, Ort VARCHAR(50))",
-                     "Fehler: Kann Tabelle Ort nicht erstellen:\n");
+         createTable(
+             c,
+             "CREATE TABLE Messmethode (Messmethode_ID SMALLINT NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY, "
+             "Messmethode VARCHAR(50))",
+             "Fehler: Kann Tabelle Messmethode nicht erstellen:\n");
+         createTable(
+             c,
+             "CREATE TABLE Ort (Ort_ID SMALLINT NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY, Ort VARCHAR(50))",
+             "Fehler: Kann Tabelle Ort nicht erstellen:\n");
          addEach(c, kMessmethodeUndOrt);
          return Step::Done; // results ignored
      }},
@@ -162,7 +169,10 @@ const Entry kEntries[] = {
      [](UpdateContext& c) {
          return addAll(c, {{"Bauleistung", kBauleistungExtras}, {"Aufmassblatt", kTeilleistungen}});
      }},
-    {21, 21, [](UpdateContext& c) { return addAll(c, {{"Messung", kNeueSpalten}, {"Aufmassblatt", kMessTypen}}); }},
+    {21, 21,
+     [](UpdateContext& c) {
+         return addAll(c, {{"Messung", kNeueSpalten}, {"Aufmassblatt", kMessTypen}});
+     }},
     {22, 22, [](UpdateContext& c) { return add(c, "Bauleistung", kUntereSchichten); }},
     {23, 23,
      [](UpdateContext& c) {
@@ -176,7 +186,9 @@ const Entry kEntries[] = {
     // Likewise Schicht4 and Schicht5 of Messung.
     {26, 26, [](UpdateContext& c) { return rebuild(c, store::CTable_Messung::tableDef()); }},
     {27, 27,
-     [](UpdateContext& c) { return addThen(c, "Bauleistung", kLzaTyp, "UPDATE Bauleistung Set LZA_Typ = 0"); }},
+     [](UpdateContext& c) {
+         return addThen(c, "Bauleistung", kLzaTyp, "UPDATE Bauleistung Set LZA_Typ = 0");
+     }},
     {28, 28, [](UpdateContext&) { return Step::Done; }},
     {29, 29, [](UpdateContext& c) { return addEach(c, kDeckSchicht48); }},
     // The relationships of the mix-type references go; SQLite drops a constraint only by
@@ -189,7 +201,8 @@ const Entry kEntries[] = {
     {31, 32, [](UpdateContext&) { return Step::Done; }},
     {33, 33,
      [](UpdateContext& c) {
-         Step step = addThen(c, "Bauleistung", kSpAuswertung, "UPDATE Bauleistung Set SpAuswertung = DeckSchicht48");
+         Step step =
+             addThen(c, "Bauleistung", kSpAuswertung, "UPDATE Bauleistung Set SpAuswertung = DeckSchicht48");
          return step == Step::Done ? addThen(c, "Standard", kSpAuswertung,
                                              "UPDATE Standard Set SpAuswertung = DeckSchicht48")
                                    : step;
@@ -198,7 +211,10 @@ const Entry kEntries[] = {
     {35, 35, [](UpdateContext& c) { return add(c, "Messung", kNivellement1); }},
     {36, 36, [](UpdateContext& c) { return add(c, "Messung", kNivellement2); }},
     {37, 37, [](UpdateContext& c) { return addEach(c, kAdresseUndGeraet); }},
-    {38, 39, [](UpdateContext& c) { return addAll(c, {{"Geraetetyp", kGeraetInfo}, {"Aufmassblatt", kBlattGeraet}}); }},
+    {38, 39,
+     [](UpdateContext& c) {
+         return addAll(c, {{"Geraetetyp", kGeraetInfo}, {"Aufmassblatt", kBlattGeraet}});
+     }},
 };
 
 } // namespace

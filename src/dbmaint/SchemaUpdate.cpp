@@ -9,10 +9,11 @@ namespace {
 // cannot be written.
 bool versionRow(UpdateContext& c, int64_t& rowid) {
     bool found = false;
-    if (!c.forEachRow("SELECT rowid FROM Version ORDER BY rowid LIMIT 1", {}, [&](const store::Statement& row) {
-            rowid = row.columnInt(0);
-            found = true;
-        }))
+    if (!c.forEachRow("SELECT rowid FROM Version ORDER BY rowid LIMIT 1", {},
+                      [&](const store::Statement& row) {
+                          rowid = row.columnInt(0);
+                          found = true;
+                      }))
         return false;
     return found && c.tryRun("UPDATE Version SET VersNr = VersNr WHERE rowid = ?", {rowid}).ok();
 }

@@ -50,15 +50,17 @@ bool fillSubItemTexts(UpdateContext& c) {
         int ids[3];
     };
     std::vector<Sheet> sheets;
-    if (!c.forEachRow("SELECT rowid, Teilleistung1_ID, Teilleistung2_ID, Teilleistung3_ID FROM Aufmassblatt", {},
-                      [&](const store::Statement& row) {
-                          sheets.push_back({row.columnInt(0),
-                                            {static_cast<int>(row.columnInt(1)), static_cast<int>(row.columnInt(2)),
-                                             static_cast<int>(row.columnInt(3))}});
+    if (!c.forEachRow("SELECT rowid, Teilleistung1_ID, Teilleistung2_ID, Teilleistung3_ID FROM Aufmassblatt",
+                      {}, [&](const store::Statement& row) {
+                          sheets.push_back(
+                              {row.columnInt(0),
+                               {static_cast<int>(row.columnInt(1)), static_cast<int>(row.columnInt(2)),
+                                static_cast<int>(row.columnInt(3))}});
                       }))
         return false;
     for (const Sheet& sheet : sheets)
-        if (!c.run("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, Teilleistung3 = ? WHERE rowid = ?",
+        if (!c.run("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, Teilleistung3 = ? WHERE "
+                   "rowid = ?",
                    {subItemText(1, sheet.ids[0]), subItemText(2, sheet.ids[1]), subItemText(3, sheet.ids[2]),
                     sheet.rowid}))
             return false;
@@ -80,7 +82,8 @@ bool deriveColumnLayers(UpdateContext& c) {
                       }))
         return false;
     for (const Sheet& sheet : sheets)
-        if (!c.run("UPDATE Aufmassblatt SET MessType1 = ?, MessType2 = ?, MessType3 = ?, MessType4 = ?, MessType5 = ? "
+        if (!c.run("UPDATE Aufmassblatt SET MessType1 = ?, MessType2 = ?, MessType3 = ?, MessType4 = ?, "
+                   "MessType5 = ? "
                    "WHERE rowid = ?",
                    {int64_t{sheet.messType[0]}, int64_t{sheet.messType[1]}, int64_t{sheet.messType[2]},
                     int64_t{sheet.messType[3]}, int64_t{sheet.messType[4]}, sheet.rowid}))
@@ -89,9 +92,10 @@ bool deriveColumnLayers(UpdateContext& c) {
 }
 
 bool takeDeviceOfWorkItem(UpdateContext& c) {
-    return c.run("UPDATE Aufmassblatt SET GeraeteTyp_ID = COALESCE((SELECT Geraetetyp_ID FROM Bauleistung WHERE "
-                 "Bauleistung.Bauleistung_ID = Aufmassblatt.Bauleistung_ID), 0), Gegenpol1 = 0, Gegenpol2 = 0, "
-                 "Gegenpol3 = 0, Gegenpol4 = 0, Gegenpol5 = 0");
+    return c.run(
+        "UPDATE Aufmassblatt SET GeraeteTyp_ID = COALESCE((SELECT Geraetetyp_ID FROM Bauleistung WHERE "
+        "Bauleistung.Bauleistung_ID = Aufmassblatt.Bauleistung_ID), 0), Gegenpol1 = 0, Gegenpol2 = 0, "
+        "Gegenpol3 = 0, Gegenpol4 = 0, Gegenpol5 = 0");
 }
 
 } // namespace tessarin

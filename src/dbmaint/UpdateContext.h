@@ -58,7 +58,8 @@ public:
     bool lastKalDateNew = false;
 
 private:
-    store::Status prepare(std::string_view sql, std::initializer_list<Value> values, store::Statement& statement);
+    store::Status prepare(std::string_view sql, std::initializer_list<Value> values,
+                          store::Statement& statement);
 
     CDb& m_db;
 };

@@ -11,7 +11,8 @@ bool updateOnOpen(CDb& db, Messenger& messenger, const UpdateProgress& progress)
     if (check.state == VersionState::Current)
         return true;
     if (check.state == VersionState::UpdatePossible) {
-        if (messenger.ask(Question::UpdateDatabase, kUpdateFrage, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        if (messenger.ask(Question::UpdateDatabase, kUpdateFrage, Buttons::YesNo, Icon::Question) !=
+            Answer::Yes)
             return false;
         if (runSchemaUpdate(db, check.number, progress) != UpdateResult::Error)
             return true;

@@ -9,7 +9,8 @@ class Messenger;
 
 // Texts of the update dialog.
 inline constexpr const char* kDatenbankVeraltet = "Die Datenbank ist veraltet!";
-inline constexpr const char* kUpdateFrage = "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?";
+inline constexpr const char* kUpdateFrage =
+    "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?";
 inline constexpr const char* kFehlerBeiUpdate = "Fehler bei Update!";
 
 // What opening a database does with its version: the current version is used as it is; an

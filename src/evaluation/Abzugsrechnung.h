@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/MesspunktList.h"
 #include "core/model/BauleistungRecords.h"
+#include "core/model/MesspunktList.h"
 #include "evaluation/CAbrechnungszeile.h"
 #include "evaluation/CAuswertung.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/BLObjektList.h"
+#include "core/model/BauleistungRecords.h"
 #include "core/model/MesspunktList.h"
 #include "core/model/ProjectRecords.h"
 #include "core/model/RuleEditionRecords.h"
-#include "core/model/BauleistungRecords.h"
 
 #include <cstdint>
 

@@ -45,7 +45,8 @@ void Bereichssummen::schreiben(Spaltentabelle& spalten) const {
 
 Stationsgrenzen::Stationsgrenzen(const CAuswZeilenListe& zeilen, bool absteigend, StationForm form, int erste,
                                  int letzte)
-    : m_zeilen(zeilen), m_absteigend(absteigend), m_form(form), m_niedrigsteZeile(erste), m_hoechsteZeile(letzte) {
+    : m_zeilen(zeilen), m_absteigend(absteigend), m_form(form), m_niedrigsteZeile(erste),
+      m_hoechsteZeile(letzte) {
     if (erste <= letzte)
         m_hoechste = station(zeilen.stationsquelle(letzte, absteigend));
 }

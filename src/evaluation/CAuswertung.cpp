@@ -82,7 +82,7 @@ std::string CAuswertung::stationstext(int zeile) const {
 }
 
 int CAuswertung::anzahlWerte(int abzugsposition) const {
-    static constexpr int spalten[] = {kSpalteTS1, kSpalteBS, kSpalteDS, kSpalteDecke,
+    static constexpr int spalten[] = {kSpalteTS1,         kSpalteBS,  kSpalteDS, kSpalteDecke,
                                       kSpalteDeckePlusTS, kSpalteTS2, kSpalteFS};
     if (abzugsposition < 0 || abzugsposition >= static_cast<int>(std::size(spalten)))
         return 0;

@@ -1,8 +1,8 @@
 // The part of CAuswertung that depends on the evaluated range.
 #include "core/stations/StationText.h"
 #include "evaluation/AuswertungsQuelle.h"
-#include "evaluation/CAuswertung.h"
 #include "evaluation/Bereichswerte.h"
+#include "evaluation/CAuswertung.h"
 #include "evaluation/Zeilenaufbau.h"
 
 #include <algorithm>

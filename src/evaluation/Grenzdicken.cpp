@@ -64,7 +64,8 @@ void solldickenSetzen(const CBauleistung& bl, Spaltentabelle& spalten) {
     spalten[kSpalteFS].Solldicke = solldicke(bl.Fundschicht_ID != 0, bl.Soll_Fundschicht);
 }
 
-void grenzdickenSetzen(const CBauleistung& bl, const CZTVA& ztva, const CZTVT& ztvt, Spaltentabelle& spalten) {
+void grenzdickenSetzen(const CBauleistung& bl, const CZTVA& ztva, const CZTVT& ztvt,
+                       Spaltentabelle& spalten) {
     const Schichtaufbau aufbau(bl);
     for (int s = 0; s < kSpalten; ++s) {
         Spaltenwerte& spalte = spalten[s];
@@ -98,7 +99,8 @@ void grenzdickenSetzen(const CBauleistung& bl, const CZTVA& ztva, const CZTVT& z
             ztvaSetzen(spalte, sd, ztva, Schichtgruppe::DE);
             break;
         case kSpalteDecke:
-            ztvaSetzen(spalte, sd, ztva, aufbau.deckschichtNameLeer ? Schichtgruppe::DE : Schichtgruppe::DEBI);
+            ztvaSetzen(spalte, sd, ztva,
+                       aufbau.deckschichtNameLeer ? Schichtgruppe::DE : Schichtgruppe::DEBI);
             break;
         case kSpalteDeckePlusTS:
             if (aufbau.zweistufig) {
@@ -106,7 +108,8 @@ void grenzdickenSetzen(const CBauleistung& bl, const CZTVA& ztva, const CZTVT& z
                 spalte.Grenzdicke_Einzel = grenzdicke(sd * 0.85);
             } else {
                 bool ohneBinder = aufbau.deckschichtNameLeer || spalten[kSpalteDecke].Solldicke.empty();
-                ztvaSetzen(spalte, sd, ztva, ohneBinder ? Schichtgruppe::DEATS : Schichtgruppe::DEBIATS, true);
+                ztvaSetzen(spalte, sd, ztva, ohneBinder ? Schichtgruppe::DEATS : Schichtgruppe::DEBIATS,
+                           true);
             }
             break;
         default: // FS has no limits

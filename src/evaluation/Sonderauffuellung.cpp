@@ -22,8 +22,8 @@ std::array<bool, kSpalten> markierteSpalten(const std::array<int, kSpalten>& feh
 
 } // namespace
 
-void sonderauffuellung(const CBauleistung& bl, const Spaltentabelle& spalten, const std::array<int, kSpalten>& fehlend,
-                       CAuswZeilenListe& zeilen) {
+void sonderauffuellung(const CBauleistung& bl, const Spaltentabelle& spalten,
+                       const std::array<int, kSpalten>& fehlend, CAuswZeilenListe& zeilen) {
     if (bl.SpAuswertung != kSpSachsenAnhalt && bl.SpAuswertung != kSpAutobahnGmbH)
         return;
     const std::array<bool, kSpalten> markiert = markierteSpalten(fehlend, zeilen.size());

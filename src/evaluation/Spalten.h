@@ -12,8 +12,8 @@ enum Spalte : int {
     kSpalteBS = 1,
     kSpalteReserve = 2,
     kSpalteDS = 3,
-    kSpalteDecke = 4,         // BS + DS
-    kSpalteDeckePlusTS = 5,   // TS1 + TS2 + BS + DS
+    kSpalteDecke = 4,       // BS + DS
+    kSpalteDeckePlusTS = 5, // TS1 + TS2 + BS + DS
     kSpalteTS2 = 6,
     kSpalteFS = 7,
 };

@@ -240,7 +240,8 @@ bool buildExchangeFile(CDb& db, int32_t projectId, CDatei& file) {
 
 ExportResult exportProject(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path) {
     CDatei file(path);
-    if (file.exists() && messenger.ask(Question::OverwriteFile, kOverwriteQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (file.exists() && messenger.ask(Question::OverwriteFile, kOverwriteQuestion, Buttons::YesNo,
+                                       Icon::Question) != Answer::Yes)
         return ExportResult::Cancelled;
     if (!buildExchangeFile(db, projectId, file)) {
         messenger.message("Die Baumaßnahme " + std::to_string(projectId) + " konnte nicht gelesen werden.",

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/model/BauleistungRecords.h"
 #include "core/model/ProjectRecords.h"
 #include "core/model/ReferenceRecords.h"
 #include "core/model/RuleEditionRecords.h"
-#include "core/model/BauleistungRecords.h"
 
 #include <array>
 #include <string>

@@ -72,7 +72,8 @@ void AbzugDruck::listentitel(int x0, const std::string& titel, const Listenstuec
     m_text.setSize(14);
     m_text.setBold(true);
     m_text.setAlign(Align::Left);
-    m_text.draw(x0, zeilenY(stueck.oben + kTitelzeile), stueck.fortsetzung ? titel + " (Fortsetzung)" : titel);
+    m_text.draw(x0, zeilenY(stueck.oben + kTitelzeile),
+                stueck.fortsetzung ? titel + " (Fortsetzung)" : titel);
 }
 
 void AbzugDruck::kopftext(int x, int zeile, const std::string& text, int groesse) {

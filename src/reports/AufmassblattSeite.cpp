@@ -69,8 +69,8 @@ void AufmassblattSeite::zeichnen(const Rect& druckbereich, int seite) {
     parteien(seite);
     blattblock();
     tabellenkopf();
-    const std::vector<Slot> slots =
-        aufmassSlots(m_daten.slotZeilen(), m_daten.objekte, m_daten.blatt.Station_Anfang, m_daten.blatt.Station_Ende);
+    const std::vector<Slot> slots = aufmassSlots(m_daten.slotZeilen(), m_daten.objekte,
+                                                 m_daten.blatt.Station_Anfang, m_daten.blatt.Station_Ende);
     const int erster = (seite - 1) * kSlotsProBlattseite;
     zeilen(slots, erster);
     fuss();
@@ -97,13 +97,13 @@ void AufmassblattSeite::titel() {
     m_text.setSize(14);
     m_text.setBold(true);
     m_text.draw(g().xMid, l()[4] - lh() / 3,
-           nivellement ? "Dickenmessung mit Nivellement"
-                       : "Dickenmessung mit elektromagnetischen Messverfahren");
+                nivellement ? "Dickenmessung mit Nivellement"
+                            : "Dickenmessung mit elektromagnetischen Messverfahren");
     m_text.setSize(10);
     m_text.setBold(false);
     m_text.draw(g().xMid, l()[5] - lh() / 2,
-           (nivellement ? "Nivellement nach : " : "Wirbelstrom- und Puls-Induktionsverfahren nach: ") +
-               m_daten.vorschrift);
+                (nivellement ? "Nivellement nach : " : "Wirbelstrom- und Puls-Induktionsverfahren nach: ") +
+                    m_daten.vorschrift);
 }
 
 void AufmassblattSeite::parteien(int seite) {
@@ -121,7 +121,8 @@ void AufmassblattSeite::parteien(int seite) {
 
     const int xTS2 = c()[13] + 700;
     m_text.draw(c()[9], l()[8] + t4, std::string(CTable_Deckschicht().name(m_bauleistung.Deckschicht_ID)));
-    m_text.draw(c()[9], l()[9] + lh() / 2, std::string(CTable_Binderschicht().name(m_bauleistung.Binderschicht_ID)));
+    m_text.draw(c()[9], l()[9] + lh() / 2,
+                std::string(CTable_Binderschicht().name(m_bauleistung.Binderschicht_ID)));
     m_text.draw(c()[9], l()[9] - t4, std::string(CTable_Tragschicht().name(m_bauleistung.Tragschicht_ID)));
     m_text.draw(xTS2, l()[8] + t4, std::string(CTable_Tragschicht().name(m_bauleistung.Tragschicht2_ID)));
     m_text.draw(xTS2, l()[9] + lh() / 2, fundschichtName(m_bauleistung.Fundschicht_ID));
@@ -137,10 +138,11 @@ void AufmassblattSeite::parteien(int seite) {
         m_text.draw(xAG, y, agZeilen[i]);
     }
     m_text.draw(c()[9] + m_druck.columnWidth() / 2, l()[7] + t4,
-           std::to_string(m_daten.blatt.LfdNr) + "." + std::to_string(seite));
+                std::to_string(m_daten.blatt.LfdNr) + "." + std::to_string(seite));
 
     const int ozY[3] = {l()[8] + t4, l()[9] + lh() / 2, l()[9] - t4};
-    const std::string oz[5] = {m_bauleistung.OZ1, m_bauleistung.OZ2, m_bauleistung.OZ3, m_bauleistung.OZ4, m_bauleistung.OZ5};
+    const std::string oz[5] = {m_bauleistung.OZ1, m_bauleistung.OZ2, m_bauleistung.OZ3, m_bauleistung.OZ4,
+                               m_bauleistung.OZ5};
     for (int i = 0; i < 3; ++i)
         m_text.drawClipped({c()[10] + 500, ozY[i], c()[13] + 500, ozY[i] - 2000}, oz[i]);
     for (int i = 0; i < 2; ++i)
@@ -208,7 +210,7 @@ void AufmassblattSeite::tabellenkopf() {
         // An unused column has an empty head, not "nicht gemessen".
         const uint8_t typ = m_daten.blatt.MessType[i];
         m_text.drawSplit(mitte(4 + i), l()[18], l()[18] - lh() / 2, l()[18] - lh(),
-                    typ == 0 ? std::string_view() : schichtKombinationText(typ));
+                         typ == 0 ? std::string_view() : schichtKombinationText(typ));
     }
     const char* schichten[5] = {"FS", "TS1", "TS2", "BS", "DS"};
     for (int i = 0; i < 5; ++i)
@@ -256,7 +258,8 @@ void AufmassblattSeite::messzeile(const Blattzeile& zeile, int y, std::string& v
     m_text.drawRight(c().outset(1), y, std::to_string(static_cast<int>(m.LfdNr)));
 
     const std::string station = zeile.mitPunkt ? formatStation(zeile.station, m_form) : std::string();
-    m_text.draw(mitte(2), y, station == vorigeStation && !station.empty() ? std::string(kDittoMark) : station);
+    m_text.draw(mitte(2), y,
+                station == vorigeStation && !station.empty() ? std::string(kDittoMark) : station);
     vorigeStation = station;
     m_text.draw(mitte(3), y, zeile.lage);
 
@@ -269,7 +272,8 @@ void AufmassblattSeite::messzeile(const Blattzeile& zeile, int y, std::string& v
         const float dicke = schichtDicke(schichten[i], typen, m.Schicht);
         std::string text = schichtWertText(dicke);
         if (schichten[i] == kDS) {
-            const DeckschichtWert ds = deckschichtKappen(dicke, m_bauleistung.SpAuswertung, m_bauleistung.Deckschicht_ID);
+            const DeckschichtWert ds =
+                deckschichtKappen(dicke, m_bauleistung.SpAuswertung, m_bauleistung.Deckschicht_ID);
             text = schichtWertText(ds.value, ds.capped);
         }
         m_text.drawRight(c().outset(9 + i), y, m_text.localeText(text));
@@ -289,14 +293,14 @@ void AufmassblattSeite::fuss() {
     m_text.setBold(false);
     if (m_bauleistung.SpAuswertung == kSpSchleswigHolstein || m_bauleistung.SpAuswertung == kSpSachsenAnhalt)
         m_text.draw(xLinks, l()[n - 6] - 100,
-               std::string("* = ") + (m_bauleistung.SpAuswertung == kSpSchleswigHolstein
-                                          ? "Deckschicht auf 4,8 cm reduziert (SH)"
-                                          : "Spezielle Behandlung der Einbau- und Schichtdicke (LSA)"));
+                    std::string("* = ") + (m_bauleistung.SpAuswertung == kSpSchleswigHolstein
+                                               ? "Deckschicht auf 4,8 cm reduziert (SH)"
+                                               : "Spezielle Behandlung der Einbau- und Schichtdicke (LSA)"));
 
     m_text.setBold(true);
     m_text.draw(xLinks, l()[n - 4] + lh() / 2,
-           std::string("Prüfergebnis der Funktonskontrolle bestanden:  ") +
-               (m_daten.blatt.PruefOK ? "Ja" : "Nein"));
+                std::string("Prüfergebnis der Funktonskontrolle bestanden:  ") +
+                    (m_daten.blatt.PruefOK ? "Ja" : "Nein"));
     m_text.draw(xLinks, l()[n - 3], "Gerätetyp:");
     m_text.draw(xLinks, l()[n - 1], "Letze Kalibrierung:");
     m_text.draw(xRechts, l()[n - 4] + lh() / 2, "Aufgestellt:");
@@ -313,7 +317,7 @@ void AufmassblattSeite::fuss() {
         m_text.draw(xWert, l()[n - 2], m_daten.kopf.gegenpol);
     }
     m_text.drawRight(g().xRight - lh(), l()[n - 4] + lh() / 2,
-                m_daten.blatt.Ort + ",  den  " + dateText(m_daten.blatt.aufgestellt_am));
+                     m_daten.blatt.Ort + ",  den  " + dateText(m_daten.blatt.aufgestellt_am));
 }
 
 void AufmassblattSeite::linien(const std::vector<Slot>& slots, int erster) {

@@ -95,9 +95,13 @@ std::vector<Tabellenzeile> tabellenzeilen(const CBauleistung& bl, const Ausgleic
 class AusgleichDruck {
 public:
     AusgleichDruck(CDruck& druck, const CAuswertung& auswertung, const Ausgleichsberechnung& ausgleich)
-        : m_druck(druck), m_text(druck.text()), m_spalten(druck.columns()), m_linien(druck.lines()), m_auswertung(auswertung), m_ausgleich(ausgleich),
-          m_spaltenbreite(druck.columnWidth()), m_zeilenhoehe(druck.g().lineHeight),
-          m_abstand(m_zeilenhoehe / 6), m_wertspalten{m_spalten[2] + 5 * m_spaltenbreite / 8, m_spalten[3] + 7 * m_spaltenbreite / 8, m_spalten[5] + m_spaltenbreite / 8, m_spalten[6] + 3 * m_spaltenbreite / 8, m_spalten[8]} {}
+        : m_druck(druck), m_text(druck.text()), m_spalten(druck.columns()), m_linien(druck.lines()),
+          m_auswertung(auswertung), m_ausgleich(ausgleich), m_spaltenbreite(druck.columnWidth()),
+          m_zeilenhoehe(druck.g().lineHeight),
+          m_abstand(m_zeilenhoehe / 6), m_wertspalten{m_spalten[2] + 5 * m_spaltenbreite / 8,
+                                                      m_spalten[3] + 7 * m_spaltenbreite / 8,
+                                                      m_spalten[5] + m_spaltenbreite / 8,
+                                                      m_spalten[6] + 3 * m_spaltenbreite / 8, m_spalten[8]} {}
 
     void titel();
     void tabelle();
@@ -129,9 +133,9 @@ void AusgleichDruck::titel() {
     m_text.setBold(false);
     m_text.draw(xMid, m_linien[12] + m_zeilenhoehe / 3, m_auswertung.kopf().Vorschriftentext);
     m_text.draw(xMid, m_linien[13],
-           m_ausgleich.nurNaechsteSchicht()
-               ? "(Ausgleich der Minderdicke mit der Mehrdicke der unmittelbar darüberliegenden Schicht)"
-               : "(Ausgleich der Minderdicke mit der Mehrdicke aller darüberliegender Schichten)");
+                m_ausgleich.nurNaechsteSchicht()
+                    ? "(Ausgleich der Minderdicke mit der Mehrdicke der unmittelbar darüberliegenden Schicht)"
+                    : "(Ausgleich der Minderdicke mit der Mehrdicke aller darüberliegender Schichten)");
 }
 
 void AusgleichDruck::tabelle() {
@@ -161,7 +165,8 @@ void AusgleichDruck::tabelle() {
     m_druck.waagerecht(m_linien[18], m_spalten[4] + m_spaltenbreite / 2, m_spalten[7]);
     for (int i = kErsteZeilenlinie; i <= kLetzteZeilenlinie; i += 2)
         m_druck.waagerecht(m_linien[i]);
-    for (int spalte : {m_spalten[2], m_spalten[3] + m_spaltenbreite / 4, m_spalten[4] + m_spaltenbreite / 2, m_spalten[7]})
+    for (int spalte :
+         {m_spalten[2], m_spalten[3] + m_spaltenbreite / 4, m_spalten[4] + m_spaltenbreite / 2, m_spalten[7]})
         m_druck.senkrecht(spalte, m_linien[16], m_linien[kLetzteZeilenlinie]);
     m_druck.senkrecht(m_spalten[5] + 3 * m_spaltenbreite / 4, m_linien[18], m_linien[kLetzteZeilenlinie]);
 }
@@ -192,11 +197,13 @@ void AusgleichDruck::legende() {
     m_text.setAlign(Align::Left);
     const bool nurNaechste = m_ausgleich.nurNaechsteSchicht();
     m_text.draw(m_spalten[2], m_linien[kLegendenlinie],
-           nurNaechste ? "Zum Ausgleich von Minderdicken einer Schicht wird an den Messstellen im Rahmen"
-                       : "Zum Ausgleich von Minderdicken einer Schicht werden an den Messstellen im Rahmen");
+                nurNaechste
+                    ? "Zum Ausgleich von Minderdicken einer Schicht wird an den Messstellen im Rahmen"
+                    : "Zum Ausgleich von Minderdicken einer Schicht werden an den Messstellen im Rahmen");
     m_text.draw(m_spalten[2], m_linien[kLegendenlinie + 1],
-           nurNaechste ? "der Abzugsberechnung die Mehreinbaudicke der unmittelbar darüberliegenden Schicht"
-                       : "der Abzugsberechnung die Mehreinbaudicken aller darüberliegenden Schichten");
+                nurNaechste
+                    ? "der Abzugsberechnung die Mehreinbaudicke der unmittelbar darüberliegenden Schicht"
+                    : "der Abzugsberechnung die Mehreinbaudicken aller darüberliegenden Schichten");
     m_text.draw(m_spalten[2], m_linien[kLegendenlinie + 2], "unbegrenzt berücksichtigt.");
 }
 

@@ -86,7 +86,7 @@ void AuswertungDruck::zeile(int index, int oben, int unten, bool ersteZeile) {
         const int spalte = kErsteSchichtspalte + k;
         if (optionen.problemwerteMarkieren && zellen[k].unter_Grenzdicke)
             m_druck.schattieren(c[spalte - 1], oben, c[spalte], unten,
-                          problemfarbe(zellen[k], optionen.schattierung));
+                                problemfarbe(zellen[k], optionen.schattierung));
     }
     m_text.draw(mitte(1), y, stationstext(index, ersteZeile));
     m_text.draw(c.interpolate(1, 1, 75), y, z.LfdNrText);
@@ -157,7 +157,7 @@ void AuswertungDruck::zwischensumme(int b, int bis) {
         const Spaltenwerte& w = m_auswertung.zusammenfassungBerichtsspalte(k).werte;
         if (optionen.problemwerteMarkieren && readBack(w.Grenzdicke_Einzel) < mittel)
             m_druck.schattieren(c[spalte - 1], l[b + 1], c[spalte], g.yBottom,
-                          gruenSchattierung(optionen.schattierung));
+                                gruenSchattierung(optionen.schattierung));
         m_text.draw(mitte(spalte), l[b] - e(), m_text.localeText(formatFixed(s.summe[k], 2)));
         m_text.draw(mitte(spalte), l[b + 1] - e(), m_text.localeText(formatFixed(mittel, 2)));
     }
@@ -190,7 +190,8 @@ void AuswertungDruck::summenblock(int a0) {
         if (w.Summe.empty())
             continue;
         if (optionen.problemwerteMarkieren && readBack(w.Grenzdicke_Einzel) < readBack(w.Istdicke))
-            m_druck.schattieren(c[k - 1], l[a0 + 2], c[k], l[a0 + 3], gruenSchattierung(optionen.schattierung));
+            m_druck.schattieren(c[k - 1], l[a0 + 2], c[k], l[a0 + 3],
+                                gruenSchattierung(optionen.schattierung));
         const std::string* werte[5] = {&w.Summe, &w.Istdicke, &w.Abrechnungsdicke, &w.Faktor_Abrechnung,
                                        &w.Grenzdicke_Abrechnung};
         for (int i = 0; i < 5; ++i)
@@ -239,7 +240,8 @@ void AuswertungDruck::unterschriften(int a0) {
 
     m_text.setBold(false);
     m_text.setAlign(Align::Centre);
-    const std::string ortDatum = m_auswertung.kopf().Auswertungsort + ", den " + m_auswertung.kopf().Auswertungsdatum;
+    const std::string ortDatum =
+        m_auswertung.kopf().Auswertungsort + ", den " + m_auswertung.kopf().Auswertungsdatum;
     m_text.draw(c[4] + m_druck.columnWidth() / 2, l[a0 + 8] - lh / 2, ortDatum);
 
     m_druck.unterschriftslinien(m_text.extent(ortDatum).cx);

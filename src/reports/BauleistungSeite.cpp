@@ -37,7 +37,8 @@ class BauleistungSeite {
 public:
     BauleistungSeite(reports::Canvas& canvas, const BauleistungDaten& daten, const reports::Rect& bereich,
                      char dezimaltrenner)
-        : m_text(canvas, dezimaltrenner), m_daten(daten), m_bauleistung(daten.kopf.bauleistung), m_bereich(bereich) {}
+        : m_text(canvas, dezimaltrenner), m_daten(daten), m_bauleistung(daten.kopf.bauleistung),
+          m_bereich(bereich) {}
 
     void zeichnen();
 
@@ -135,15 +136,20 @@ void BauleistungSeite::schichten() {
         const std::string& oz;
     };
     const Schicht schichten[] = {
-        {m_bauleistung.Deckschicht_ID, "Deckschicht:", std::string(deckschichten.name(m_bauleistung.Deckschicht_ID)),
+        {m_bauleistung.Deckschicht_ID,
+         "Deckschicht:", std::string(deckschichten.name(m_bauleistung.Deckschicht_ID)),
          m_bauleistung.Soll_Deckschicht, m_bauleistung.OZ1},
-        {m_bauleistung.Binderschicht_ID, "Binderschicht:", std::string(binderschichten.name(m_bauleistung.Binderschicht_ID)),
+        {m_bauleistung.Binderschicht_ID,
+         "Binderschicht:", std::string(binderschichten.name(m_bauleistung.Binderschicht_ID)),
          m_bauleistung.Soll_Abi1, m_bauleistung.OZ2},
-        {m_bauleistung.Tragschicht2_ID, "Tragschicht 2:", std::string(tragschichten.name(m_bauleistung.Tragschicht2_ID)),
+        {m_bauleistung.Tragschicht2_ID,
+         "Tragschicht 2:", std::string(tragschichten.name(m_bauleistung.Tragschicht2_ID)),
          m_bauleistung.Soll_Tragschicht2, m_bauleistung.OZ3},
-        {m_bauleistung.Tragschicht_ID, "Tragschicht 1:", std::string(tragschichten.name(m_bauleistung.Tragschicht_ID)),
+        {m_bauleistung.Tragschicht_ID,
+         "Tragschicht 1:", std::string(tragschichten.name(m_bauleistung.Tragschicht_ID)),
          m_bauleistung.Soll_Tragschicht, m_bauleistung.OZ4},
-        {m_bauleistung.Fundschicht_ID, "Fundationsschicht:", std::string(fundschichtName(m_bauleistung.Fundschicht_ID)),
+        {m_bauleistung.Fundschicht_ID,
+         "Fundationsschicht:", std::string(fundschichtName(m_bauleistung.Fundschicht_ID)),
          m_bauleistung.Soll_Fundschicht, m_bauleistung.OZ5},
     };
     m_text.setBold(false);

@@ -1,4 +1,5 @@
 #include "store/CDb.h"
+
 #include "store/CDbTemplates.h"
 
 #include <ctime>
@@ -43,7 +44,8 @@ bool CDb::readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet) 
 }
 
 bool CDb::removeSheetsOf(int32_t bauleistungId) {
-    if (Status status = m_aufmassblatt.deleteWhere(ListQuery::where("Bauleistung_ID", bauleistungId)); !status)
+    if (Status status = m_aufmassblatt.deleteWhere(ListQuery::where("Bauleistung_ID", bauleistungId));
+        !status)
         return fail(status);
     return true;
 }
@@ -77,14 +79,18 @@ bool CDb::writeStandard(const CStandard& standard) {
 int CDb::findOrAdd(const CAuftraggeber& entry) {
     return findOrAddIn(
         m_ag, entry,
-        [](const CAuftraggeber& a, const CAuftraggeber& b) { return a.AG1 == b.AG1 && a.AG2 == b.AG2 && a.AG3 == b.AG3; },
+        [](const CAuftraggeber& a, const CAuftraggeber& b) {
+            return a.AG1 == b.AG1 && a.AG2 == b.AG2 && a.AG3 == b.AG3;
+        },
         &CAuftraggeber::Auftraggeber_ID);
 }
 
 int CDb::findOrAdd(const CAuftragnehmer& entry) {
     return findOrAddIn(
         m_an, entry,
-        [](const CAuftragnehmer& a, const CAuftragnehmer& b) { return a.AN1 == b.AN1 && a.AN2 == b.AN2 && a.AN3 == b.AN3; },
+        [](const CAuftragnehmer& a, const CAuftragnehmer& b) {
+            return a.AN1 == b.AN1 && a.AN2 == b.AN2 && a.AN3 == b.AN3;
+        },
         &CAuftragnehmer::Auftragnehmer_ID);
 }
 
@@ -103,13 +109,15 @@ int CDb::findOrAdd(const CGeraetetyp& entry) {
     return findOrAddIn(
         m_geraetetyp, entry,
         [](const CGeraetetyp& a, const CGeraetetyp& b) {
-            return a.Geraetetyp == b.Geraetetyp && a.Geraetename == b.Geraetename && a.Lastcalib == b.Lastcalib;
+            return a.Geraetetyp == b.Geraetetyp && a.Geraetename == b.Geraetename &&
+                   a.Lastcalib == b.Lastcalib;
         },
         &CGeraetetyp::Geraetetyp_ID, added);
 }
 
 int CDb::findOrAdd(const CLZA& entry) {
-    return findOrAddIn(m_lza, entry, [](const CLZA& a, const CLZA& b) { return a.LZA == b.LZA; }, &CLZA::LZA_ID);
+    return findOrAddIn(
+        m_lza, entry, [](const CLZA& a, const CLZA& b) { return a.LZA == b.LZA; }, &CLZA::LZA_ID);
 }
 
 int CDb::findOrAdd(const CMessmethode& entry) {
@@ -120,18 +128,21 @@ int CDb::findOrAdd(const CMessmethode& entry) {
 }
 
 int CDb::findOrAdd(const COrt& entry) {
-    return findOrAddIn(m_ort, entry, [](const COrt& a, const COrt& b) { return a.Ort == b.Ort; }, &COrt::Ort_ID);
+    return findOrAddIn(
+        m_ort, entry, [](const COrt& a, const COrt& b) { return a.Ort == b.Ort; }, &COrt::Ort_ID);
 }
 
 int CDb::findOrAdd(const CQSNr& entry) {
-    return findOrAddIn(m_qsnr, entry, [](const CQSNr& a, const CQSNr& b) { return a.QSNr == b.QSNr; },
-                       &CQSNr::QSNr_ID);
+    return findOrAddIn(
+        m_qsnr, entry, [](const CQSNr& a, const CQSNr& b) { return a.QSNr == b.QSNr; }, &CQSNr::QSNr_ID);
 }
 
 int CDb::findOrAdd(const CTPDData& entry) {
     return findOrAddIn(
         m_tpd, entry,
-        [](const CTPDData& a, const CTPDData& b) { return a.Vorschrift == b.Vorschrift && a.Fassung == b.Fassung; },
+        [](const CTPDData& a, const CTPDData& b) {
+            return a.Vorschrift == b.Vorschrift && a.Fassung == b.Fassung;
+        },
         &CTPDData::TPD_ID);
 }
 
@@ -159,7 +170,9 @@ int CDb::findOrAdd(const CZTVAData& entry) {
 int CDb::findOrAddTeilleistung(int which, const std::string& text) {
     CTeilleistung entry;
     entry.Teilleistung = text;
-    auto equal = [](const CTeilleistung& a, const CTeilleistung& b) { return a.Teilleistung == b.Teilleistung; };
+    auto equal = [](const CTeilleistung& a, const CTeilleistung& b) {
+        return a.Teilleistung == b.Teilleistung;
+    };
     switch (which) {
     case 1:
         return findOrAddIn(m_tl1, entry, equal, &CTeilleistung::Teilleistung_ID);

@@ -3,8 +3,8 @@
 #include "core/messenger/Messenger.h"
 #include "core/model/BLObjektList.h"
 #include "core/model/MesspunktList.h"
-#include "store/ReferenceTables.h"
 #include "store/BauleistungTables.h"
+#include "store/ReferenceTables.h"
 
 #include <cstdint>
 #include <functional>
@@ -135,18 +135,21 @@ private:
 // The records that have a table of their own. The template members above are compiled once for
 // each of them in CDbInstances.cpp instead of in every file that reads or writes a record: they
 // pull in the whole statement and cursor machinery of the store.
-#define TESSARIN_CDB_RECORDS(X)                                                                               \
-    X(CBaumassnahme) X(CBauleistung) X(CAufmassblatt) X(CMessung) X(CMesspunkt) X(CBLObjekt) X(CAbrBereich)  \
-    X(CAbzugsberechnung) X(CStandard) X(CAuftraggeber) X(CAuftragnehmer) X(CGegenpol) X(CGeraetetyp) X(CLZA) \
-    X(CMessmethode) X(COrt) X(CQSNr) X(CWaehrung) X(CTPDData) X(CZTVTData) X(CZTVAData) X(CVersion)
+// clang-format off
+#define TESSARIN_CDB_RECORDS(X)                                                                       \
+    X(CBaumassnahme) X(CBauleistung) X(CAufmassblatt) X(CMessung) X(CMesspunkt) X(CBLObjekt)          \
+    X(CAbrBereich) X(CAbzugsberechnung) X(CStandard) X(CAuftraggeber) X(CAuftragnehmer) X(CGegenpol)  \
+    X(CGeraetetyp) X(CLZA) X(CMessmethode) X(COrt) X(CQSNr) X(CWaehrung) X(CTPDData) X(CZTVTData)      \
+    X(CZTVAData) X(CVersion)
+// clang-format on
 // Projects, work items, sheets and billing areas are given identifiers by the store.
 #define TESSARIN_CDB_RECORDS_WITH_ID(X) X(CBaumassnahme) X(CBauleistung) X(CAufmassblatt) X(CAbrBereich)
 
-#define TESSARIN_CDB_MEMBERS(Rec, prefix)                                                                     \
-    prefix template bool CDb::read<Rec>(Rec&);                                                                 \
-    prefix template bool CDb::add<Rec>(Rec&);                                                                  \
-    prefix template bool CDb::update<Rec>(Rec&);                                                               \
-    prefix template bool CDb::remove<Rec>(const Rec&);                                                         \
+#define TESSARIN_CDB_MEMBERS(Rec, prefix)                                                                    \
+    prefix template bool CDb::read<Rec>(Rec&);                                                               \
+    prefix template bool CDb::add<Rec>(Rec&);                                                                \
+    prefix template bool CDb::update<Rec>(Rec&);                                                             \
+    prefix template bool CDb::remove<Rec>(const Rec&);                                                       \
     prefix template bool CDb::list<Rec>(const store::ListQuery&, std::vector<Rec>&);
 #define TESSARIN_CDB_EXTERN(Rec) TESSARIN_CDB_MEMBERS(Rec, extern)
 #define TESSARIN_CDB_EXTERN_WITH_ID(Rec) extern template bool CDb::addWithFreeId<Rec>(Rec&);

@@ -9,18 +9,27 @@ namespace tessarin {
 
 namespace cdb_detail {
 
-template <class Rec> constexpr bool kAssignsId =
-    std::is_same_v<Rec, CBaumassnahme> || std::is_same_v<Rec, CBauleistung> ||
-    std::is_same_v<Rec, CAufmassblatt> || std::is_same_v<Rec, CAbrBereich>;
+template <class Rec>
+constexpr bool kAssignsId = std::is_same_v<Rec, CBaumassnahme> || std::is_same_v<Rec, CBauleistung> ||
+                            std::is_same_v<Rec, CAufmassblatt> || std::is_same_v<Rec, CAbrBereich>;
 
-inline int32_t& assignedId(CBaumassnahme& r) { return r.Baumassnahme_ID; }
-inline int32_t& assignedId(CBauleistung& r) { return r.Bauleistung_ID; }
-inline int32_t& assignedId(CAufmassblatt& r) { return r.Aufmassblatt_ID; }
-inline int16_t& assignedId(CAbrBereich& r) { return r.AbrBer_ID; }
+inline int32_t& assignedId(CBaumassnahme& r) {
+    return r.Baumassnahme_ID;
+}
+inline int32_t& assignedId(CBauleistung& r) {
+    return r.Bauleistung_ID;
+}
+inline int32_t& assignedId(CAufmassblatt& r) {
+    return r.Aufmassblatt_ID;
+}
+inline int16_t& assignedId(CAbrBereich& r) {
+    return r.AbrBer_ID;
+}
 
 // Projects, work items and billing areas carry a change time that a writing update renews.
-template <class Rec> constexpr bool kStampsChange =
-    std::is_same_v<Rec, CBaumassnahme> || std::is_same_v<Rec, CBauleistung> || std::is_same_v<Rec, CAbrBereich>;
+template <class Rec>
+constexpr bool kStampsChange = std::is_same_v<Rec, CBaumassnahme> || std::is_same_v<Rec, CBauleistung> ||
+                               std::is_same_v<Rec, CAbrBereich>;
 
 } // namespace cdb_detail
 

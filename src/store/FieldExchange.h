@@ -33,13 +33,27 @@ struct DateValue {
 };
 
 template <class T> constexpr FieldType fieldTypeOf();
-template <> constexpr FieldType fieldTypeOf<int32_t>() { return FieldType::Long; }
-template <> constexpr FieldType fieldTypeOf<int16_t>() { return FieldType::Integer; }
-template <> constexpr FieldType fieldTypeOf<uint8_t>() { return FieldType::Byte; }
-template <> constexpr FieldType fieldTypeOf<float>() { return FieldType::Single; }
-template <> constexpr FieldType fieldTypeOf<double>() { return FieldType::Double; }
-template <> constexpr FieldType fieldTypeOf<bool>() { return FieldType::Boolean; }
-template <> constexpr FieldType fieldTypeOf<std::string>() { return FieldType::Text; }
+template <> constexpr FieldType fieldTypeOf<int32_t>() {
+    return FieldType::Long;
+}
+template <> constexpr FieldType fieldTypeOf<int16_t>() {
+    return FieldType::Integer;
+}
+template <> constexpr FieldType fieldTypeOf<uint8_t>() {
+    return FieldType::Byte;
+}
+template <> constexpr FieldType fieldTypeOf<float>() {
+    return FieldType::Single;
+}
+template <> constexpr FieldType fieldTypeOf<double>() {
+    return FieldType::Double;
+}
+template <> constexpr FieldType fieldTypeOf<bool>() {
+    return FieldType::Boolean;
+}
+template <> constexpr FieldType fieldTypeOf<std::string>() {
+    return FieldType::Text;
+}
 
 // Each record class lists its fields once, in binding order, through a function
 // `exchange(fx, record)`; these visitors turn that list into a schema, statement parameters

@@ -31,7 +31,8 @@ public:
             DescribeFields describe;
             Rec record{};
             Derived::exchange(describe, record);
-            return TableDef{Derived::kTable, std::move(describe.fields),
+            return TableDef{Derived::kTable,
+                            std::move(describe.fields),
                             {Derived::kPrimaryKey.begin(), Derived::kPrimaryKey.end()},
                             {Derived::kSecondaryKey.begin(), Derived::kSecondaryKey.end()}};
         }();
@@ -42,8 +43,10 @@ public:
 
     Status insert(const Rec& record) {
         Status prepared;
-        Statement* stp = statement(m_insert, "INSERT INTO " + quoted(Derived::kTable) + " (" +
-                                                tableDef().columnList() + ") VALUES (" + placeholders() + ")", prepared);
+        Statement* stp = statement(m_insert,
+                                   "INSERT INTO " + quoted(Derived::kTable) + " (" + tableDef().columnList() +
+                                       ") VALUES (" + placeholders() + ")",
+                                   prepared);
         if (!stp)
             return prepared;
         Statement& st = *stp;
@@ -96,7 +99,8 @@ public:
     Status deleteByKey(const Rec& key, bool& found) {
         const auto& keys = tableDef().primaryKey;
         Status prepared;
-        Statement* stp = statement(m_delete, "DELETE FROM " + quoted(Derived::kTable) + " WHERE " + keyCondition(keys), prepared);
+        Statement* stp = statement(
+            m_delete, "DELETE FROM " + quoted(Derived::kTable) + " WHERE " + keyCondition(keys), prepared);
         if (!stp)
             return prepared;
         Statement& st = *stp;
@@ -142,9 +146,8 @@ public:
     // The highest value of a single integer key; `empty` when the table has no row.
     Status maxKey(int64_t& max, bool& empty) {
         Statement st;
-        Status status = m_db.prepare("SELECT max(" + quoted(tableDef().primaryKey.front()) + ") FROM " +
-                                         quoted(Derived::kTable),
-                                     st);
+        Status status = m_db.prepare(
+            "SELECT max(" + quoted(tableDef().primaryKey.front()) + ") FROM " + quoted(Derived::kTable), st);
         if (!status)
             return status;
         st.step(status, "MoveLast");
@@ -158,7 +161,8 @@ public:
         out.clear();
         Statement st;
         const std::string key = quoted(tableDef().primaryKey.front());
-        Status status = m_db.prepare("SELECT " + key + " FROM " + quoted(Derived::kTable) + " ORDER BY " + key, st);
+        Status status =
+            m_db.prepare("SELECT " + key + " FROM " + quoted(Derived::kTable) + " ORDER BY " + key, st);
         if (!status)
             return status;
         while (st.step(status, "MoveNext"))
@@ -267,7 +271,8 @@ public:
         if (m_position < 0 || m_bof || m_eof)
             return StoreError{-1, "Delete", "Kein aktueller Datensatz"};
         Status prepared;
-        Statement* stp = statement(m_deleteCurrent, "DELETE FROM " + quoted(Derived::kTable) + " WHERE rowid = ?", prepared);
+        Statement* stp = statement(m_deleteCurrent,
+                                   "DELETE FROM " + quoted(Derived::kTable) + " WHERE rowid = ?", prepared);
         if (!stp)
             return prepared;
         Statement& st = *stp;
@@ -322,8 +327,9 @@ private:
                   Rec& out, bool& found) {
         found = false;
         Status prepared;
-        Statement* stp = statement(slot, "SELECT rowid, " + tableDef().columnList() + " FROM " +
-                                             quoted(Derived::kTable) + " WHERE " + keyCondition(keys),
+        Statement* stp = statement(slot,
+                                   "SELECT rowid, " + tableDef().columnList() + " FROM " +
+                                       quoted(Derived::kTable) + " WHERE " + keyCondition(keys),
                                    prepared);
         if (!stp)
             return prepared;
@@ -354,13 +360,15 @@ private:
 
     static void bindQuery(const ListQuery& query, Statement& st, int first) {
         for (size_t i = 0; i < query.filter.size(); ++i)
-            std::visit([&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    st.bind(first + static_cast<int>(i), std::string_view(value));
-                else
-                    st.bind(first + static_cast<int>(i), value);
-            }, query.filter[i].value);
+            std::visit(
+                [&](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::string>)
+                        st.bind(first + static_cast<int>(i), std::string_view(value));
+                    else
+                        st.bind(first + static_cast<int>(i), value);
+                },
+                query.filter[i].value);
     }
 
     Status prepareQuery(const ListQuery& query, const std::string& columns, Statement& st) {
@@ -370,7 +378,8 @@ private:
         for (size_t i = 0; i < query.sort.size(); ++i) {
             if (!tableDef().hasField(query.sort[i].field))
                 return StoreError{-1, "Sort", "Unbekanntes Feld " + std::string(query.sort[i].field)};
-            sql += (i ? ", " : " ORDER BY ") + quoted(query.sort[i].field) + (query.sort[i].descending ? " DESC" : "");
+            sql += (i ? ", " : " ORDER BY ") + quoted(query.sort[i].field) +
+                   (query.sort[i].descending ? " DESC" : "");
         }
         if (query.sort.empty())
             sql += " ORDER BY rowid"; // store order: the order rows were added in
@@ -392,8 +401,10 @@ private:
 
     Status loadCurrent() {
         Status prepared;
-        Statement* stp = statement(m_selectRowid, "SELECT " + tableDef().columnList() + " FROM " +
-                                                     quoted(Derived::kTable) + " WHERE rowid = ?", prepared);
+        Statement* stp = statement(m_selectRowid,
+                                   "SELECT " + tableDef().columnList() + " FROM " + quoted(Derived::kTable) +
+                                       " WHERE rowid = ?",
+                                   prepared);
         if (!stp)
             return prepared;
         Statement& st = *stp;

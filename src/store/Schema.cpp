@@ -1,20 +1,24 @@
 #include "store/Schema.h"
 
-#include "store/ReferenceTables.h"
 #include "store/BauleistungTables.h"
+#include "store/ReferenceTables.h"
 
 namespace tessarin::store {
 
 const std::vector<const TableDef*>& allTables() {
     static const std::vector<const TableDef*> tables{
-        &CTable_Baumassnahme::tableDef(), &CTable_Bauleistung::tableDef(), &CTable_Aufmassblatt::tableDef(),
-        &CTable_Messung::tableDef(),      &CTable_Messpunkt::tableDef(),   &CTable_Objekt::tableDef(),
-        &CTable_AbrBer::tableDef(),       &CTable_Abzugsberechnung::tableDef(), &CTable_Standard::tableDef(),
-        &CTable_AG::tableDef(),           &CTable_AN::tableDef(),          &CTable_Gegenpol::tableDef(),
-        &CTable_Geraetetyp::tableDef(),   &CTable_LZA::tableDef(),         &CTable_Messmethode::tableDef(),
-        &CTable_Ort::tableDef(),          &CTable_QSNr::tableDef(),        &CTable_TL1::tableDef(),
-        &CTable_TL2::tableDef(),          &CTable_TL3::tableDef(),         &CTable_Waehrung::tableDef(),
-        &CTable_TPD::tableDef(),          &CTable_ZTVT::tableDef(),        &CTable_ZTVA::tableDef(),
+        &CTable_Baumassnahme::tableDef(), &CTable_Bauleistung::tableDef(),
+        &CTable_Aufmassblatt::tableDef(), &CTable_Messung::tableDef(),
+        &CTable_Messpunkt::tableDef(),    &CTable_Objekt::tableDef(),
+        &CTable_AbrBer::tableDef(),       &CTable_Abzugsberechnung::tableDef(),
+        &CTable_Standard::tableDef(),     &CTable_AG::tableDef(),
+        &CTable_AN::tableDef(),           &CTable_Gegenpol::tableDef(),
+        &CTable_Geraetetyp::tableDef(),   &CTable_LZA::tableDef(),
+        &CTable_Messmethode::tableDef(),  &CTable_Ort::tableDef(),
+        &CTable_QSNr::tableDef(),         &CTable_TL1::tableDef(),
+        &CTable_TL2::tableDef(),          &CTable_TL3::tableDef(),
+        &CTable_Waehrung::tableDef(),     &CTable_TPD::tableDef(),
+        &CTable_ZTVT::tableDef(),         &CTable_ZTVA::tableDef(),
         &CTable_Version::tableDef(),
     };
     return tables;

@@ -7,8 +7,8 @@ namespace tessarin::store {
 Status verifySchema(Database& db) {
     for (const TableDef* table : allTables()) {
         Statement statement;
-        if (Status status = db.prepare("SELECT " + table->columnList() + " FROM " + quoted(table->name) + " LIMIT 0",
-                                       statement);
+        if (Status status = db.prepare(
+                "SELECT " + table->columnList() + " FROM " + quoted(table->name) + " LIMIT 0", statement);
             !status)
             return status;
         if (table->primaryKey.empty())
@@ -26,7 +26,8 @@ Status verifySchema(Database& db) {
         if (!status)
             return status;
         if (keyColumns != table->primaryKey.size())
-            return StoreError{1, "SetCurrentIndex", "PrimaryKey fehlt in Tabelle " + std::string(table->name)};
+            return StoreError{1, "SetCurrentIndex",
+                              "PrimaryKey fehlt in Tabelle " + std::string(table->name)};
     }
     return {};
 }

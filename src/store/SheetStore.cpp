@@ -16,25 +16,29 @@ constexpr const char* kNichtBearbeitet = "Das Aufmaßblatt konnte nicht bearbeit
 // The highest point number on the sheets that come before this one: lower sheet numbers, and
 // among equal numbers the older sheet first. Each sheet's maximum is a seek on the row key.
 constexpr const char* kLetzteNummerDavor =
-    "SELECT max((SELECT max(m.\"LfdNr\") FROM \"Messung\" m WHERE m.\"Aufmassblatt_ID\" = a.\"Aufmassblatt_ID\")) "
+    "SELECT max((SELECT max(m.\"LfdNr\") FROM \"Messung\" m WHERE m.\"Aufmassblatt_ID\" = "
+    "a.\"Aufmassblatt_ID\")) "
     "FROM \"Aufmassblatt\" a WHERE a.\"Bauleistung_ID\" = ?1 "
     "AND (a.\"LfdNr\" < ?2 OR (a.\"LfdNr\" = ?2 AND a.\"Aufmassblatt_ID\" < ?3))";
 
-constexpr const char* kLetzteEigeneNummer = "SELECT max(\"LfdNr\") FROM \"Messung\" WHERE \"Aufmassblatt_ID\" = ?1";
+constexpr const char* kLetzteEigeneNummer =
+    "SELECT max(\"LfdNr\") FROM \"Messung\" WHERE \"Aufmassblatt_ID\" = ?1";
 
 // Moving numbers up by d in one statement would collide with the keys of the rows still to
 // move, so the rows first go to the negative numbers -(n + d), which nothing uses, and then
 // back to n + d. Two statements per table, however many points follow.
-constexpr const char* kPunkteWeg =
-    "UPDATE \"Messpunkt\" SET \"LfdNr\" = -(\"LfdNr\" + ?1) WHERE \"Bauleistung_ID\" = ?2 AND \"LfdNr\" >= ?3";
-constexpr const char* kPunkteZurueck =
-    "UPDATE \"Messpunkt\" SET \"LfdNr\" = -\"LfdNr\" WHERE \"Bauleistung_ID\" = ?2 AND \"LfdNr\" <= -(?3 + ?1)";
+constexpr const char* kPunkteWeg = "UPDATE \"Messpunkt\" SET \"LfdNr\" = -(\"LfdNr\" + ?1) WHERE "
+                                   "\"Bauleistung_ID\" = ?2 AND \"LfdNr\" >= ?3";
+constexpr const char* kPunkteZurueck = "UPDATE \"Messpunkt\" SET \"LfdNr\" = -\"LfdNr\" WHERE "
+                                       "\"Bauleistung_ID\" = ?2 AND \"LfdNr\" <= -(?3 + ?1)";
 constexpr const char* kZeilenWeg =
     "UPDATE \"Messung\" SET \"LfdNr\" = -(\"LfdNr\" + ?1) WHERE \"LfdNr\" >= ?3 AND \"Aufmassblatt_ID\" IN "
-    "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?2 AND \"Aufmassblatt_ID\" <> ?4)";
+    "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?2 AND \"Aufmassblatt_ID\" "
+    "<> ?4)";
 constexpr const char* kZeilenZurueck =
     "UPDATE \"Messung\" SET \"LfdNr\" = -\"LfdNr\" WHERE \"LfdNr\" <= -(?3 + ?1) AND \"Aufmassblatt_ID\" IN "
-    "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?2 AND \"Aufmassblatt_ID\" <> ?4)";
+    "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?2 AND \"Aufmassblatt_ID\" "
+    "<> ?4)";
 
 // The sheet's own rows outside its new numbers (fractional numbers included), and the points of
 // the numbers it held before and no longer needs.
@@ -58,9 +62,10 @@ public:
     // Where this sheet's numbers start and how many it holds up to the next sheet's points.
     bool numbersHeld() {
         std::optional<double> davor, eigene;
-        if (!m_sql.query(kLetzteNummerDavor,
-                         {int64_t{m_sheet.Bauleistung_ID}, int64_t{m_sheet.LfdNr}, int64_t{m_sheet.Aufmassblatt_ID}},
-                         davor) ||
+        if (!m_sql.query(
+                kLetzteNummerDavor,
+                {int64_t{m_sheet.Bauleistung_ID}, int64_t{m_sheet.LfdNr}, int64_t{m_sheet.Aufmassblatt_ID}},
+                davor) ||
             !m_sql.query(kLetzteEigeneNummer, {int64_t{m_sheet.Aufmassblatt_ID}}, eigene))
             return false;
         m_erste = davor ? static_cast<int64_t>(std::floor(*davor)) + 1 : 1;
@@ -103,7 +108,8 @@ public:
         if (!m_sql.run(kEigeneZeilenLoeschen, {int64_t{m_sheet.Aufmassblatt_ID}, m_erste, ende}, "Delete"))
             return false;
         int geloescht = m_db.database().changes();
-        if (!m_sql.run(kFreiePunkteLoeschen, {int64_t{m_sheet.Bauleistung_ID}, m_erste, ende, m_grenze}, "Delete"))
+        if (!m_sql.run(kFreiePunkteLoeschen, {int64_t{m_sheet.Bauleistung_ID}, m_erste, ende, m_grenze},
+                       "Delete"))
             return false;
         geloescht += m_db.database().changes();
         m_gespeichert = m_gespeichert || geloescht > 0;
@@ -194,8 +200,9 @@ std::optional<SavedSheet> saveSheet(CDb& db, CAufmassblatt& sheet, std::span<con
     }
     db.setChanged(true);
     sheet = working;
-    return SavedSheet{saver.ersteNummer(), count,
-                      sheetPageCount(count, objects.countStartingIn(working.Station_Anfang, working.Station_Ende))};
+    return SavedSheet{
+        saver.ersteNummer(), count,
+        sheetPageCount(count, objects.countStartingIn(working.Station_Anfang, working.Station_Ende))};
 }
 
 } // namespace tessarin

@@ -11,7 +11,9 @@
 
 namespace tessarin::store {
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 Database::Database(Database&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)),
@@ -124,7 +126,8 @@ Status Database::writeCopyTo(const std::string& path) {
     if (!sqlite3_get_autocommit(m_db))
         return StoreError{SQLITE_MISUSE, "Copy", "Eine Transaktion ist noch offen"};
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
         return StoreError{SQLITE_MISUSE, "Copy", "Die Datenbankdatei ist nicht erreichbar"};
     sqlite3_int64 size = 0;
     if (int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
@@ -154,9 +157,13 @@ Status Database::writeCopyTo(const std::string& path) {
     return {};
 }
 
-int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(m_db); }
+int64_t Database::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-int Database::changes() const { return sqlite3_changes(m_db); }
+int Database::changes() const {
+    return sqlite3_changes(m_db);
+}
 
 Statement::~Statement() {
     if (m_stmt)
@@ -176,9 +183,15 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-void Statement::bindNull(int index) { sqlite3_bind_null(m_stmt, index); }
-void Statement::bind(int index, int64_t value) { sqlite3_bind_int64(m_stmt, index, value); }
-void Statement::bind(int index, double value) { sqlite3_bind_double(m_stmt, index, value); }
+void Statement::bindNull(int index) {
+    sqlite3_bind_null(m_stmt, index);
+}
+void Statement::bind(int index, int64_t value) {
+    sqlite3_bind_int64(m_stmt, index, value);
+}
+void Statement::bind(int index, double value) {
+    sqlite3_bind_double(m_stmt, index, value);
+}
 void Statement::bind(int index, std::string_view value) {
     sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
@@ -205,9 +218,15 @@ Status Statement::run(std::string_view source) {
     return status;
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
-int64_t Statement::columnInt(int column) const { return sqlite3_column_int64(m_stmt, column); }
-double Statement::columnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+int64_t Statement::columnInt(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+double Statement::columnDouble(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 std::string Statement::columnText(int column) const {
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     return text ? std::string(reinterpret_cast<const char*>(text),
@@ -237,7 +256,8 @@ Transaction::~Transaction() {
 
 Status Transaction::commit() {
     if (!m_active)
-        return m_status.ok() ? Status(StoreError{SQLITE_MISUSE, "Commit", "Keine offene Transaktion"}) : m_status;
+        return m_status.ok() ? Status(StoreError{SQLITE_MISUSE, "Commit", "Keine offene Transaktion"})
+                             : m_status;
     Status status = m_db.execute(m_db.m_transactionDepth == 1 ? "COMMIT" : "RELEASE nested", "Commit");
     if (status) {
         m_active = false;

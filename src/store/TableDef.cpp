@@ -57,7 +57,9 @@ std::string joinQuoted(const std::vector<std::string_view>& names) {
 
 } // namespace
 
-std::string quoted(std::string_view identifier) { return "\"" + std::string(identifier) + "\""; }
+std::string quoted(std::string_view identifier) {
+    return "\"" + std::string(identifier) + "\"";
+}
 
 std::string columnDefinition(const FieldDef& field) {
     std::string sql = quoted(field.name) + " " + typeName(field);
@@ -99,8 +101,8 @@ std::vector<std::string> TableDef::createStatements() const {
     sql += ")";
     std::vector<std::string> statements{sql};
     if (!secondaryKey.empty())
-        statements.push_back("CREATE INDEX \"SecondaryKey\" ON " + quoted(name) + " (" + joinQuoted(secondaryKey) +
-                             ")");
+        statements.push_back("CREATE INDEX \"SecondaryKey\" ON " + quoted(name) + " (" +
+                             joinQuoted(secondaryKey) + ")");
     return statements;
 }
 

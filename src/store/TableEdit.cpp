@@ -52,7 +52,8 @@ Status rebuildTable(Database& db, const TableDef& current) {
         rebuilt.fields.push_back(*field);
     }
     if (!allPresent(rebuilt.primaryKey, columns))
-        return StoreError{kSqliteError, "TableDefs", "PrimaryKey fehlt in Tabelle " + std::string(current.name)};
+        return StoreError{kSqliteError, "TableDefs",
+                          "PrimaryKey fehlt in Tabelle " + std::string(current.name)};
     if (!allPresent(rebuilt.secondaryKey, columns))
         rebuilt.secondaryKey.clear();
 

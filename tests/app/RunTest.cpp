@@ -1,5 +1,4 @@
 #include "RunFixture.h"
-
 #include "app/DataDirectory.h"
 #include "store/CDb.h"
 
@@ -40,7 +39,8 @@ TEST_F(ProgramRun, ConfigFileNamesTheDataDirectory) {
 
     writeCfg("db-pfad: /nicht/da/");
     EXPECT_EQ(findDataDirectory(programDir(), messenger), dbDir());
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Fehler bein schreiben im das Verzeichnis: /nicht/da"});
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Fehler bein schreiben im das Verzeichnis: /nicht/da"});
 
     writeCfg("anderes: x\n");
     EXPECT_EQ(configuredDataDirectory(programDir()), std::nullopt);
@@ -111,10 +111,11 @@ TEST_F(ProgramRun, ASecondRunOnTheSameDirectoryIsRefused) {
     TessarinRun second(other, profile);
     EXPECT_EQ(second.start(options()), StartResult::InUse);
     ASSERT_EQ(other.shown().size(), 1u);
-    EXPECT_EQ(other.shown()[0].text, "Auf die Datenbank:\n" + first.masterPath() +
-                                         "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb "
-                                         "nicht geöffnet werden !\nVersuchen Sie es bitte zu einem späteren "
-                                         "Zeitpunkt erneut !\n");
+    EXPECT_EQ(other.shown()[0].text,
+              "Auf die Datenbank:\n" + first.masterPath() +
+                  "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb "
+                  "nicht geöffnet werden !\nVersuchen Sie es bitte zu einem späteren "
+                  "Zeitpunkt erneut !\n");
     EXPECT_TRUE(fs::exists(first.workingCopyPath()));
 }
 
@@ -132,7 +133,8 @@ TEST_F(ProgramRun, OtherVersionsAreRefusedAndNothingIsLost) {
     TessarinRun run(messenger, profile);
     EXPECT_EQ(run.start(options()), StartResult::Failed);
     ASSERT_EQ(messenger.shown().size(), 3u);
-    EXPECT_EQ(messenger.shown()[0].text.rfind("VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm", 0),
+    EXPECT_EQ(messenger.shown()[0].text.rfind(
+                  "VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm", 0),
               0u);
     EXPECT_EQ(messenger.shown()[1].text, "Fehler bei Update!");
     EXPECT_EQ(messenger.shown()[2].text,
@@ -148,7 +150,8 @@ TEST_F(ProgramRun, WrongPasswordFailsWithoutTouchingTheFiles) {
     wrong.password = "falsch";
     EXPECT_EQ(run.start(wrong), StartResult::Failed);
     ASSERT_EQ(messenger.shown().size(), 2u);
-    EXPECT_EQ(messenger.shown()[0].text.rfind("DAO error 26, SOURCE = Open", 0), 0u) << messenger.shown()[0].text;
+    EXPECT_EQ(messenger.shown()[0].text.rfind("DAO error 26, SOURCE = Open", 0), 0u)
+        << messenger.shown()[0].text;
     EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Geheim"}));
     EXPECT_FALSE(fs::exists(dbDir() + "/temp.mdb")); // the copy made for this start goes again
 }

@@ -1,5 +1,4 @@
 #include "RunFixture.h"
-
 #include "dbmaint/UpdateOnOpen.h"
 #include "store/CDb.h"
 
@@ -60,8 +59,9 @@ TEST_F(RunUpdate, NoLeavesTheMasterAsItWasAndTheRunDoesNotStart) {
     TessarinRun run(messenger, profile);
     messenger.answerNext(Question::UpdateDatabase, Answer::No);
     EXPECT_EQ(run.start(options()), StartResult::Failed);
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kUpdateFrage, "Die Datenbank konnte nicht geöffnet werden!\n"
-                                                                         "Die Anwendung wird daher geschlossen!"}));
+    EXPECT_EQ(messenger.texts(),
+              (std::vector<std::string>{kUpdateFrage, "Die Datenbank konnte nicht geöffnet werden!\n"
+                                                      "Die Anwendung wird daher geschlossen!"}));
     EXPECT_EQ(masterVersion(), "3.9");
     EXPECT_FALSE(fs::exists(run.workingCopyPath()));
 }

@@ -4,8 +4,8 @@
 #include "cli/CliOptions.h"
 #include "core/model/EingebauteRegelwerke.h"
 #include "core/model/LayerCodes.h"
-#include "support/ScriptedMessenger.h"
 #include "support/CliFixture.h"
+#include "support/ScriptedMessenger.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +24,6 @@ struct Punkt {
 
 class CliEvaluate : public test::CliFixture {
 protected:
-
     // Two work items with DS 4.0, BS 4.0 and TS1 10.0 on ZTV Asphalt - StB 07 / 13, computed
     // automatically: one whose surface course makes up the binder, one with a surface value below
     // its limit and a deduction record.
@@ -85,7 +84,6 @@ protected:
         ASSERT_TRUE(run.save());
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
-
 
     static void enthaelt(const std::string& json, const std::string& teil) {
         EXPECT_NE(json.find(teil), std::string::npos) << teil << "\nin\n" << json;

@@ -18,9 +18,6 @@ const std::string kSample = std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurc
 
 class CliExchange : public test::CliFixture {
 protected:
-
-
-
 };
 
 } // namespace

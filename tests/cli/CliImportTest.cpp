@@ -1,9 +1,9 @@
 // import-mit, import-d66 and csv on a work item made through the program's run.
 #include "app/TessarinRun.h"
 #include "cli/CliOptions.h"
-#include "support/ScriptedMessenger.h"
 #include "support/CliFixture.h"
 #include "support/FileBytes.h"
+#include "support/ScriptedMessenger.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -18,7 +18,6 @@ namespace {
 
 class CliImport : public test::CliFixture {
 protected:
-
     // A project with one work item (DS and BS, 1.000 to 2.000, "li ; mi ; re").
     void SetUp() override {
         CliFixture::SetUp();
@@ -43,7 +42,6 @@ protected:
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
-
     std::string write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir.file(name), std::ios::binary) << bytes;
         return dir.file(name);
@@ -56,7 +54,8 @@ protected:
 
 TEST_F(CliImport, ImportMitMakesASheetPerPlace) {
     const std::string file = write("messung.mit", "1;d;t;Nord:1 km100 m;40;;D;L;0\r\n"
-                                                  "2;d;t;S\xFC" "d:0 km900 m;45;;D;R;0\r\n");
+                                                  "2;d;t;S\xFC"
+                                                  "d:0 km900 m;45;;D;R;0\r\n");
     Result one = cli({"--json", "import-mit", workItemId, file, "--place", "Nord"});
     ASSERT_EQ(one.code, kExitDone) << one.err;
     EXPECT_EQ(one.out, "{\"sheets\": [0], \"station_range_changed\": false}\n");
@@ -64,7 +63,8 @@ TEST_F(CliImport, ImportMitMakesASheetPerPlace) {
     ASSERT_EQ(all.code, kExitDone) << all.err;
     EXPECT_EQ(all.out, "{\"sheets\": [1, 2], \"station_range_changed\": true}\n");
     EXPECT_EQ(all.err, "Hinweis: Die Stationierung der Bauleistung wurde auf 0,900 - 2,000 angepasst\n");
-    EXPECT_NE(cli({"--json", "list"}).out.find("{\"id\": 2, \"lfdnr\": 3, \"station_from\": 0.900"), std::string::npos);
+    EXPECT_NE(cli({"--json", "list"}).out.find("{\"id\": 2, \"lfdnr\": 3, \"station_from\": 0.900"),
+              std::string::npos);
 
     Result unknownPlace = cli({"import-mit", workItemId, file, "--place", "West"});
     EXPECT_EQ(unknownPlace.code, kExitFailed);
@@ -91,7 +91,8 @@ TEST_F(CliImport, ImportD66TakesTheLevelCodes) {
 }
 
 TEST_F(CliImport, CsvWritesTheTableAndAsksBeforeReplacing) {
-    ASSERT_EQ(cli({"import-mit", workItemId, write("m.mit", "1;d;t;A:1 km500 m;42;;D;M;0\r\n")}).code, kExitDone);
+    ASSERT_EQ(cli({"import-mit", workItemId, write("m.mit", "1;d;t;A:1 km500 m;42;;D;M;0\r\n")}).code,
+              kExitDone);
     const std::string target = dir.file("auswertung.csv");
     Result written = cli({"--json", "csv", workItemId, target});
     ASSERT_EQ(written.code, kExitDone) << written.err;
@@ -101,7 +102,8 @@ TEST_F(CliImport, CsvWritesTheTableAndAsksBeforeReplacing) {
 
     Result refused = cli({"csv", workItemId, target});
     EXPECT_EQ(refused.code, kExitFailed);
-    EXPECT_EQ(refused.err, "Frage: Die Datei existiert bereits. Soll sie überschrieben werden? (Antwort: Nein)\n");
+    EXPECT_EQ(refused.err,
+              "Frage: Die Datei existiert bereits. Soll sie überschrieben werden? (Antwort: Nein)\n");
     EXPECT_EQ(cli({"csv", workItemId, target, "--force"}).code, kExitDone);
     Result noArea = cli({"csv", workItemId, target, "--force", "--billing-area", "4"});
     EXPECT_EQ(noArea.code, kExitFailed);

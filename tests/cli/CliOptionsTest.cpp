@@ -1,5 +1,6 @@
-#include "cli/CliApp.h"
 #include "cli/CliOptions.h"
+
+#include "cli/CliApp.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,7 +17,8 @@ TEST(CliOptions, GlobalOptionsPrecedeTheCommand) {
 }
 
 TEST(CliOptions, UsageErrorsExitWithTwo) {
-    for (auto argv : std::vector<std::vector<std::string>>{{}, {"--data-dir"}, {"--bogus", "list"}, {"nosuch"}}) {
+    for (auto argv :
+         std::vector<std::vector<std::string>>{{}, {"--data-dir"}, {"--bogus", "list"}, {"nosuch"}}) {
         std::ostringstream out, err;
         EXPECT_EQ(runCli(argv, out, err), kExitUsage);
         EXPECT_EQ(err.str().rfind("Fehler: ", 0), 0u) << err.str();
@@ -32,8 +34,8 @@ TEST(CliOptions, HelpGoesToStdoutAndSucceeds) {
 }
 
 TEST(CliOptions, CommandArgumentsKeepPositionsValuesAndSwitches) {
-    const CommandArguments a =
-        parseCommandArguments({"7", "--billing-area", "3", "datei.csv", "--force"}, {"--billing-area"}, {"--force"});
+    const CommandArguments a = parseCommandArguments({"7", "--billing-area", "3", "datei.csv", "--force"},
+                                                     {"--billing-area"}, {"--force"});
     EXPECT_EQ(a.error, "");
     EXPECT_EQ(a.positional, (std::vector<std::string>{"7", "datei.csv"}));
     EXPECT_EQ(a.value("--billing-area"), "3");

@@ -1,7 +1,7 @@
-#include "cli/CliOptions.h"
 #include "app/TessarinRun.h"
-#include "support/ScriptedMessenger.h"
+#include "cli/CliOptions.h"
 #include "support/CliFixture.h"
+#include "support/ScriptedMessenger.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,8 +19,6 @@ namespace {
 
 class CliRun : public test::CliFixture {
 protected:
-
-
 };
 
 } // namespace

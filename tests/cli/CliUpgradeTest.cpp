@@ -1,7 +1,7 @@
 #include "cli/CliOptions.h"
 #include "store/CDb.h"
-#include "support/ScriptedMessenger.h"
 #include "support/CliFixture.h"
+#include "support/ScriptedMessenger.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -21,8 +21,6 @@ protected:
         setMasterVersion("3.9");
     }
 
-
-
     void setMasterVersion(const char* text) {
         ScriptedMessenger quiet;
         CDb db(quiet);
@@ -32,7 +30,6 @@ protected:
         st.bind(1, std::string_view(text));
         ASSERT_TRUE(st.run("test").ok());
     }
-
 };
 
 } // namespace
@@ -48,7 +45,8 @@ TEST_F(CliUpgrade, OtherCommandsRefuseAnOlderDatabaseUntilItIsUpgraded) {
     Result upgraded = cli({"--json", "upgrade"});
     EXPECT_EQ(upgraded.code, kExitDone) << upgraded.err;
     EXPECT_EQ(upgraded.out, "{\"from\": \"3.9\", \"to\": \"4.0\"}\n");
-    EXPECT_NE(upgraded.err.find("Frage: Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden? (Antwort: Ja)"),
+    EXPECT_NE(upgraded.err.find(
+                  "Frage: Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden? (Antwort: Ja)"),
               std::string::npos)
         << upgraded.err;
 

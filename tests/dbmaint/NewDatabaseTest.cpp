@@ -1,4 +1,5 @@
 #include "dbmaint/NewDatabase.h"
+
 #include "dbmaint/VersionCheck.h"
 #include "store/CDb.h"
 #include "support/ScriptedMessenger.h"
@@ -126,5 +127,6 @@ TEST(VersionCheck, NumbersAndStates) {
     ASSERT_TRUE(db.database().execute("DELETE FROM \"Version\"").ok());
     messenger.clear();
     EXPECT_EQ(checkVersion(db, messenger).state, VersionState::Error);
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Versions-Informationen konnten nicht gelesen werden!"});
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Versions-Informationen konnten nicht gelesen werden!"});
 }

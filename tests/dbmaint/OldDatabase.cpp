@@ -23,8 +23,10 @@ const std::vector<Added>& addedFields() {
         {11, "Abrechnungsbereich", {"Station_Anfang", "Station_Ende"}},
         {12, "TPD", {"eigene_Def"}},
         {14, "Bauleistung", {"Messmethode_ID"}},
-        {14, "Standard",
-         {"Messmethode_ID", "OrtAuswertung_ID", "OrtAufmassblatt_ID", "Aufm_AG", "Aufm_AN", "Ausw_AG", "Ausw_AN"}},
+        {14,
+         "Standard",
+         {"Messmethode_ID", "OrtAuswertung_ID", "OrtAufmassblatt_ID", "Aufm_AG", "Aufm_AN", "Ausw_AG",
+          "Ausw_AN"}},
         {15, "ZTV_Asphalt", {"def_ZTVT_ID"}},
         {17, "Bauleistung", {"Rautiefe"}},
         {18, "Aufmassblatt", {"PruefOK"}},
@@ -33,12 +35,15 @@ const std::vector<Added>& addedFields() {
         {20, "Aufmassblatt", {"Teilleistung1", "Teilleistung2", "Teilleistung3"}},
         {21, "Messung", {"Schicht4", "Schicht5"}},
         {21, "Aufmassblatt", {"MessType1", "MessType2", "MessType3", "MessType4", "MessType5"}},
-        {22, "Bauleistung",
+        {22,
+         "Bauleistung",
          {"Tragschicht2_ID", "Fundschicht_ID", "AD_Tragschicht2", "AD_Fundchicht", "Soll_Tragschicht2",
           "Soll_Fundschicht"}},
         {23, "Bauleistung", {"OZ4", "OZ5"}},
         {23, "Baumassnahme", {"OZ4", "OZ5"}},
-        {23, "Abzugsberechnung", {"AEP_TS2", "Flaeche_TS2", "Teilflaeche_TS2", "Einzel_TS2", "Mittel_TS2", "Anz_TS2"}},
+        {23,
+         "Abzugsberechnung",
+         {"AEP_TS2", "Flaeche_TS2", "Teilflaeche_TS2", "Einzel_TS2", "Mittel_TS2", "Anz_TS2"}},
         {24, "Messpunkt", {"Flaeche_TS2"}},
         {27, "Bauleistung", {"LZA_Typ"}},
         {29, "Bauleistung", {"DeckSchicht48"}},
@@ -54,7 +59,9 @@ const std::vector<Added>& addedFields() {
         {37, "Auftragnehmer", {"AN3"}},
         {37, "Geraetetyp", {"Geraetename", "Lastcalib"}},
         {39, "Geraetetyp", {"Info"}},
-        {39, "Aufmassblatt", {"GeraeteTyp_ID", "Gegenpol1", "Gegenpol2", "Gegenpol3", "Gegenpol4", "Gegenpol5"}},
+        {39,
+         "Aufmassblatt",
+         {"GeraeteTyp_ID", "Gegenpol1", "Gegenpol2", "Gegenpol3", "Gegenpol4", "Gegenpol5"}},
     };
     return added;
 }
@@ -72,8 +79,10 @@ int missingUpTo(std::string_view table, std::string_view field) {
 // The relationships that Access kept between work items and the mix-type lists.
 const char* const kMixConstraints =
     ", CONSTRAINT DeckschichtBauleistung FOREIGN KEY (Deckschicht_ID) REFERENCES Deckschicht (Deckschicht_ID)"
-    ", CONSTRAINT BinderschichtBauleistung FOREIGN KEY (Binderschicht_ID) REFERENCES Binderschicht (Binderschicht_ID)"
-    ", CONSTRAINT TragschichtBauleistung FOREIGN KEY (Tragschicht_ID) REFERENCES Tragschicht (Tragschicht_ID)";
+    ", CONSTRAINT BinderschichtBauleistung FOREIGN KEY (Binderschicht_ID) REFERENCES Binderschicht "
+    "(Binderschicht_ID)"
+    ", CONSTRAINT TragschichtBauleistung FOREIGN KEY (Tragschicht_ID) REFERENCES Tragschicht "
+    "(Tragschicht_ID)";
 
 } // namespace
 
@@ -90,8 +99,8 @@ OldDatabase::OldDatabase(const std::string& path, int version) {
             if (version <= missingUpTo(current->name, field.name))
                 continue;
             bool wasInteger = (current->name == "Bauleistung" && field.name == "Rautiefe" && version <= 25) ||
-                              (current->name == "Messung" && (field.name == "Schicht4" || field.name == "Schicht5") &&
-                               version <= 26);
+                              (current->name == "Messung" &&
+                               (field.name == "Schicht4" || field.name == "Schicht5") && version <= 26);
             if (wasInteger)
                 field.type = store::FieldType::Integer;
             old.fields.push_back(field);
@@ -124,7 +133,8 @@ void OldDatabase::insert(std::string_view table, const Values& values) {
             stored.push_back(value);
         }
     store::Statement statement;
-    ASSERT_TRUE(m_db.prepare("INSERT INTO " + store::quoted(table) + " (" + columns + ") VALUES (" + placeholders + ")",
+    ASSERT_TRUE(m_db.prepare("INSERT INTO " + store::quoted(table) + " (" + columns + ") VALUES (" +
+                                 placeholders + ")",
                              statement)
                     .ok())
         << table;

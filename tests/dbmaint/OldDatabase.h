@@ -47,7 +47,9 @@ struct CollectValues {
     void operator()(std::string_view name, float& value, store::FieldOptions = {}) {
         values.push_back({name, static_cast<double>(value)});
     }
-    void operator()(std::string_view name, double& value, store::FieldOptions = {}) { values.push_back({name, value}); }
+    void operator()(std::string_view name, double& value, store::FieldOptions = {}) {
+        values.push_back({name, value});
+    }
     void operator()(std::string_view name, store::DateValue value, store::FieldOptions = {}) {
         values.push_back({name, value.seconds});
     }

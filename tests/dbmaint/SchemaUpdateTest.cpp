@@ -1,11 +1,10 @@
 #include "UpdateFixture.h"
-
 #include "dbmaint/NewDatabase.h"
 #include "dbmaint/Stammeintraege.h"
+#include "store/BauleistungTables.h"
 #include "store/ProjectTables.h"
 #include "store/ReferenceTables.h"
 #include "store/SchemaCheck.h"
-#include "store/BauleistungTables.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -21,7 +20,9 @@ protected:
     std::string tableSql(const std::string& table) {
         std::string sql;
         store::Statement st;
-        EXPECT_TRUE(db.database().prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", st).ok());
+        EXPECT_TRUE(db.database()
+                        .prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", st)
+                        .ok());
         st.bind(1, std::string_view(table));
         store::Status status;
         if (st.step(status, "test"))
@@ -57,7 +58,8 @@ TEST_F(SchemaUpdate, Version13IsOfferedAnUpdateThatChangesNothing) {
         EXPECT_TRUE(open());
         ASSERT_EQ(messenger.shown().size(), 1u);
         EXPECT_EQ(messenger.shown()[0].question, Question::UpdateDatabase);
-        EXPECT_EQ(messenger.shown()[0].text, "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?");
+        EXPECT_EQ(messenger.shown()[0].text,
+                  "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?");
         EXPECT_TRUE(labels.empty());
         EXPECT_EQ(version().VersNr, "1.3");
         EXPECT_EQ(columnType("Messmethode", "Messmethode"), "");
@@ -128,8 +130,9 @@ TEST_F(SchemaUpdate, ANewDatabaseSetBackTo39ComesBackTo40) {
     EXPECT_TRUE(open());
     // The fields of the last entry exist already: the schema phase ends there, the data
     // phase still runs.
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kUpdateFrage,
-                                                            "Konnte folgende Felder nicht erstellen:Geraetetyp:Info;"}));
+    EXPECT_EQ(
+        messenger.texts(),
+        (std::vector<std::string>{kUpdateFrage, "Konnte folgende Felder nicht erstellen:Geraetetyp:Info;"}));
     EXPECT_EQ(labels, std::vector<std::string>{kLabel40});
     EXPECT_EQ(version().VersNr, "4.0");
     EXPECT_EQ(rows<CGegenpol>(), polesBefore);
@@ -141,16 +144,19 @@ TEST_F(SchemaUpdate, Entry14ReportsAnExistingMeasuringMethodTableAndGoesOn) {
         OldDatabase old(path(), 14);
         for (const std::string& sql : store::CTable_Messmethode::tableDef().createStatements())
             ASSERT_TRUE(old.db().execute(sql).ok());
-        ASSERT_TRUE(old.db().execute("INSERT INTO Messmethode (Messmethode, Messmethode_ID) VALUES ('Eigene', 0)").ok());
+        ASSERT_TRUE(old.db()
+                        .execute("INSERT INTO Messmethode (Messmethode, Messmethode_ID) VALUES ('Eigene', 0)")
+                        .ok());
         CBauleistung workItem;
         workItem.Bauleistung_ID = 0;
         old.add<store::CTable_Bauleistung>(workItem);
     }
     EXPECT_TRUE(open());
     ASSERT_EQ(messenger.shown().size(), 2u);
-    EXPECT_EQ(messenger.shown()[1].text,
-              "Fehler: Kann Tabelle Messmethode nicht erstellen:\n: Error DAO 1: table Messmethode already exists\n"
-              "Src: Prepare");
+    EXPECT_EQ(
+        messenger.shown()[1].text,
+        "Fehler: Kann Tabelle Messmethode nicht erstellen:\n: Error DAO 1: table Messmethode already exists\n"
+        "Src: Prepare");
     EXPECT_EQ(version().VersNr, "4.0");
     EXPECT_EQ(rows<CMessmethode>(ListQuery{}.orderBy("Messmethode_ID")),
               (std::vector<CMessmethode>{{"Eigene", 0},
@@ -222,7 +228,8 @@ TEST_F(SchemaUpdate, Entry22MergesThreeSheetsOfOnePointIntoTheFirst) {
     EXPECT_EQ(sheets[0].Teilleistung1, "AB");
     EXPECT_EQ(sheets[0].Teilleistung2, "Abi1");
     EXPECT_EQ(sheets[0].Teilleistung3, "ATS");
-    EXPECT_EQ(std::vector<int>(sheets[0].MessType, sheets[0].MessType + 5), (std::vector<int>{1, 2, 8, 0, 0}));
+    EXPECT_EQ(std::vector<int>(sheets[0].MessType, sheets[0].MessType + 5),
+              (std::vector<int>{1, 2, 8, 0, 0}));
 
     CBauleistung workItem = rows<CBauleistung>().at(0);
     EXPECT_EQ(workItem.Tragschicht2_ID, 3);
@@ -249,9 +256,10 @@ TEST_F(SchemaUpdate, AFailedRunLeavesTheDatabaseAsItWas) {
     }
     for (int opening = 0; opening < 2; ++opening) {
         EXPECT_TRUE(open());
-        EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kUpdateFrage,
-                                                                "Konnte folgende Felder nicht erstellen:TPD:eigene_Def;",
-                                                                "Update fehlgeschlagen!"}));
+        EXPECT_EQ(
+            messenger.texts(),
+            (std::vector<std::string>{kUpdateFrage, "Konnte folgende Felder nicht erstellen:TPD:eigene_Def;",
+                                      "Update fehlgeschlagen!"}));
         EXPECT_TRUE(labels.empty());
         EXPECT_EQ(version().VersNr, "1.0");
         // The billing-area stations that entry 10 had added are gone again.
@@ -272,9 +280,10 @@ TEST_F(SchemaUpdate, AStoreFailureEndsTheUpdateAndTheOpening) {
     }
     EXPECT_FALSE(open());
     EXPECT_EQ(messenger.texts(),
-              (std::vector<std::string>{kUpdateFrage,
-                                        "DAO error 1, SOURCE = TableDefs, DESCR = Unbekanntes Feld Altlast in Tabelle Messung",
-                                        "Fehler bei Update!"}));
+              (std::vector<std::string>{
+                  kUpdateFrage,
+                  "DAO error 1, SOURCE = TableDefs, DESCR = Unbekanntes Feld Altlast in Tabelle Messung",
+                  "Fehler bei Update!"}));
     EXPECT_EQ(version().VersNr, "2.6");
     EXPECT_EQ(columnType("Messung", "Schicht4"), "SMALLINT");
     EXPECT_EQ(columnType("Messung", "Altlast"), "REAL");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "OldDatabase.h"
-
 #include "dbmaint/UpdateOnOpen.h"
 #include "dbmaint/VersionCheck.h"
 #include "store/CDb.h"

@@ -1,17 +1,16 @@
 // A database of version 1.0 with projects, work items, sheets and rows, brought to 4.0 and
 // compared table by table with what every step leaves.
 #include "UpdateFixture.h"
-
 #include "app/DbAuswertungsQuelle.h"
 #include "core/model/EingebauteRegelwerke.h"
+#include "dbmaint/NewDatabase.h"
 #include "evaluation/CAuswertung.h"
 #include "exchange/EdxExport.h"
 #include "exchange/EdxImport.h"
-#include "dbmaint/NewDatabase.h"
+#include "store/BauleistungTables.h"
 #include "store/ProjectTables.h"
 #include "store/ReferenceTables.h"
 #include "store/SchemaCheck.h"
-#include "store/BauleistungTables.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -75,12 +74,13 @@ CBauleistung workItem(int32_t id, int16_t geraetetyp) {
 }
 
 CBauleistung updated(CBauleistung w) {
-    w.Messmethode_ID = 0;                         // "elektromagnetisch"
-    w.Rautiefe = 0, w.RautiefeOK = false;          // reset, so not checked
+    w.Messmethode_ID = 0;                 // "elektromagnetisch"
+    w.Rautiefe = 0, w.RautiefeOK = false; // reset, so not checked
     w.BlOld = 1;
     w.Tragschicht2_ID = w.Tragschicht_ID, w.AD_Tragschicht2 = w.AD_Tragschicht;
-    w.Soll_Tragschicht2 = w.Soll_Tragschicht;      // the base course becomes TS2
-    w.Tragschicht_ID = 0, w.Soll_Tragschicht = 0, w.Fundschicht_ID = 0, w.AD_Fundchicht = 0, w.Soll_Fundschicht = 0;
+    w.Soll_Tragschicht2 = w.Soll_Tragschicht; // the base course becomes TS2
+    w.Tragschicht_ID = 0, w.Soll_Tragschicht = 0, w.Fundschicht_ID = 0, w.AD_Fundchicht = 0,
+    w.Soll_Fundschicht = 0;
     w.OZ4 = w.OZ5 = "";
     w.LZA_Typ = 0, w.DeckSchicht48 = false, w.SpAuswertung = 0;
     w.BaulosTyp = 0, w.BaulosM2 = 0, w.Flags = 0;
@@ -170,7 +170,8 @@ CAbzugsberechnung deduction() {
     d.Bauleistung_ID = 0;
     d.Teilflaeche_berechnen = true;
     d.AEP_TS = 1, d.AEP_BS = 2, d.AEP_DS = 3;
-    d.Flaeche_GesamtesLos = 1000, d.Flaeche_TS = 900, d.Flaeche_BS = 800, d.Flaeche_DS = 700, d.Flaeche_Decke = 600;
+    d.Flaeche_GesamtesLos = 1000, d.Flaeche_TS = 900, d.Flaeche_BS = 800, d.Flaeche_DS = 700,
+    d.Flaeche_Decke = 600;
     d.Teilflaeche_GesamtesLos = 100, d.Teilflaeche_DeckePlusTS = 50;
     d.Waehrungs_ID = 2;
     d.Einzel_DS = d.Mittel_BS = d.EP_berechnen = true;
@@ -184,8 +185,8 @@ CAbzugsberechnung deduction() {
 
 CStandard defaults() {
     CStandard s;
-    s.AG_ID = 0, s.AN_ID = 0, s.ZTVA_ID = 0, s.ZTVT_ID = 1, s.TPD_ID = 0, s.Gegenpol_ID = 3, s.Geraetetyp_ID = 2,
-    s.QSNr_ID = 0;
+    s.AG_ID = 0, s.AN_ID = 0, s.ZTVA_ID = 0, s.ZTVT_ID = 1, s.TPD_ID = 0, s.Gegenpol_ID = 3,
+    s.Geraetetyp_ID = 2, s.QSNr_ID = 0;
     s.Ausgleich_nur1Schicht = true, s.Grosses_Baulos = true, s.Teilflaeche_berechnen = true;
     s.Waehrungs_ID = 2;
     s.Einzel_BS = s.Mittel_DS = s.EP_berechnen = true;
@@ -223,7 +224,8 @@ std::vector<std::vector<std::string>> evaluatedPoints(CDb& db, int32_t workItemI
     std::vector<std::vector<std::string>> points;
     for (int zeile = 0; zeile < auswertung.zeilen().size(); ++zeile)
         if (!auswertung.zeilen()[zeile].Objektzeile)
-            points.push_back({auswertung.zelle(zeile, kSchichtDS).text, auswertung.zelle(zeile, kSchichtBS).text,
+            points.push_back({auswertung.zelle(zeile, kSchichtDS).text,
+                              auswertung.zelle(zeile, kSchichtBS).text,
                               auswertung.zelle(zeile, kSchichtTS2).text});
     return points;
 }
@@ -282,7 +284,7 @@ protected:
         sheet(3, 1, 1, {4, 1, 2}),  sheet(4, 1, 2, {9, 3, 3}),  sheet(5, 77, 1, {5, 0, 0}),
     };
     const std::vector<CMessung> measurements{
-        row(0, 1, {4.0f, 0, 0}, "Kante"), row(0, 2, {4.1f, 0, 0}, ""),    row(0, 3, {3.9f, 0, 0}, "Naht"),
+        row(0, 1, {4.0f, 0, 0}, "Kante"), row(0, 2, {4.1f, 0, 0}, ""),     row(0, 3, {3.9f, 0, 0}, "Naht"),
         row(1, 1, {0, 8.0f, 0}, "Riss"),  row(1, 3, {0, 7.5f, 0}, "Naht"), row(1, 4, {0, 8.2f, 0}, ""),
         row(2, 1, {0, 0, 20.0f}, ""),     row(3, 1, {4.2f, 12, 22}, ""),   row(3, 2, {-1, 12.1f, 22.5f}, "#"),
         row(4, 3, {0, 8, 18}, ""),
@@ -323,25 +325,27 @@ TEST_F(UpdateFromVersion10, KeepsEveryValueTheStepsDoNotChange) {
 
     // Sheet 2 gave its row and sub-item to sheet 0 and went; sheet 1 kept a row of its own
     // and with it its sub-item and column layer.
-    expectTable<store::CTable_Aufmassblatt>(ListQuery{}.orderBy("Aufmassblatt_ID"),
-                                            std::vector{updated(sheets[0], {"AB", "Abi1", "ATS"}, {1, 2, 8}, 2),
-                                                        updated(sheets[1], {"", "Abi1", ""}, {0, 2, 0}, 2),
-                                                        updated(sheets[3], {"GA", "Abi2", "TDS"}, {1, 3, 11}, 5),
-                                                        updated(sheets[4], {"", "Abi", "Abi1"}, {0, 2, 10}, 5),
-                                                        updated(sheets[5], {"Abi2", "", ""}, {1, 0, 0}, 0)});
-    expectTable<store::CTable_Messung>(ListQuery{}.orderBy("Aufmassblatt_ID").orderBy("LfdNr"),
-                                       std::vector{updated(row(0, 1, {4.0f, 8.0f, 20.0f}, "Kante Riss")),
-                                                   updated(measurements[1]),
-                                                   updated(row(0, 3, {3.9f, 7.5f, 0}, "Naht")),
-                                                   updated(measurements[5]), updated(measurements[7]),
-                                                   updated(measurements[8]), updated(measurements[9])});
+    expectTable<store::CTable_Aufmassblatt>(
+        ListQuery{}.orderBy("Aufmassblatt_ID"),
+        std::vector{updated(sheets[0], {"AB", "Abi1", "ATS"}, {1, 2, 8}, 2),
+                    updated(sheets[1], {"", "Abi1", ""}, {0, 2, 0}, 2),
+                    updated(sheets[3], {"GA", "Abi2", "TDS"}, {1, 3, 11}, 5),
+                    updated(sheets[4], {"", "Abi", "Abi1"}, {0, 2, 10}, 5),
+                    updated(sheets[5], {"Abi2", "", ""}, {1, 0, 0}, 0)});
+    expectTable<store::CTable_Messung>(
+        ListQuery{}.orderBy("Aufmassblatt_ID").orderBy("LfdNr"),
+        std::vector{updated(row(0, 1, {4.0f, 8.0f, 20.0f}, "Kante Riss")), updated(measurements[1]),
+                    updated(row(0, 3, {3.9f, 7.5f, 0}, "Naht")), updated(measurements[5]),
+                    updated(measurements[7]), updated(measurements[8]), updated(measurements[9])});
     std::vector<CMesspunkt> points;
-    for (auto [workItemId, lfdNr] : {std::pair{0, 1.f}, {0, 2.f}, {0, 3.f}, {0, 4.f}, {1, 1.f}, {1, 2.f}, {1, 3.f}}) {
+    for (auto [workItemId, lfdNr] :
+         {std::pair{0, 1.f}, {0, 2.f}, {0, 3.f}, {0, 4.f}, {1, 1.f}, {1, 2.f}, {1, 3.f}}) {
         points.push_back(point(workItemId, lfdNr));
         points.back().Flaeche_TS2 = 0;
     }
     expectTable<store::CTable_Messpunkt>(ListQuery{}.orderBy("Bauleistung_ID").orderBy("LfdNr"), points);
-    expectTable<store::CTable_Objekt>(ListQuery{}, std::vector{CBLObjekt{0, 0.15f, 0.25f, "li", true, 1, "Brücke"}});
+    expectTable<store::CTable_Objekt>(ListQuery{},
+                                      std::vector{CBLObjekt{0, 0.15f, 0.25f, "li", true, 1, "Brücke"}});
     // The stations of the points with the area's first and last number; 0 for a number without point.
     CAbrBereich area0 = billingArea(0, 1, 4), area1 = billingArea(1, 2, 9);
     area0.Station_Anfang = 0.1f, area0.Station_Ende = 0.4f;
@@ -361,7 +365,8 @@ TEST_F(UpdateFromVersion10, KeepsEveryValueTheStepsDoNotChange) {
     s.Waehrungs_ID = 1;
     expectTable<store::CTable_Standard>(ListQuery{}, std::vector{s});
     expectTable<store::CTable_AG>(ListQuery{}, std::vector{CAuftraggeber{0, "Stadt", "Tiefbauamt", ""}});
-    expectTable<store::CTable_AN>(ListQuery{}, std::vector{CAuftragnehmer{0, "Strabag", "Niederlassung", ""}});
+    expectTable<store::CTable_AN>(ListQuery{},
+                                  std::vector{CAuftragnehmer{0, "Strabag", "Niederlassung", ""}});
     expectTable<store::CTable_Geraetetyp>(ListQuery{}, std::vector{CGeraetetyp{"MiniTest", 2, "", "", ""}});
     expectTable<store::CTable_LZA>(ListQuery{}, std::vector{CLZA{0, "li ; mi ; re"}});
     expectTable<store::CTable_QSNr>(ListQuery{}, std::vector{CQSNr{0, "QS-1"}});
@@ -405,14 +410,12 @@ TEST_F(UpdateFromVersion10, KeepsEveryValueTheStepsDoNotChange) {
     CZTVAData oldEdition = oldAsphaltEdition();
     oldEdition.def_ZTVT_ID = 0, oldEdition.AD_KL_DE3 = oldEdition.AD_KL_DE4 = 0;
     expectTable<store::CTable_ZTVA>(ListQuery{}.orderBy("ZTV_Asphalt_ID"),
-                                    std::vector{oldEdition,
-                                                builtIn(1, "ZTV Asphalt - StB 07", 1),
+                                    std::vector{oldEdition, builtIn(1, "ZTV Asphalt - StB 07", 1),
                                                 builtIn(2, "ZTV Asphalt - StB 07 (Asphaltoberbau)", 2),
                                                 builtIn(3, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", 2),
                                                 builtIn(4, "ZTV Asphalt - StB 07 / 13", 1),
                                                 builtIn(5, "ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)", 2),
-                                                builtIn(6, "ZTV LW 16", 1),
-                                                builtIn(7, "ZTV BEA", kNoId)});
+                                                builtIn(6, "ZTV LW 16", 1), builtIn(7, "ZTV BEA", kNoId)});
 }
 
 TEST_F(UpdateFromVersion10, TheUpdatedProjectIsEvaluatedExportedAndImportedLikeANewOne) {

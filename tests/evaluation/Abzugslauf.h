@@ -1,8 +1,8 @@
 #pragma once
 
 #include "evaluation/Auswertungsstand.h"
-#include "support/SpeicherQuelle.h"
 #include "support/ScriptedMessenger.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

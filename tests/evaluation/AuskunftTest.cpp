@@ -1,5 +1,4 @@
 #include "SpeicherQuelle.h"
-
 #include "evaluation/CAuswertung.h"
 #include "evaluation/Schichtaufbau.h"
 
@@ -102,11 +101,13 @@ TEST(Auskunft, ConstructionCodeFromTheBaseCourseKinds) {
         int code;
     };
     // Tragschicht 4 is an asphalt base course (kind 2), 8 a combined course (kind 3), 0 none (kind 1).
-    const Fall faelle[] = {{12, 0, 4, 0, 2}, {12, 3, 0, 0, 4},  {12, 3, 4, 0, 11}, {12, 3, 8, 0, 0},
-                           {0, 0, 8, 0, 3},  {0, 3, 0, 4, 8},   {0, 3, 8, 8, 0}};
+    const Fall faelle[] = {{12, 0, 4, 0, 2}, {12, 3, 0, 0, 4}, {12, 3, 4, 0, 11}, {12, 3, 8, 0, 0},
+                           {0, 0, 8, 0, 3},  {0, 3, 0, 4, 8},  {0, 3, 8, 8, 0}};
     for (const Fall& f : faelle) {
         CBauleistung bl;
-        bl.Deckschicht_ID = f.ds, bl.Binderschicht_ID = f.bs, bl.Tragschicht_ID = f.ts1, bl.Tragschicht2_ID = f.ts2;
-        EXPECT_EQ(Schichtaufbau(bl).bauweise(), f.code) << f.ds << " " << f.bs << " " << f.ts1 << " " << f.ts2;
+        bl.Deckschicht_ID = f.ds, bl.Binderschicht_ID = f.bs, bl.Tragschicht_ID = f.ts1,
+        bl.Tragschicht2_ID = f.ts2;
+        EXPECT_EQ(Schichtaufbau(bl).bauweise(), f.code)
+            << f.ds << " " << f.bs << " " << f.ts1 << " " << f.ts2;
     }
 }

@@ -1,5 +1,4 @@
 #include "SpeicherQuelle.h"
-
 #include "evaluation/CAuswertung.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "SpeicherQuelle.h"
-
 #include "evaluation/Grenzdicken.h"
+
+#include "SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

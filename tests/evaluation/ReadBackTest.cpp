@@ -3,7 +3,6 @@
 #include "core/model/NumberText.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace tessarin;

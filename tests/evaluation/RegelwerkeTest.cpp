@@ -1,9 +1,8 @@
 #include "SpeicherQuelle.h"
-
+#include "core/model/EingebauteRegelwerke.h"
 #include "evaluation/CTPD.h"
 #include "evaluation/CZTVA.h"
 #include "evaluation/CZTVT.h"
-#include "core/model/EingebauteRegelwerke.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +104,10 @@ TEST(CZTVA, CombinedWithTheBaseCourseRule) {
         bool eigene;
         bool kombiniert;
     };
-    for (Fall fall : {Fall{"ZTV Asphalt - StB 07 / 13", "13", false, false}, Fall{"ZTV Asphalt 94", "94", false, true},
-                      Fall{"ZTV Asphalt 98", "98", false, true}, Fall{"Alt", "", false, true},
-                      Fall{"ZTV BEA", "09/13", false, true}, Fall{"Eigene", "13", true, true}}) {
+    for (Fall fall :
+         {Fall{"ZTV Asphalt - StB 07 / 13", "13", false, false}, Fall{"ZTV Asphalt 94", "94", false, true},
+          Fall{"ZTV Asphalt 98", "98", false, true}, Fall{"Alt", "", false, true},
+          Fall{"ZTV BEA", "09/13", false, true}, Fall{"Eigene", "13", true, true}}) {
         CZTVA ztva;
         ztva.Vorschrift = fall.vorschrift;
         ztva.Fassung = fall.fassung;
@@ -126,7 +126,8 @@ TEST(CZTVA, BuiltInZtvAsphaltOfTheWorkItem) {
         int16_t id;
         bool eingebaut;
     };
-    for (Fall fall : {Fall{3, true}, Fall{0, true}, Fall{5, false}, Fall{6, false}, Fall{7, false}, Fall{42, false}}) {
+    for (Fall fall :
+         {Fall{3, true}, Fall{0, true}, Fall{5, false}, Fall{6, false}, Fall{7, false}, Fall{42, false}}) {
         quelle.bauleistung.ZTV_Asphalt_ID = fall.id;
         EXPECT_EQ(istEingebauteZTVAsphalt(quelle, quelle.bauleistung), fall.eingebaut) << fall.id;
     }

@@ -29,7 +29,8 @@ TEST(Vorschriftentext, CurrentEditionStandsAlone) {
 
 TEST(Vorschriftentext, OlderEditionNamesTheBaseCourseRuleFirst) {
     const CZTVA a = asphalt("ZTV Asphalt - StB 01", "98");
-    EXPECT_EQ(vorschriftentext(stb95(), a, kSpKeine), "gemäß ZTVT - StB 95 und ZTV Asphalt - StB 01 (Fassungen: 98)");
+    EXPECT_EQ(vorschriftentext(stb95(), a, kSpKeine),
+              "gemäß ZTVT - StB 95 und ZTV Asphalt - StB 01 (Fassungen: 98)");
     EXPECT_EQ(vorschriftentext(stb95(), a, kSpSchleswigHolstein),
               "gemäß ZTVT - StB 95 und ZTV Asphalt - StB 01 (Fassungen: 98) und Anforderungen gemäß SH");
 }
@@ -38,5 +39,6 @@ TEST(Vorschriftentext, DifferentEditionsAreNamedEach) {
     EXPECT_EQ(vorschriftentext(stb95(), asphalt("ZTV BEA", "09/13"), kSpSachsenAnhalt),
               "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA (Fassung: 09/13) und Anforderungen gemäß LSA");
     // Editions that cannot be read are empty: only the headword remains.
-    EXPECT_EQ(vorschriftentext(CZTVT{}, CZTVA{}, kSpAutobahnGmbH), "gemäß  und  und Anforderungen gemäß Autobahn GmbH");
+    EXPECT_EQ(vorschriftentext(CZTVT{}, CZTVA{}, kSpAutobahnGmbH),
+              "gemäß  und  und Anforderungen gemäß Autobahn GmbH");
 }

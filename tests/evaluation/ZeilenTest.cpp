@@ -1,5 +1,4 @@
 #include "SpeicherQuelle.h"
-
 #include "evaluation/CAuswertung.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,8 @@ using tessarin::test::SpeicherQuelle;
 TEST(Zeilen, RowCarriesValuesFlagsAndTheMeasurementRowsTexts) {
     SpeicherQuelle quelle;
     CMessung& m = quelle.messpunkt(1, 1.0f, {.DS = 4.2f, .BS = 3.96f, .TS1 = 7.0f, .FS = 20.0f});
-    m.Hoehe[0] = 1.25;  // HoeheDecke
-    m.Hoehe[2] = 0.5;   // Hoehe3
+    m.Hoehe[0] = 1.25; // HoeheDecke
+    m.Hoehe[2] = 0.5;  // Hoehe3
     m.LageZurAchse = 3;
     m.Bemerkungen = "Riss";
     quelle.punkte.back().LZA = "li";
@@ -174,7 +173,8 @@ TEST(Zeilen, SpecialEvaluationFillsInMissingValuesAboveFivePercent) {
         SpeicherQuelle quelle;
         quelle.bauleistung.SpAuswertung = kSpSachsenAnhalt;
         for (int i = 0; i < fall.zeilen; ++i)
-            quelle.messpunkt(i + 1, 1.0f + 0.025f * i, {.DS = 4.0f, .BS = i == 0 ? -1.0f : 4.0f, .TS1 = 10.0f});
+            quelle.messpunkt(i + 1, 1.0f + 0.025f * i,
+                             {.DS = 4.0f, .BS = i == 0 ? -1.0f : 4.0f, .TS1 = 10.0f});
         CAuswertung a;
         ASSERT_TRUE(a.auswerten(quelle, 1));
         const CAuswertungszeile& z = a.zeilen()[0];

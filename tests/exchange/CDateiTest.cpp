@@ -1,7 +1,7 @@
 #include "exchange/CDatei.h"
 
-#include "support/TempDir.h"
 #include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,9 +11,7 @@
 using namespace tessarin;
 using namespace tessarin::test;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(CDatei, BytesAreSplitIntoLinesAsTextModeReadsThem) {
     CDatei file;
@@ -58,8 +56,8 @@ TEST(CDatei, WritesWindows1252WithCrLfAndReadsItBack) {
     ASSERT_TRUE(file.write());
     EXPECT_TRUE(file.exists());
     EXPECT_EQ(test::fileBytes(file.fileName()), "S\xFC"
-                                          "d\r\n\r\n?\xF3"
-                                          "d?\r\n");
+                                                "d\r\n\r\n?\xF3"
+                                                "d?\r\n");
     EXPECT_FALSE(std::filesystem::exists(file.fileName() + ".part"));
 
     CDatei back(file.fileName());

@@ -1,5 +1,6 @@
-#include "ImportFixture.h"
 #include "exchange/D66Import.h"
+
+#include "ImportFixture.h"
 #include "store/SheetStore.h"
 
 #include <cstdio>
@@ -52,9 +53,9 @@ TEST(D66Datei, FieldsAreReadFromTheirColumns) {
 
 TEST(D66Datei, UsedLinesGiveOneElementPerPair) {
     const std::string bytes = line(66, 90, 1250000, {{-3000, 10450}, {0, 10460}}) +
-                              line(65, 90, 1250000, {{-3000, 1}}) +               // another record type
-                              line(66, 33, 1250000, {{-3000, 1}}) +               // a level not in the list
-                              line(66, 0, 1250000, {{-3000, 1}}) +                // an unused level
+                              line(65, 90, 1250000, {{-3000, 1}}) + // another record type
+                              line(66, 33, 1250000, {{-3000, 1}}) + // a level not in the list
+                              line(66, 0, 1250000, {{-3000, 1}}) +  // an unused level
                               line(66, 80, 1250000, {{3000, 10400}, {0, 10410}}).substr(0, 43) + "\n" +
                               std::string("\x00\xFF 66\n", 6) + std::string(100000, '6');
     d66Liste elements;
@@ -75,7 +76,8 @@ TEST(D66Datei, UsedLinesGiveOneElementPerPair) {
 
 TEST(D66Datei, ColumnsAcrossTheRoadAndTheStatistics) {
     d66Liste elements;
-    d66Lesen(line(66, 90, 2000, {{3000, 1}, {-3000, 2}, {0, 3}}) + line(66, 80, 1000, {{3000, 1}, {-3000, 2}}),
+    d66Lesen(line(66, 90, 2000, {{3000, 1}, {-3000, 2}, {0, 3}}) +
+                 line(66, 80, 1000, {{3000, 1}, {-3000, 2}}),
              kStandardEbenencodes, elements);
     const D66Daten daten = d66Aufbereiten(std::move(elements), kStandardEbenencodes);
     ASSERT_EQ(daten.spalten.size(), 3u);
@@ -93,9 +95,10 @@ TEST(D66Datei, ColumnsAcrossTheRoadAndTheStatistics) {
 }
 
 TEST_F(D66ImportTest, HeightDifferencesBecomeThicknessesFromTheTop) {
-    const auto sheetId = import(line(66, 90, 1250000, {{-2000, 10450}}) + line(66, 80, 1250000, {{-2000, 10410}}) +
-                                line(66, 70, 1250000, {{-2000, 10330}}) + line(66, 20, 1250000, {{-2000, 10150}}) +
-                                line(66, 10, 1250000, {{-2000, 10100}}));
+    const auto sheetId =
+        import(line(66, 90, 1250000, {{-2000, 10450}}) + line(66, 80, 1250000, {{-2000, 10410}}) +
+               line(66, 70, 1250000, {{-2000, 10330}}) + line(66, 20, 1250000, {{-2000, 10150}}) +
+               line(66, 10, 1250000, {{-2000, 10100}}));
     ASSERT_TRUE(sheetId) << messenger.texts().front();
     const CAufmassblatt sheet = sheets().front();
     EXPECT_EQ(sheet.Aufmassblatt_ID, *sheetId);

@@ -27,7 +27,8 @@ protected:
 
     std::vector<CAufmassblatt> sheets() {
         std::vector<CAufmassblatt> rows;
-        EXPECT_TRUE(cdb.list(store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
+        EXPECT_TRUE(cdb.list(
+            store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
         return rows;
     }
     std::vector<CMessung> rowsOf(int32_t sheetId) {
@@ -37,7 +38,8 @@ protected:
     }
     std::vector<CMesspunkt> points() {
         std::vector<CMesspunkt> rows;
-        EXPECT_TRUE(cdb.list(store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
+        EXPECT_TRUE(cdb.list(
+            store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
         return rows;
     }
     CBauleistung storedWorkItem() {

@@ -1,7 +1,8 @@
+#include "exchange/MitImport.h"
+
 #include "ImportFixture.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
-#include "exchange/MitImport.h"
 #include "store/SheetStore.h"
 
 using namespace tessarin;
@@ -10,10 +11,10 @@ using namespace tessarin::test;
 namespace {
 
 // A reading line as the gauge writes it (9 fields, tabs between some of them).
-std::string reading(int nr, const std::string& place, const std::string& station, int mm, const std::string& text,
-                    const std::string& layers, const std::string& position) {
-    return std::to_string(nr) + ";12.05.2021;\t10:15;" + place + ":" + station + ";" + std::to_string(mm) + ";" + text +
-           ";" + layers + ";" + position + ";0\r\n";
+std::string reading(int nr, const std::string& place, const std::string& station, int mm,
+                    const std::string& text, const std::string& layers, const std::string& position) {
+    return std::to_string(nr) + ";12.05.2021;\t10:15;" + place + ":" + station + ";" + std::to_string(mm) +
+           ";" + text + ";" + layers + ";" + position + ";0\r\n";
 }
 
 MitDatei fileOf(const std::string& bytes) {
@@ -37,10 +38,10 @@ TEST(MitDatei, TheFileCheckDecidesWhereTheReadingsStart) {
         bool importable;
         size_t points;
     } cases[] = {
-        {line9 + line9, true, 2},           // line 1 is a reading too
-        {line8 + line9 + line9, true, 2},   // a short header line is skipped
-        {line8 + line8 + line9, false, 0},  // neither line 1 nor line 2 qualifies
-        {line9 + "\r\n" + line8, true, 2},  // blank lines carry nothing; later short lines are readings
+        {line9 + line9, true, 2},          // line 1 is a reading too
+        {line8 + line9 + line9, true, 2},  // a short header line is skipped
+        {line8 + line8 + line9, false, 0}, // neither line 1 nor line 2 qualifies
+        {line9 + "\r\n" + line8, true, 2}, // blank lines carry nothing; later short lines are readings
         {"", false, 0},
         {std::string("\x00\xFF\x81;\x01\n", 6) + std::string(100000, ';'), true, 1}, // junk, then a long line
         {std::string("\x00\xFF\x81;\x01\n\x7F;\x02", 9) + std::string(100000, '\xAB'), false, 0},
@@ -59,7 +60,11 @@ TEST(MitDatei, TheFileCheckDecidesWhereTheReadingsStart) {
 
 TEST(MitDatei, ReadingsPreviewAndPlaceLines) {
     MitDatei file = fileOf(reading(1, "Nord", "1 km50 m", 42, "T1", "DB", "L") +
-                           reading(2, "S\xFC" "d", "2 km5 m", 105, "", "X", "") + "3;d;t;Nord:1 km;7\r\n");
+                           reading(2,
+                                   "S\xFC"
+                                   "d",
+                                   "2 km5 m", 105, "", "X", "") +
+                           "3;d;t;Nord:1 km;7\r\n");
     ASSERT_TRUE(file.importierbar());
     ASSERT_EQ(file.punkte().size(), 3u);
     const CMITPunkt& first = file.punkte()[0];
@@ -85,7 +90,8 @@ TEST(MitDatei, ReadingsPreviewAndPlaceLines) {
     EXPECT_TRUE(file.punkte()[0].selected);
     EXPECT_FALSE(file.punkte()[1].selected);
     file.ortWaehlen(std::nullopt);
-    EXPECT_TRUE(std::all_of(file.punkte().begin(), file.punkte().end(), [](const CMITPunkt& p) { return p.selected; }));
+    EXPECT_TRUE(std::all_of(file.punkte().begin(), file.punkte().end(),
+                            [](const CMITPunkt& p) { return p.selected; }));
     EXPECT_EQ(mitSchichtcode("DBT"), kDS | kBS | kTS2);
     EXPECT_EQ(mitSchichtcode("BT"), kBS | kTS2);
     EXPECT_EQ(mitSchichtcode("T"), kTS2);
@@ -99,7 +105,10 @@ TEST_F(MitImportTest, TwoPlacesMakeTwoSheetsNumberedAfterTheExistingOnes) {
     ASSERT_TRUE(saveSheet(cdb, existing, std::vector<SheetRow>(3)));
 
     const auto result = import(fileOf(reading(1, "Nord", "1 km100 m", 40, "a", "D", "M") +
-                                      reading(2, "S\xFC" "d", "1 km200 m", 41, "", "D", "L") +
+                                      reading(2,
+                                              "S\xFC"
+                                              "d",
+                                              "1 km200 m", 41, "", "D", "L") +
                                       reading(3, "Nord", "1 km150 m", 42, "b", "D", "R")));
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->stationierungAngepasst);
@@ -133,12 +142,12 @@ TEST_F(MitImportTest, TwoPlacesMakeTwoSheetsNumberedAfterTheExistingOnes) {
 }
 
 TEST_F(MitImportTest, ReadingsAtOneStationAndPositionShareARow) {
-    MitDatei file = fileOf(reading(1, "A", "1 km500 m", 120, "", "DB", "L") +
-                           reading(2, "A", "1 km500 m", 40, "", "D", "L") +
-                           reading(3, "A", "1 km500 m", 45, "", "D", "L") + // a second reading replaces the first
-                           reading(4, "A", "1 km500 m", 45, "", "D", "L") + // the same value again: no note
-                           reading(5, "A", "1 km550 m", 50, "", "D", "") +  // no position: no row
-                           reading(6, "A", "1 km500 m", 30, "", "T", "M")); // TS2 alone has a column of its own
+    MitDatei file = fileOf(
+        reading(1, "A", "1 km500 m", 120, "", "DB", "L") + reading(2, "A", "1 km500 m", 40, "", "D", "L") +
+        reading(3, "A", "1 km500 m", 45, "", "D", "L") + // a second reading replaces the first
+        reading(4, "A", "1 km500 m", 45, "", "D", "L") + // the same value again: no note
+        reading(5, "A", "1 km550 m", 50, "", "D", "") +  // no position: no row
+        reading(6, "A", "1 km500 m", 30, "", "T", "M")); // TS2 alone has a column of its own
     const auto result = import(std::move(file));
     ASSERT_TRUE(result);
     const CAufmassblatt sheet = sheets().front();
@@ -160,15 +169,17 @@ TEST_F(MitImportTest, ReadingsBeforeTheStartWidenTheWorkItemWithAMessage) {
     EXPECT_TRUE(result->stationierungAngepasst);
     EXPECT_EQ(workItem.Station_Anfang, 0.95f);
     EXPECT_EQ(storedWorkItem().Station_Anfang, 0.95f);
-    EXPECT_EQ(messenger.texts(),
-              std::vector<std::string>{"Die Stationierung der Bauleistung wurde auf 0,950 - 2,000 angepasst\n"});
+    EXPECT_EQ(
+        messenger.texts(),
+        std::vector<std::string>{"Die Stationierung der Bauleistung wurde auf 0,950 - 2,000 angepasst\n"});
 }
 
 TEST_F(MitImportTest, WithoutBinderCourseTheBinderColumnStaysEmpty) {
     workItem.Binderschicht_ID = 0;
     workItem.Flags = kFlagStationenAbsteigend;
     ASSERT_TRUE(cdb.update(workItem));
-    ASSERT_TRUE(import(fileOf(reading(1, "A", "1 km100 m", 40, "", "D", "R") + reading(2, "A", "1 km200 m", 90, "", "DT", "L") +
+    ASSERT_TRUE(import(fileOf(reading(1, "A", "1 km100 m", 40, "", "D", "R") +
+                              reading(2, "A", "1 km200 m", 90, "", "DT", "L") +
                               reading(3, "A", "1 km100 m", 50, "", "T", "L"))));
     const CAufmassblatt sheet = sheets().front();
     EXPECT_EQ(std::vector<int>(sheet.MessType, sheet.MessType + 5), (std::vector<int>{1, 0, 8, 9, 0}));
@@ -181,8 +192,9 @@ TEST_F(MitImportTest, WithoutBinderCourseTheBinderColumnStaysEmpty) {
 
 TEST_F(MitImportTest, BadFilesAndFailuresStoreNothing) {
     EXPECT_FALSE(import(fileOf("1;2;3\r\n4;5\r\n")));
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die ausgewählte Datei hat nicht das richtige Format!\n"
-                                                          "Die Messwerte können nicht importiert werden!"});
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Die ausgewählte Datei hat nicht das richtige Format!\n"
+                                       "Die Messwerte können nicht importiert werden!"});
     // Overlong texts are cut to what the fields hold.
     const std::string longPlace(100000, 'p');
     ASSERT_TRUE(import(fileOf(reading(1, longPlace, "1 km0 m", 40, std::string(300, 't'), "D", "L"))));
@@ -197,7 +209,8 @@ TEST_F(MitImportTest, BadFilesAndFailuresStoreNothing) {
     ASSERT_TRUE(cdb.list(store::ListQuery{}, pointsBefore));
     CBauleistung missing = workItem;
     missing.Bauleistung_ID = workItem.Bauleistung_ID + 1;
-    MitDatei file = fileOf(reading(1, "A", "3 km0 m", 40, "", "D", "L") + reading(2, "B", "1 km0 m", 40, "", "D", "L"));
+    MitDatei file =
+        fileOf(reading(1, "A", "3 km0 m", 40, "", "D", "L") + reading(2, "B", "1 km0 m", 40, "", "D", "L"));
     EXPECT_FALSE(mitImportieren(cdb, missing, file));
     EXPECT_EQ(missing.Station_Ende, 2.0f);
     std::vector<CAufmassblatt> sheetsAfter;

@@ -1,6 +1,7 @@
+#include "exchange/TabellenExport.h"
+
 #include "app/DbAuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"
-#include "exchange/TabellenExport.h"
 #include "store/SheetStore.h"
 #include "store/StoreFixture.h"
 #include "support/FileBytes.h"
@@ -82,19 +83,24 @@ TEST_F(TabellenExportTest, HeaderFollowsTheLayersAndTheConstructionCode) {
         std::string line1, line2;
     } cases[] = {
         {1, 1, 1,
-         "Station bzw.;Messpunkt;;Fundations-;Asphalttrag-;Asphalttrag-;Binder-;Deck-;Decke;Decke +;Bemerkungen;Höhe;"
+         "Station bzw.;Messpunkt;;Fundations-;Asphalttrag-;Asphalttrag-;Binder-;Deck-;Decke;Decke "
+         "+;Bemerkungen;Höhe;"
          "Höhe;Höhe;Höhe;Höhe Unterk.;Lage;",
          "[km]; Nr.;Ort;schicht [cm];schicht 1[cm];schicht 2 [cm];schicht [cm];schicht [cm];6 + 7 [cm];"
          "Tragschicht [cm];;Bestand [m];Deckbuch [m];Decke [m];Frässchicht [m];STS/FSS [m];zur Achse [m];"},
         {0, 2, 1,
-         "Station bzw.;Messpunkt;;Fundations-;;Tragdeck-;Binder-;Deck-;Decke;Decke +;Bemerkungen;Höhe;Höhe;Höhe;Höhe;"
+         "Station bzw.;Messpunkt;;Fundations-;;Tragdeck-;Binder-;Deck-;Decke;Decke "
+         "+;Bemerkungen;Höhe;Höhe;Höhe;Höhe;"
          "Höhe Unterk.;Lage;",
-         "[km]; Nr.;Ort;schicht [cm];;schicht [cm];schicht [cm];schicht [cm];6 + 7 [cm];Tragschicht [cm];;Bestand [m];"
+         "[km]; Nr.;Ort;schicht [cm];;schicht [cm];schicht [cm];schicht [cm];6 + 7 [cm];Tragschicht "
+         "[cm];;Bestand [m];"
          "Deckbuch [m];Decke [m];Frässchicht [m];STS/FSS [m];zur Achse [m];"},
         {2, 0, 0,
-         "Station bzw.;Messpunkt;;Fundations-;Tragdeck-;Asphalttrag-;Binder-;Deck-;Decke;Deckschicht +;Bemerkungen;"
+         "Station bzw.;Messpunkt;;Fundations-;Tragdeck-;Asphalttrag-;Binder-;Deck-;Decke;Deckschicht "
+         "+;Bemerkungen;"
          "Höhe;Höhe;Höhe;Höhe;Höhe Unterk.;Lage;",
-         "[km]; Nr.;Ort;schicht [cm];schicht[cm];schicht 2 [cm];schicht [cm];schicht [cm]; [cm];Tragschicht [cm];;"
+         "[km]; Nr.;Ort;schicht [cm];schicht[cm];schicht 2 [cm];schicht [cm];schicht [cm]; [cm];Tragschicht "
+         "[cm];;"
          "Bestand [m];Deckbuch [m];Decke [m];Frässchicht [m];STS/FSS [m];zur Achse [m];"},
     };
     for (const Case& c : cases) {
@@ -148,7 +154,9 @@ TEST_F(TabellenExportTest, TheFileIsWindows1252WithCrLfAndReplacedOnlyWhenConfir
     EXPECT_NE(bytes.find("Lage;\r\n[km]; Nr.;"), std::string::npos);
     EXPECT_NE(bytes.find(";zur Achse [m];\r\n1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17\r\n12,034;1;mi;"),
               std::string::npos);
-    EXPECT_NE(bytes.find("\r\n;Br\xFC" "cke B,1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n;Br\xFC"
+                         "cke B,1\r\n"),
+              std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 8), ";-2500\r\n");
     EXPECT_TRUE(messenger.shown().empty());
 

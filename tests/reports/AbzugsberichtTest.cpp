@@ -2,10 +2,10 @@
 #include "core/model/NumberText.h"
 #include "evaluation/Abzugslauf.h"
 #include "evaluation/ReadBack.h"
+#include "reports/A4Seite.h"
 #include "reports/AbzugSeite.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
-#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 

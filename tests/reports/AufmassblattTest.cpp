@@ -1,11 +1,11 @@
 // The measurement sheet printout, drawn from a sheet stored through CDb.
 #include "core/model/LayerCodes.h"
+#include "reports/A4Seite.h"
 #include "reports/AufmassblattDaten.h"
 #include "reports/AufmassblattSeite.h"
 #include "reports/BerichtFixture.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/CDruck.h"
-#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 class Aufmassblatt : public BerichtFixture {
 protected:

@@ -1,11 +1,11 @@
 // The compensation printout ("Ermittlung der Abrechnungsdicke") on a recording canvas.
 #include "evaluation/Auswertungsstand.h"
-#include "support/SpeicherQuelle.h"
+#include "reports/A4Seite.h"
 #include "reports/AusgleichSeite.h"
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
-#include "reports/A4Seite.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 // Label, target, mean, over-thickness, under-thickness and billing thickness of one table row.
 using Zeile = std::vector<std::string>;

@@ -1,11 +1,11 @@
 // The evaluation report: printed pages with carry-over and subtotals, and the screen page.
 #include "evaluation/CAuswertung.h"
-#include "support/SpeicherQuelle.h"
+#include "reports/A4Seite.h"
 #include "reports/AuswertungSeite.h"
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"
 #include "support/ScriptedMessenger.h"
-#include "reports/A4Seite.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 class Auswertungsbericht : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 // The one-page summary of a work item.
+#include "reports/A4Seite.h"
 #include "reports/BauleistungSeite.h"
 #include "reports/BerichtFixture.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/CFormatText.h"
-#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 int zeilenY(int n) {
     return -(1000 + 600 * n);

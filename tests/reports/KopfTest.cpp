@@ -1,7 +1,7 @@
 // The two report headers: letterhead, logos, header picture, footer and the data they show.
+#include "reports/A4Seite.h"
 #include "reports/BerichtFixture.h"
 #include "reports/CDruck.h"
-#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 class Kopf : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 // Page geometry, column grids, tab arrays and text output of the report framework.
 #include "core/messenger/Messenger.h"
+#include "reports/A4Seite.h"
 #include "reports/CDruck.h"
 #include "reports/RecordingCanvas.h"
 #include "support/ScriptedMessenger.h"
-#include "reports/A4Seite.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -13,7 +13,6 @@ using namespace tessarin::reports;
 using namespace tessarin::test;
 
 namespace {
-
 
 struct Seite {
     explicit Seite(Units units) : canvas(units) {}

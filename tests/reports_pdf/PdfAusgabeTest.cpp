@@ -5,9 +5,9 @@
 #include "reports/Berichtsauftrag.h"
 #include "reports/CFormatText.h"
 #include "reports/qt/QtCanvas.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TempDir.h"
-#include "support/FileBytes.h"
 
 #include <QPainter>
 #include <QPdfWriter>

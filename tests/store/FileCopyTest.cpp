@@ -1,7 +1,7 @@
 #include "store/FileCopy.h"
 
-#include "support/TempDir.h"
 #include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 #include <fcntl.h>
 #include <fstream>

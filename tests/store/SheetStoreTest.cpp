@@ -1,6 +1,7 @@
+#include "store/SheetStore.h"
+
 #include "StoreFixture.h"
 #include "store/NewSheet.h"
-#include "store/SheetStore.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -40,13 +41,15 @@ protected:
 
     std::vector<CMesspunkt> points() {
         std::vector<CMesspunkt> result;
-        EXPECT_TRUE(cdb.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), result));
+        EXPECT_TRUE(
+            cdb.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), result));
         return result;
     }
 
     std::vector<float> numbersOf(const CAufmassblatt& s) {
         std::vector<CMessung> result;
-        EXPECT_TRUE(cdb.list(ListQuery::where("Aufmassblatt_ID", s.Aufmassblatt_ID).orderBy("LfdNr"), result));
+        EXPECT_TRUE(
+            cdb.list(ListQuery::where("Aufmassblatt_ID", s.Aufmassblatt_ID).orderBy("LfdNr"), result));
         std::vector<float> numbers;
         for (const CMessung& m : result)
             numbers.push_back(m.LfdNr);

@@ -1,4 +1,5 @@
 #include "store/TableEdit.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,25 @@ protected:
         ASSERT_TRUE(db.open(dir.file("probe.db"), "", {.exclusive = true, .create = true}).ok());
         // The table as an older version made it: Wert still whole numbers, a relationship that
         // has gone since, and the rows not in key order.
-        ASSERT_TRUE(db.execute("CREATE TABLE Probe (Id SMALLINT, Gruppe SMALLINT, Wert SMALLINT, Name VARCHAR(20), "
-                               "CONSTRAINT PrimaryKey PRIMARY KEY (Id), "
-                               "CONSTRAINT GruppeProbe FOREIGN KEY (Gruppe) REFERENCES Gruppe (Gruppe))")
-                        .ok());
+        ASSERT_TRUE(
+            db.execute("CREATE TABLE Probe (Id SMALLINT, Gruppe SMALLINT, Wert SMALLINT, Name VARCHAR(20), "
+                       "CONSTRAINT PrimaryKey PRIMARY KEY (Id), "
+                       "CONSTRAINT GruppeProbe FOREIGN KEY (Gruppe) REFERENCES Gruppe (Gruppe))")
+                .ok());
         ASSERT_TRUE(db.execute("CREATE INDEX SecondaryKey ON Probe (Gruppe, Id)").ok());
-        ASSERT_TRUE(db.execute("INSERT INTO Probe VALUES (3, 1, 30, 'drei'), (1, 2, 10, NULL), (2, 1, -5, 'zwei')").ok());
+        ASSERT_TRUE(
+            db.execute("INSERT INTO Probe VALUES (3, 1, 30, 'drei'), (1, 2, 10, NULL), (2, 1, -5, 'zwei')")
+                .ok());
     }
 
     // rowid and every column of every row, in store order.
     std::vector<std::string> content() {
         std::vector<std::string> rows;
         Statement st;
-        EXPECT_TRUE(db.prepare("SELECT rowid, Id, Gruppe, typeof(Wert), Wert, quote(Name) FROM Probe ORDER BY rowid", st)
-                        .ok());
+        EXPECT_TRUE(
+            db.prepare("SELECT rowid, Id, Gruppe, typeof(Wert), Wert, quote(Name) FROM Probe ORDER BY rowid",
+                       st)
+                .ok());
         Status status;
         while (st.step(status, "test"))
             rows.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" +
@@ -39,7 +45,8 @@ protected:
     std::string schemaText() {
         std::string text;
         Statement st;
-        EXPECT_TRUE(db.prepare("SELECT sql FROM sqlite_master WHERE tbl_name = 'Probe' ORDER BY name", st).ok());
+        EXPECT_TRUE(
+            db.prepare("SELECT sql FROM sqlite_master WHERE tbl_name = 'Probe' ORDER BY name", st).ok());
         Status status;
         while (st.step(status, "test"))
             text += st.columnText(0) + ";";

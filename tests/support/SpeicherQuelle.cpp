@@ -1,7 +1,7 @@
 #include "SpeicherQuelle.h"
 
-#include "core/model/LayerCodes.h"
 #include "core/model/EingebauteRegelwerke.h"
+#include "core/model/LayerCodes.h"
 
 #include <algorithm>
 
@@ -27,9 +27,9 @@ SpeicherQuelle::SpeicherQuelle() {
     tpd.assign(eingebauteTPD().begin(), eingebauteTPD().end());
 
     bauleistung.Bauleistung_ID = 1;
-    bauleistung.ZTV_Asphalt_ID = 3; // ZTV Asphalt - StB 07 / 13
-    bauleistung.ZTVT_ID = 1;        // ZTVT - StB 95
-    bauleistung.Deckschicht_ID = 12; // SMA 8 N
+    bauleistung.ZTV_Asphalt_ID = 3;   // ZTV Asphalt - StB 07 / 13
+    bauleistung.ZTVT_ID = 1;          // ZTVT - StB 95
+    bauleistung.Deckschicht_ID = 12;  // SMA 8 N
     bauleistung.Binderschicht_ID = 3; // AC 22 B S
     bauleistung.Tragschicht_ID = 4;   // AC 22 T S, an asphalt base course
     bauleistung.Soll_Deckschicht = 4.0f;

@@ -34,7 +34,8 @@ public:
     virtual ~Messenger() = default;
 
     virtual void message(const std::string& text, Icon icon) = 0;
-    virtual Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon = Icon::Question) = 0;
+    virtual Answer ask(Question question, const std::string& text, Buttons buttons,
+                       Icon icon = Icon::Question) = 0;
 };
 
 // The answer a cautious user gives when nobody is there to decide: Cancel where it exists (it

@@ -85,8 +85,9 @@ void BLObjektList::sortAndRenumber() {
 ObjektSuche::ObjektSuche(const BLObjektList& objekte) : m_objekte(objekte) {
     m_hoechstesEnde.reserve(objekte.size());
     for (const CBLObjekt& objekt : objekte.objects())
-        m_hoechstesEnde.push_back(
-            m_hoechstesEnde.empty() ? objekt.Station_Ende : std::max(m_hoechstesEnde.back(), objekt.Station_Ende));
+        m_hoechstesEnde.push_back(m_hoechstesEnde.empty()
+                                      ? objekt.Station_Ende
+                                      : std::max(m_hoechstesEnde.back(), objekt.Station_Ende));
 }
 
 const CBLObjekt* ObjektSuche::containing(float x) const {

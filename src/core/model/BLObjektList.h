@@ -28,7 +28,8 @@ public:
 
     // Index of the next object after `position` whose start lies at or before x (and, when a
     // sheet range is given, inside it); -1 when there is none. Start with position -1.
-    int nextStartingAtOrBefore(int position, float x, std::optional<std::pair<float, float>> range = {}) const;
+    int nextStartingAtOrBefore(int position, float x,
+                               std::optional<std::pair<float, float>> range = {}) const;
 
     // Sorts by start station (stable) and renumbers from 1.
     void sortAndRenumber();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/ProjectRecords.h"
 #include "core/model/BauleistungRecords.h"
+#include "core/model/ProjectRecords.h"
 
 #include <vector>
 
@@ -9,9 +9,9 @@ namespace tessarin {
 
 // Typed collections. Values own themselves, so the owner-frees-elements rule holds by
 // construction.
-using CArrayME = std::vector<CMessung>;       // rows of one sheet in LfdNr order
-using CArrayMpkt = std::vector<CMesspunkt>;   // points of a work item
-using CArrayObj = std::vector<CBLObjekt>;     // objects as read from the store
+using CArrayME = std::vector<CMessung>;     // rows of one sheet in LfdNr order
+using CArrayMpkt = std::vector<CMesspunkt>; // points of a work item
+using CArrayObj = std::vector<CBLObjekt>;   // objects as read from the store
 using CArrayAbrBer = std::vector<CAbrBereich>;
 using CArrayAbzug = std::vector<CAbzugsberechnung>;
 

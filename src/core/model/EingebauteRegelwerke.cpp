@@ -84,8 +84,10 @@ const Edition& byName(std::span<const Edition> editions, std::string_view vorsch
 std::span<const EingebauteZTVA> eingebauteZTVA() {
     static const std::vector<EingebauteZTVA> editionen{
         {stb07(0, "ZTV Asphalt - StB 07", "07", kIdStB95), kStB95},
-        {stb07(1, "ZTV Asphalt - StB 07 (Asphaltoberbau)", "07", kIdStB95Asphaltoberbau), kStB95Asphaltoberbau},
-        {stb07(2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kIdStB95Asphaltoberbau), kStB95Asphaltoberbau},
+        {stb07(1, "ZTV Asphalt - StB 07 (Asphaltoberbau)", "07", kIdStB95Asphaltoberbau),
+         kStB95Asphaltoberbau},
+        {stb07(2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kIdStB95Asphaltoberbau),
+         kStB95Asphaltoberbau},
         {stb07(3, "ZTV Asphalt - StB 07 / 13", "13", kIdStB95), kStB95},
         {stb07(4, "ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)", "13", kIdStB95Asphaltoberbau),
          kStB95Asphaltoberbau},

@@ -10,7 +10,9 @@ namespace {
 
 constexpr uint32_t kNoBest = 65535;
 
-bool valid(float value) { return value > 0; }
+bool valid(float value) {
+    return value > 0;
+}
 
 struct Column {
     uint32_t set;
@@ -101,7 +103,8 @@ float schichtDicke(uint32_t wanted, const uint8_t (&columnSets)[kValueColumns],
     if (first.sets == c)
         return 0;
     // 6. Second refinement: add back what the first refinement took too much.
-    Refinement second = refine(columns, first.sets, first.value, [](float rest, float v) { return v + rest; });
+    Refinement second =
+        refine(columns, first.sets, first.value, [](float rest, float v) { return v + rest; });
     if (second.result)
         return *second.result;
     // 7.

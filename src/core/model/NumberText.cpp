@@ -115,7 +115,8 @@ std::string dateText(int32_t seconds) {
 std::string dateSortKey(int32_t seconds) {
     const std::tm parts = dateParts(seconds);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", parts.tm_year + 1900, parts.tm_mon + 1,
+                  parts.tm_mday);
     return buffer;
 }
 

@@ -148,7 +148,7 @@ struct CAufmassblatt {
     bool PruefOK = false;
     int32_t LastKalDate = 0;
     std::string Teilleistung1, Teilleistung2, Teilleistung3;
-    uint8_t MessType[kValueColumns] = {0, 0, 0, 0, 0};  // MessType1 .. MessType5
+    uint8_t MessType[kValueColumns] = {0, 0, 0, 0, 0}; // MessType1 .. MessType5
     int16_t GeraeteTyp_ID = kNoId;
     int16_t Gegenpol[kValueColumns] = {-1, -1, -1, -1, -1}; // Gegenpol1 .. Gegenpol5
 

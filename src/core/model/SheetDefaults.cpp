@@ -58,7 +58,7 @@ float vorherigeStation(const CBauleistung& bl, float station) {
 }
 
 std::optional<std::pair<float, float>> freierBereichNeuesBlatt(const CBauleistung& bl,
-                                                                std::span<const CAufmassblatt> blaetter) {
+                                                               std::span<const CAufmassblatt> blaetter) {
     float anfang = blaetter.empty() ? bl.Station_Anfang : naechsteStation(bl, blaetter.back().Station_Ende);
     float ende = bl.Station_Ende;
     if (!(anfang < bl.Station_Ende)) {

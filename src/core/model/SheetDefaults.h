@@ -37,6 +37,6 @@ float vorherigeStation(const CBauleistung& bauleistung, float station);
 // sheet, or else the first gap between sheets from the work item's start on. None when the
 // start found lies beyond the work item's end.
 std::optional<std::pair<float, float>> freierBereichNeuesBlatt(const CBauleistung& bauleistung,
-                                                                std::span<const CAufmassblatt> blaetter);
+                                                               std::span<const CAufmassblatt> blaetter);
 
 } // namespace tessarin

@@ -39,7 +39,8 @@ std::vector<SheetRow> readSheetRows(std::span<const SheetRowTexts> grid, Station
         if (texts.position.empty())
             continue;
         SheetRow row;
-        row.punkt.Station = static_cast<float>(stationValueOf(normaliseStationText(shownStation, form), form));
+        row.punkt.Station =
+            static_cast<float>(stationValueOf(normaliseStationText(shownStation, form), form));
         row.punkt.LZA = texts.position;
         row.punkt.Bemerkungen = row.messung.Bemerkungen = texts.remark;
         for (int column = 0; column < kValueColumns; ++column)

@@ -21,7 +21,8 @@ StationFormatChange changeStationFormat(bool hasSheets, Messenger& messenger, Wo
         messenger.message(kSheetsExistMessage, Icon::Warning);
         return StationFormatChange::Refused;
     }
-    if (messenger.ask(Question::ChangeStationFormat, kConfirmQuestion, Buttons::YesNoCancel, Icon::Question) != Answer::Yes)
+    if (messenger.ask(Question::ChangeStationFormat, kConfirmQuestion, Buttons::YesNoCancel,
+                      Icon::Question) != Answer::Yes)
         return StationFormatChange::Declined;
 
     texts = WorkItemStationTexts{};

@@ -74,7 +74,8 @@ bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messe
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QString::fromStdString(teil));
     drucker.setDocName(QString::fromStdString(auftrag.titel));
-    drucker.setCreator(QString::fromUtf8(kProgrammKennung.data(), static_cast<qsizetype>(kProgrammKennung.size())));
+    drucker.setCreator(
+        QString::fromUtf8(kProgrammKennung.data(), static_cast<qsizetype>(kProgrammKennung.size())));
     drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm),
                                       QPageLayout::Millimeter));

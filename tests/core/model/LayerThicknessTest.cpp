@@ -1,5 +1,6 @@
-#include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
+
+#include "core/model/LayerCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -69,12 +69,13 @@ TEST(BLObjektList, KeepsStationOrderAndNumbers) {
 }
 
 TEST(BLObjektList, StationQueries) {
-    BLObjektList list({objekt("Brücke", 1.0f, 1.2f), objekt("Tunnel", 2.0f, 3.0f), objekt("Kreuzung", 2.5f, 2.6f)});
+    BLObjektList list(
+        {objekt("Brücke", 1.0f, 1.2f), objekt("Tunnel", 2.0f, 3.0f), objekt("Kreuzung", 2.5f, 2.6f)});
     EXPECT_EQ(list.countStartingIn(1.0f, 2.0f), 2);
     EXPECT_EQ(list.countStartingIn(1.1f, 1.9f), 0);
 
     EXPECT_EQ(list.containing(1.0f)->Name, "Brücke");
-    EXPECT_EQ(list.containing(1.2f), nullptr); // the end belongs to the road again
+    EXPECT_EQ(list.containing(1.2f), nullptr);         // the end belongs to the road again
     EXPECT_EQ(list.containing(2.55f)->Name, "Tunnel"); // the first containing object wins
 
     EXPECT_EQ(list.nextStartingAtOrBefore(-1, 0.5f), -1);
@@ -89,7 +90,8 @@ TEST(BLObjektList, StationQueries) {
 // nest, or a long object reaches past later ones.
 TEST(BLObjektList, SearchAgreesWithTheWalkThroughTheList) {
     BLObjektList list({objekt("lang", 1.0f, 5.0f), objekt("innen", 1.5f, 2.0f), objekt("kurz", 3.0f, 3.1f),
-                       objekt("danach", 6.0f, 7.0f), objekt("gleich", 6.0f, 6.5f), objekt("leer", 8.0f, 8.0f)});
+                       objekt("danach", 6.0f, 7.0f), objekt("gleich", 6.0f, 6.5f),
+                       objekt("leer", 8.0f, 8.0f)});
     const ObjektSuche suche(list);
     for (int i = -5; i <= 95; ++i) {
         const float x = static_cast<float>(i) / 10.0f;

@@ -23,12 +23,12 @@ TEST(SheetRowReading, RowsWithoutPositionAreSkippedAndStationsComeFromAbove) {
         return texts;
     };
     const std::vector<SheetRowTexts> grid{
-        row("", "li", "4,0"),             // nothing above: station 0
+        row("", "li", "4,0"), // nothing above: station 0
         row("1 + 050", "mi", "4,1", "Riss 0.5"),
         row("\"\"", "re", "#"),
         row("1 + 100", "", "", "Brücke"), // an object row: no measurement, but a station
         row("", "li", "3,99"),
-        row("", "", ""),                  // a blank row
+        row("", "", ""), // a blank row
     };
     const std::vector<SheetRow> rows = readSheetRows(grid, StationForm::Plus);
     ASSERT_EQ(rows.size(), 4u);

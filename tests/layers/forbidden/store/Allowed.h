@@ -1,4 +1,5 @@
 #pragma once
 
 #include "core/model/ProjectRecords.h"
+
 #include <sqlite3.h>
