@@ -1,6 +1,6 @@
-#include "SpeicherQuelle.h"
 #include "evaluation/Auswertungsstand.h"
 #include "support/ScriptedMessenger.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SpeicherQuelle.h"
 #include "evaluation/CAuswertung.h"
 #include "evaluation/Schichtaufbau.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

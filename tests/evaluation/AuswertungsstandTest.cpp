@@ -2,8 +2,8 @@
 // deduction, read from one source.
 #include "evaluation/Auswertungsstand.h"
 
-#include "SpeicherQuelle.h"
 #include "support/ScriptedMessenger.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

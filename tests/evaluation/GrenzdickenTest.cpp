@@ -1,6 +1,6 @@
 #include "evaluation/Grenzdicken.h"
 
-#include "SpeicherQuelle.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

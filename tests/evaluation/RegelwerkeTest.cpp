@@ -1,8 +1,8 @@
-#include "SpeicherQuelle.h"
 #include "core/model/EingebauteRegelwerke.h"
 #include "evaluation/CTPD.h"
 #include "evaluation/CZTVA.h"
 #include "evaluation/CZTVT.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "evaluation/Teilflaechen.h"
 
-#include "SpeicherQuelle.h"
 #include "evaluation/Abzugspositionen.h"
 #include "evaluation/Abzugsrechnung.h"
 #include "support/ScriptedMessenger.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SpeicherQuelle.h"
 #include "evaluation/CAuswertung.h"
+#include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SpeicherQuelle.h"
+#include "support/SpeicherQuelle.h"
 
 #include "core/model/EingebauteRegelwerke.h"
 #include "core/model/LayerCodes.h"
