@@ -1,12 +1,17 @@
 // The main window: closing, Save, views with their menus and titles, toolbar, names of commands.
 #include "UiTestSupport.h"
+#include "reports/Berichtsauftrag.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/Commands.h"
+#include "ui/Druckablauf.h"
+#include "ui/SampleProject.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <filesystem>
@@ -69,6 +74,49 @@ TEST_F(MainFrame, ClosingTheEvaluationOrSheetViewReturnsToTheSelectionViewWithou
     EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
     EXPECT_TRUE(messenger.shown().empty());
     EXPECT_TRUE(run.isOpen());
+}
+
+TEST_F(MainFrame, ClosingWhileAPreviewIsShownClosesThePreviewFirst) {
+    frame->show();
+    run.db().setChanged(true);
+    Berichtsauftrag job{"Test", reports::Units::TenthMm, 1,
+                        [](reports::Canvas&, const reports::Rect&, int) { return true; }};
+    bool closed = true;
+    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog&) { closed = frame->close(); };
+    EXPECT_EQ(frame->druckablauf().vorschau(job), Vorschauende::Geschlossen);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(messenger.shown().empty());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
+    // Without a work item there is nothing to print or evaluate.
+    EXPECT_FALSE(enabled(*frame, cmd::kSeitenansicht));
+    frame->runCommand(cmd::kAuswertung);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+
+    messenger.answerNext(Answer::Yes);
+    ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
+    const std::optional<Berichtsauftrag> sheets =
+        aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.selectedWorkItem);
+    ASSERT_TRUE(sheets);
+    int shown = -1;
+    QString title;
+    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
+        shown = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+        title = preview.windowTitle();
+        preview.reject();
+    };
+    EXPECT_TRUE(enabled(*frame, cmd::kSeitenansicht));
+    frame->runCommand(cmd::kSeitenansicht);
+    EXPECT_GT(sheets->seiten, 1);
+    EXPECT_EQ(shown, sheets->seiten);
+    EXPECT_EQ(title, QStringLiteral("Tessarin 2.6.23 - Seitenansicht"));
+    EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Aufmassblatt"));
+
+    // The evaluation opens for a work item with sheets.
+    frame->runCommand(cmd::kAuswertung);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswertung);
 }
 
 TEST_F(MainFrame, SaveWritesTheMasterAndTheLastSelection) {
