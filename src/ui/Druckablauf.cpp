@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace tessarin {
 
@@ -122,13 +124,14 @@ std::string Druckablauf::pdfVorschlag(const Berichtsauftrag& auftrag) const {
 bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {
     const std::string vorschlag = pdfVorschlag(auftrag);
     QString pfad;
-    if (pdfDateiWaehlen)
+    if (pdfDateiWaehlen) {
         pfad = QString::fromStdString(pdfDateiWaehlen(vorschlag));
-    else
-        pfad = QFileDialog::getSaveFileName(
-            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_parent,
-            QStringLiteral("Als PDF speichern"), QString::fromStdString(vorschlag),
-            QStringLiteral("PDF-Dateien (*.pdf)"));
+    } else {
+        QWidget* vorne = QApplication::activeModalWidget();
+        std::unique_ptr<QFileDialog> dialog = pdfDialog(vorne ? vorne : m_parent, vorschlag);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            pfad = dialog->selectedFiles().constFirst();
+    }
     if (pfad.isEmpty())
         return false;
     if (QFileInfo(pfad).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
@@ -136,6 +139,24 @@ bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {
     m_pdfOrdner = QFileInfo(pfad).absolutePath().toStdString();
     WaitCursor warten;
     return pdfSchreiben(auftrag, pfad.toStdString(), m_messenger);
+}
+
+std::unique_ptr<QFileDialog> Druckablauf::pdfDialog(QWidget* parent, const std::string& vorschlag) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Als PDF speichern"),
+                                                QString::fromStdString(vorschlag),
+                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("alsPdf"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(QString::fromStdString(vorschlag));
+    // Wide enough for the columns of the file list with their German headings and dates.
+    dialog->resize(860, 520);
+    if (auto* list = dialog->findChild<QTreeView*>()) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    return dialog;
 }
 
 void Druckablauf::druckerEinrichten() {

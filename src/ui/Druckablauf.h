@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class QFileDialog;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -44,6 +45,9 @@ public:
     void vorschauSchliessen();
 
     QPrinter& drucker() { return *m_drucker; }
+
+    // The file dialog of "Als PDF speichern", with the name it proposes.
+    static std::unique_ptr<QFileDialog> pdfDialog(QWidget* parent, const std::string& vorschlag);
 
     // Test hooks: what the file dialog and the print dialog would answer. Unset, the dialogs ask.
     std::function<std::string(const std::string& vorschlag)> pdfDateiWaehlen;

@@ -125,11 +125,9 @@ void Screenshots::capture(CMainFrame& frame) {
     shoot(print, QStringLiteral("drucken.png"));
     QPageSetupDialog setup(&druck.drucker(), &frame);
     shoot(setup, QStringLiteral("druckereinrichtung.png"));
-    QFileDialog pdf(&frame, QStringLiteral("Als PDF speichern"), QDir::homePath(),
-                    QStringLiteral("PDF-Dateien (*.pdf)"));
-    pdf.setAcceptMode(QFileDialog::AcceptSave);
-    pdf.setOption(QFileDialog::DontUseNativeDialog);
-    shoot(pdf, QStringLiteral("als_pdf.png"));
+    std::unique_ptr<QFileDialog> pdf = Druckablauf::pdfDialog(
+        &frame, QDir::home().filePath(QStringLiteral("Aufmassblatt.pdf")).toStdString());
+    shoot(*pdf, QStringLiteral("als_pdf.png"));
 }
 
 } // namespace tessarin
