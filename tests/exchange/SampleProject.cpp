@@ -3,6 +3,7 @@
 #include "core/model/SheetDefaults.h"
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace tessarin::test {
@@ -125,7 +126,9 @@ float cyclePathValue(const CMesspunkt& point, int) {
 } // namespace
 
 std::string sampleProjectPath() {
-    return std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
+    // Joined as paths: GCC 12 reports an impossible overlap in the inlined string concatenation for
+    // some lengths of the directory name, that is for some checkout folders.
+    return (std::filesystem::path(TESSARIN_EXAMPLES_DIR) / "B_27_Ortsdurchfahrt_Sued.edx").string();
 }
 
 int32_t buildSampleProject(CDb& db) {
