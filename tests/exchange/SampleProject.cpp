@@ -126,6 +126,8 @@ float cyclePathValue(const CMesspunkt& point, int) {
 } // namespace
 
 std::string sampleProjectPath() {
+    // Joined as paths: GCC 12 reports an impossible overlap in the inlined string concatenation for
+    // some lengths of the directory name, that is for some checkout folders.
     return (std::filesystem::path(TESSARIN_EXAMPLES_DIR) / "B_27_Ortsdurchfahrt_Sued.edx").string();
 }
 

@@ -3,13 +3,12 @@
 #include "core/messenger/Messenger.h"
 #include "core/model/Programmversion.h"
 #include "reports/Berichtsauftrag.h"
-#include "reports/qt/QtCanvas.h"
+#include "reports/qt/Druckschleife.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -43,25 +42,6 @@ bool aufPlatte(const std::string& pfad) {
     return ::close(fd) == 0 && ok;
 }
 
-enum class Seiten { Gezeichnet, Datenfehler, Schreibfehler };
-
-Seiten seitenZeichnen(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter) {
-    const QRectF mm = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
-    const int f = reports::unitFactor(auftrag.einheit);
-    const reports::Rect bereich{0, 0, static_cast<int>(std::lround(mm.width() * 10 * f)),
-                                -static_cast<int>(std::lround(mm.height() * 10 * f))};
-    const double punkteJeEinheit = drucker.resolution() / 25.4 / (10.0 * f);
-    reports::QtCanvas canvas(painter, auftrag.einheit, QPointF(0, 0), punkteJeEinheit);
-    for (int seite = 1; seite <= auftrag.seiten; ++seite) {
-        // The PDF engine refuses a new page once writing the file has failed.
-        if (seite > 1 && !drucker.newPage())
-            return Seiten::Schreibfehler;
-        if (!auftrag.seite(canvas, bereich, seite))
-            return Seiten::Datenfehler;
-    }
-    return Seiten::Gezeichnet;
-}
-
 } // namespace
 
 bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger) {
@@ -86,14 +66,14 @@ bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messe
         messenger.message("Die Datei " + pfad + " kann nicht geschrieben werden.", Icon::Error);
         return false;
     }
-    const Seiten seiten = seitenZeichnen(auftrag, drucker, painter);
+    const Seitenlauf seiten = seitenDrucken(auftrag, drucker, painter);
     const bool beendet = painter.end();
-    if (seiten == Seiten::Datenfehler) {
+    if (seiten == Seitenlauf::Datenfehler) {
         std::remove(teil.c_str());
         return false;
     }
     std::error_code fehler;
-    if (seiten == Seiten::Gezeichnet && beendet && vollstaendig(teil) && aufPlatte(teil)) {
+    if (seiten == Seitenlauf::Gezeichnet && beendet && vollstaendig(teil) && aufPlatte(teil)) {
         std::filesystem::rename(teil, pfad, fehler);
         if (!fehler)
             return true;

@@ -1,0 +1,42 @@
+#include "reports/qt/Druckschleife.h"
+
+#include "reports/Berichtsauftrag.h"
+#include "reports/qt/QtCanvas.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace tessarin {
+
+reports::Rect druckbereich(const QPrinter& drucker, reports::Units einheit) {
+    const QRectF mm = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const int f = reports::unitFactor(einheit);
+    return reports::Rect{0, 0, static_cast<int>(std::lround(mm.width() * 10 * f)),
+                         -static_cast<int>(std::lround(mm.height() * 10 * f))};
+}
+
+Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter) {
+    const reports::Rect bereich = druckbereich(drucker, auftrag.einheit);
+    const double punkteJeEinheit =
+        drucker.resolution() / 25.4 / (10.0 * reports::unitFactor(auftrag.einheit));
+    reports::QtCanvas canvas(painter, auftrag.einheit, QPointF(0, 0), punkteJeEinheit);
+
+    int erste = 1, letzte = auftrag.seiten;
+    if (drucker.fromPage() > 0) {
+        erste = std::max(1, drucker.fromPage());
+        letzte = std::min(auftrag.seiten, drucker.toPage() > 0 ? drucker.toPage() : auftrag.seiten);
+    }
+    for (int seite = erste; seite <= letzte; ++seite) {
+        // The PDF engine refuses a new page once writing the file has failed.
+        if (seite > erste && !drucker.newPage())
+            return Seitenlauf::Schreibfehler;
+        if (!auftrag.seite(canvas, bereich, seite))
+            return Seitenlauf::Datenfehler;
+    }
+    return Seitenlauf::Gezeichnet;
+}
+
+} // namespace tessarin

@@ -1,0 +1,133 @@
+#include "ui/CDialogUpdate.h"
+
+#include "dbmaint/SchemaUpdate.h"
+#include "dbmaint/UpdateOnOpen.h"
+#include "dbmaint/VersionCheck.h"
+#include "ui/ProgramInfo.h"
+#include "ui/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessarin {
+
+namespace {
+
+QLabel* textLine(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    return label;
+}
+
+QPushButton* button(int id, const QString& text, QWidget* parent) {
+    auto* pushButton = new QPushButton(text, parent);
+    pushButton->setObjectName(QStringLiteral("c%1").arg(id));
+    pushButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    return pushButton;
+}
+
+} // namespace
+
+CDialogUpdate::CDialogUpdate(QWidget* parent)
+    : QDialog(parent),
+      m_outdated(textLine(QStringLiteral("veraltet"), QString::fromUtf8(kDatenbankVeraltet), this)),
+      m_question(
+          textLine(QStringLiteral("frage"), QStringLiteral("Soll ein Update durchgeführt werden?"), this)),
+      m_progress(textLine(QStringLiteral("fortschritt"), QString(), this)),
+      m_yes(button(6, QStringLiteral("&Ja"), this)), m_no(button(7, QStringLiteral("&Nein"), this)) {
+    setObjectName(QStringLiteral("CDialogUpdate"));
+    setWindowTitle(programTitle(QStringLiteral("Datenbank-Update")));
+    setAccessibleName(windowTitle());
+    QFont bold = m_outdated->font();
+    bold.setBold(true);
+    m_outdated->setFont(bold);
+    m_progress->setAccessibleName(QStringLiteral("Fortschritt"));
+    // Room for the longest label, so the dialog does not jump while the steps go by.
+    m_progress->setMinimumWidth(m_progress->fontMetrics().horizontalAdvance(
+        QStringLiteral("Update auf Version 1.2 vom 11.10.1999 XXXXXXXX")));
+    m_progress->hide();
+    m_yes->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_yes);
+    buttons->addWidget(m_no);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_outdated);
+    layout->addWidget(m_question);
+    layout->addWidget(m_progress);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_yes, &QPushButton::clicked, this, &CDialogUpdate::yesChosen);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CDialogUpdate::run(const std::function<bool(const std::function<void(const std::string&)>&)>& update) {
+    m_running = true;
+    m_yes->hide();
+    m_no->hide();
+    m_outdated->hide();
+    m_question->setText(QStringLiteral("Update läuft. Bitte etwas Geduld..."));
+    m_question->setAccessibleName(m_question->text());
+    m_progress->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool ok = false;
+    {
+        WaitCursor warten;
+        ok = update([this](const std::string& label) { showProgress(label); });
+    }
+    m_running = false;
+    done(ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CDialogUpdate::showProgress(const std::string& label) {
+    const QString text = QString::fromStdString(label);
+    m_progress->setText(text);
+    // The update runs on the one thread the window paints on: the line is painted now, and the
+    // events it takes to show it are handled without letting the user act in between.
+    m_progress->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    emit progressShown(text);
+}
+
+void CDialogUpdate::done(int result) {
+    // While the update runs nothing closes the dialog; it ends itself when the update is through.
+    if (m_running)
+        return;
+    QDialog::done(result);
+}
+
+VersionHook updateDialogHook(std::function<QWidget*()> parent) {
+    return [parent = std::move(parent)](CDb& db, Messenger& messenger) {
+        const VersionCheck check = checkVersion(db, messenger);
+        if (check.state == VersionState::Current)
+            return true;
+        if (check.state == VersionState::Error) {
+            messenger.message(kFehlerBeiUpdate, Icon::Error);
+            return false;
+        }
+        CDialogUpdate dialog(parent ? parent() : nullptr);
+        bool storeError = false;
+        QObject::connect(&dialog, &CDialogUpdate::yesChosen, &dialog, [&] {
+            dialog.run([&](const std::function<void(const std::string&)>& progress) {
+                // A failed update leaves the database as it was and usable; a store error does not.
+                storeError = runSchemaUpdate(db, check.number, progress) == UpdateResult::Error;
+                return !storeError;
+            });
+        });
+        if (dialog.exec() == QDialog::Accepted)
+            return true;
+        if (storeError)
+            messenger.message(kFehlerBeiUpdate, Icon::Error);
+        return false;
+    };
+}
+
+} // namespace tessarin

@@ -1,0 +1,116 @@
+#include "ui/ProgramStart.h"
+
+#include "app/DataDirectory.h"
+#include "app/TessarinRun.h"
+#include "core/memory/Heap.h"
+#include "ui/Application.h"
+#include "ui/CDialogUpdate.h"
+#include "ui/MessageBoxMessenger.h"
+#include "ui/SampleProject.h"
+#include "ui/Screenshots.h"
+#include "ui/SettingsProfile.h"
+#include "ui/SingleInstance.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace tessarin {
+
+namespace {
+
+const char* const kUsage =
+    "Aufruf: tessarin [--data-dir VERZEICHNIS] [--screenshot VERZEICHNIS]\n"
+    "  --data-dir     das Datenverzeichnis statt dem aus cfg.dat oder \"db\" beim Programm\n"
+    "  --screenshot   Bilder des Hauptfensters und der Dialoge in das Verzeichnis schreiben\n"
+    "                 und beenden\n";
+
+bool fileExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+} // namespace
+
+ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
+    ProgramOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if ((arg == "--data-dir" || arg == "--screenshot") && i + 1 < args.size()) {
+            (arg == "--data-dir" ? options.dataDir : options.screenshot) = args[++i];
+        } else {
+            options.error = arg;
+            break;
+        }
+    }
+    return options;
+}
+
+std::string intendedDataDirectory(const ProgramOptions& options, const std::string& programDir) {
+    if (options.dataDir)
+        return *options.dataDir;
+    if (std::optional<std::string> configured = configuredDataDirectory(programDir);
+        configured && !configured->empty())
+        return *configured;
+    return (fs::path(programDir) / "db").string();
+}
+
+int runTessarin(int argc, char** argv, const ViewFactories& views) {
+    keepLargeBlocksInHeap();
+    Application application(argc, argv);
+    const ProgramOptions options = parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help || !options.error.empty()) {
+        if (!options.error.empty())
+            std::cerr << "Fehler: unbekanntes Argument " << options.error << '\n';
+        std::cerr << kUsage;
+        return options.help ? 0 : 2;
+    }
+    const std::string programDir = programDirectory();
+
+    // Before anything looks at the data directory: a program already working on it only comes
+    // to the front.
+    SingleInstance instance(intendedDataDirectory(options, programDir));
+    if (!instance.becomeFirst())
+        return 0;
+
+    SettingsProfile profile;
+    MessageBoxMessenger messenger;
+    std::unique_ptr<Screenshots> screenshots;
+    if (options.screenshot)
+        screenshots = std::make_unique<Screenshots>(QString::fromStdString(*options.screenshot), messenger);
+
+    const std::string dataDir = options.dataDir ? *options.dataDir : findDataDirectory(programDir, messenger);
+    const bool firstStart = !fileExists(fs::path(dataDir) / "Tessarin.mdb");
+    const char* password = std::getenv("TESSARIN_DB_PASSWORD");
+
+    TessarinRun run(messenger, profile);
+    CMainFrame* frameShown = nullptr;
+    run.setVersionHook(updateDialogHook([&frameShown]() -> QWidget* { return frameShown; }));
+    if (run.start(RunOptions{programDir, dataDir,
+                             password ? std::optional<std::string>(password) : std::nullopt}) !=
+        StartResult::Started)
+        return 1;
+    if (firstStart)
+        if (std::optional<std::string> sample = sampleProjectFile(programDir))
+            offerSampleProject(run, messenger, *sample);
+
+    CMainFrame frame(run, messenger, profile, views);
+    frameShown = &frame;
+    messenger.setParent(&frame);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &frame, &CMainFrame::bringToFront);
+    frame.showWithSavedPlacement();
+
+    if (screenshots) {
+        screenshots->capture(frame);
+        // The pictures are taken on a data directory of their own; it keeps its working copy.
+        run.abandon();
+        return screenshots->failed() ? 1 : 0;
+    }
+    return QApplication::exec();
+}
+
+} // namespace tessarin

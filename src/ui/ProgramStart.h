@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/CMainFrame.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessarin {
+
+// The command line of the window program.
+struct ProgramOptions {
+    std::optional<std::string> dataDir;    // --data-dir DIR: instead of cfg.dat and "db"
+    std::optional<std::string> screenshot; // --screenshot DIR: pictures of every window, then end
+    bool help = false;
+    std::string error; // the argument that does not fit
+};
+
+ProgramOptions parseProgramOptions(const std::vector<std::string>& args);
+
+// The directory a start would work on, found without touching anything: the one given, the one
+// cfg.dat names, else "db" beside the program. The single-instance check keys on it before the
+// run looks for a writable directory and takes its lock.
+std::string intendedDataDirectory(const ProgramOptions& options, const std::string& programDir);
+
+// One run of the window program from start to end; the exit code. A start that fails shows its
+// message and ends with 1; a second start on the same data directory hands over to the first and
+// ends with 0.
+int runTessarin(int argc, char** argv, const ViewFactories& views = {});
+
+} // namespace tessarin

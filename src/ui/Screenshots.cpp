@@ -1,0 +1,133 @@
+#include "ui/Screenshots.h"
+
+#include "dbmaint/UpdateOnOpen.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CDialogUpdate.h"
+#include "ui/CMainFrame.h"
+#include "ui/Commands.h"
+#include "ui/Druckablauf.h"
+#include "ui/MessageBoxMessenger.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QThread>
+#include <iostream>
+#include <tuple>
+
+namespace tessarin {
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+} // namespace
+
+Screenshots::Screenshots(const QString& dir, MessageBoxMessenger& messenger) : m_dir(dir) {
+    QDir().mkpath(m_dir);
+    messenger.beforeShow = [this](QMessageBox& box) -> std::optional<Answer> {
+        shoot(box, QStringLiteral("meldung_%1.png").arg(++m_boxes));
+        return box.standardButtons() & QMessageBox::Yes ? Answer::Yes : Answer::Ok;
+    };
+}
+
+void Screenshots::save(QWidget& widget, const QString& name) {
+    const QString path = QDir(m_dir).filePath(name);
+    if (!widget.grab().save(path)) {
+        std::cerr << "Bild nicht geschrieben: " << path.toStdString() << '\n';
+        m_failed = true;
+        return;
+    }
+    std::cout << path.toStdString() << '\n';
+}
+
+void Screenshots::shoot(QWidget& dialog, const QString& name) {
+    dialog.show();
+    settle();
+    save(dialog, name);
+    dialog.hide();
+}
+
+void Screenshots::captureMenus(CMainFrame& frame, const QString& view) {
+    int index = 0;
+    for (QAction* entry : frame.menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu)
+            continue;
+        frame.updateCommands();
+        menu->popup(frame.mapToGlobal(QPoint(10 + 80 * index, 40)));
+        settle();
+        save(*menu, QStringLiteral("menue_%1_%2.png").arg(view).arg(++index));
+        menu->hide();
+    }
+}
+
+void Screenshots::capture(CMainFrame& frame) {
+    frame.resize(1100, 760);
+    settle();
+    save(frame, QStringLiteral("hauptfenster_auswahl.png"));
+    captureMenus(frame, QStringLiteral("auswahl"));
+
+    frame.switchView(kViewAuswertung, QStringLiteral("Auswertung"));
+    settle();
+    save(frame, QStringLiteral("hauptfenster_auswertung.png"));
+    captureMenus(frame, QStringLiteral("auswertung"));
+    frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
+    settle();
+    save(frame, QStringLiteral("hauptfenster_aufmassblatt.png"));
+    captureMenus(frame, QStringLiteral("aufmassblatt"));
+    frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+
+    CAboutDlg about(&frame);
+    shoot(about, QStringLiteral("info.png"));
+
+    CDialogUpdate update(&frame);
+    shoot(update, QStringLiteral("update_frage.png"));
+    update.show();
+    update.run([&](const std::function<void(const std::string&)>& progress) {
+        progress("Update auf Version 4.0 vom 09.09.2020");
+        settle();
+        save(update, QStringLiteral("update_laeuft.png"));
+        return true;
+    });
+
+    for (const auto& [text, buttons, icon] :
+         {std::tuple{"Änderungen speichern?", Buttons::YesNoCancel, Icon::Question},
+          std::tuple{kFehlerBeiUpdate, Buttons::Ok, Icon::Error}}) {
+        std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, &frame);
+        shoot(*box, QStringLiteral("meldung_%1.png").arg(++m_boxes));
+    }
+
+    Druckablauf& druck = frame.druckablauf();
+    druck.vorschauGezeigt = [this](QPrintPreviewDialog& preview) {
+        preview.resize(1000, 800);
+        settle();
+        save(preview, QStringLiteral("seitenansicht.png"));
+        preview.reject();
+    };
+    frame.runCommand(cmd::kSeitenansicht);
+    druck.vorschauGezeigt = nullptr;
+
+    QPrintDialog print(&druck.drucker(), &frame);
+    print.setMinMax(1, 3);
+    print.setOption(QAbstractPrintDialog::PrintPageRange);
+    shoot(print, QStringLiteral("drucken.png"));
+    QPageSetupDialog setup(&druck.drucker(), &frame);
+    shoot(setup, QStringLiteral("druckereinrichtung.png"));
+    std::unique_ptr<QFileDialog> pdf = Druckablauf::pdfDialog(
+        &frame, QDir::home().filePath(QStringLiteral("Aufmassblatt.pdf")).toStdString());
+    shoot(*pdf, QStringLiteral("als_pdf.png"));
+}
+
+} // namespace tessarin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessarin {
+
+class CMainFrame;
+class MessageBoxMessenger;
+
+// Pictures of the main window in its views and of every dialog of the frame, as PNG files in one
+// directory, so a change to a window can be looked at without clicking through it. Message boxes
+// that come up while the program starts are taken too and answered Yes (or OK).
+class Screenshots {
+public:
+    Screenshots(const QString& dir, MessageBoxMessenger& messenger);
+
+    void capture(CMainFrame& frame);
+    bool failed() const { return m_failed; }
+
+private:
+    void save(QWidget& widget, const QString& name);
+    // Shows a dialog without waiting for it, takes its picture and closes it.
+    void shoot(QWidget& dialog, const QString& name);
+    void captureMenus(CMainFrame& frame, const QString& view);
+
+    QString m_dir;
+    int m_boxes = 0;
+    bool m_failed = false;
+};
+
+} // namespace tessarin

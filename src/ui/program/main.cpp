@@ -1,0 +1,5 @@
+#include "ui/ProgramStart.h"
+
+int main(int argc, char** argv) {
+    return tessarin::runTessarin(argc, argv);
+}
