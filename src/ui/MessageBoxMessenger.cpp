@@ -91,7 +91,7 @@ void MessageBoxMessenger::message(const std::string& text, Icon icon) {
     run(text, Buttons::Ok, icon);
 }
 
-Answer MessageBoxMessenger::ask(const std::string& text, Buttons buttons, Icon icon) {
+Answer MessageBoxMessenger::ask(Question, const std::string& text, Buttons buttons, Icon icon) {
     return run(text, buttons, icon);
 }
 

@@ -24,7 +24,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void message(const std::string& text, Icon icon) override;
-    Answer ask(const std::string& text, Buttons buttons, Icon icon) override;
+    Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon) override;
 
     // Screenshot hook: receives each box before it runs and may answer in its place.
     std::function<std::optional<Answer>(QMessageBox&)> beforeShow;

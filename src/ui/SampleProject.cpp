@@ -38,7 +38,8 @@ std::optional<std::string> sampleProjectFile(const std::string& programDir) {
 
 bool offerSampleProject(TessarinRun& run, Messenger& messenger, const std::string& file) {
     CDb& db = run.db();
-    if (hasProjects(db) || messenger.ask(kSampleQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (hasProjects(db) || messenger.ask(Question::LoadSampleProject, kSampleQuestion, Buttons::YesNo,
+                                         Icon::Question) != Answer::Yes)
         return false;
     CDatei exchangeFile(file);
     exchangeFile.read(); // a file that cannot be read is refused by the import with its message
@@ -52,7 +53,6 @@ bool offerSampleProject(TessarinRun& run, Messenger& messenger, const std::strin
             workItems);
     run.selectedWorkItem = workItems.empty() ? kNoId : workItems.front().Bauleistung_ID;
     run.selectedSheet = kNoId;
-    run.loadPointList();
     return true;
 }
 

@@ -46,14 +46,14 @@ bool checked(CMainFrame& frame, int id) {
 TEST_F(MainFrame, ClosingTheSelectionViewWithChangesAsksAndCancelKeepsTheProgramOpen) {
     frame->show();
     run.db().setChanged(true);
-    messenger.answerNext(Answer::Cancel);
+    messenger.answerNext(Question::SaveChanges, Answer::Cancel);
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Änderungen speichern?"});
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(run.isOpen());
     EXPECT_TRUE(fs::exists(run.workingCopyPath()));
 
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::SaveChanges, Answer::No);
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(run.isOpen());
     EXPECT_FALSE(fs::exists(run.workingCopyPath()));
@@ -95,7 +95,7 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     frame->runCommand(cmd::kAuswertung);
     EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
 
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
     ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
     const std::optional<Berichtsauftrag> sheets =
         aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.selectedWorkItem);

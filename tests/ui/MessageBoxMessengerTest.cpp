@@ -68,6 +68,6 @@ TEST(MessageBoxMessenger, TheButtonChosenIsTheAnswerAndEscapeIsTheCautiousOne) {
             else
                 box.button(c.clicked)->click();
         });
-        EXPECT_EQ(messenger.ask("Frage?", c.buttons, Icon::Question), c.answer);
+        EXPECT_EQ(messenger.ask(Question::SaveChanges, "Frage?", c.buttons, Icon::Question), c.answer);
     }
 }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SampleProject, YesLoadsTheSampleAndSelectsItsFirstWorkItem) {
     ASSERT_FALSE(file().empty());
-    messenger.answerNext(Answer::Yes);
+    messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
     EXPECT_TRUE(offerSampleProject(run, messenger, file()));
     EXPECT_EQ(messenger.texts(), std::vector<std::string>{kSampleQuestion});
     EXPECT_EQ(messenger.shown().front().icon, Icon::Question);
@@ -47,7 +47,7 @@ TEST_F(SampleProject, YesLoadsTheSampleAndSelectsItsFirstWorkItem) {
 }
 
 TEST_F(SampleProject, NoLeavesTheDatabaseEmpty) {
-    messenger.answerNext(Answer::No);
+    messenger.answerNext(Question::LoadSampleProject, Answer::No);
     EXPECT_FALSE(offerSampleProject(run, messenger, file()));
     EXPECT_TRUE(projects().empty());
     EXPECT_EQ(run.selectedProject, kNoId);

@@ -24,6 +24,7 @@ enum class Question {
     DeleteProject,       // the selection view deletes a project with its work items
     DeleteWorkItem,      // ... a work item with its sheets
     DeleteSheet,         // ... a sheet with its rows and points
+    LoadSampleProject,   // the first start of the window program on an empty database
 };
 
 // The one channel through which code below the window layer shows a message or asks a
