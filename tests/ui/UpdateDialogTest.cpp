@@ -1,7 +1,7 @@
 // The update dialog when the program starts on a database of an older version.
 #include "../dbmaint/OldDatabase.h"
 #include "UiTestSupport.h"
-#include "store/WorkItemTables.h"
+#include "store/BauleistungTables.h"
 #include "ui/CDialogUpdate.h"
 
 #include <QLabel>
