@@ -1,5 +1,6 @@
 #include "ui/SampleProject.h"
 
+#include "app/Auswahlzustand.h"
 #include "app/TessarinRun.h"
 #include "exchange/EdxImport.h"
 
@@ -47,12 +48,10 @@ bool offerSampleProject(TessarinRun& run, Messenger& messenger, const std::strin
     const edx::ImportResult result = edx::importExchangeFile(db, messenger, decider, exchangeFile);
     if (result.outcome != edx::ImportOutcome::Imported)
         return false;
-    run.selectedProject = result.projectId;
-    std::vector<CBauleistung> workItems;
-    db.list(store::ListQuery::where("Baumassnahme_ID", result.projectId).orderBy("Bauleistung_ID"),
-            workItems);
-    run.selectedWorkItem = workItems.empty() ? kNoId : workItems.front().Bauleistung_ID;
-    run.selectedSheet = kNoId;
+    // The sample becomes current as a project chosen in the list does, with its first work item.
+    Auswahlzustand auswahl(db);
+    auswahl.baumassnahmeGewaehlt(result.projectId);
+    run.setSelection(auswahl.auswahl());
     return true;
 }
 
