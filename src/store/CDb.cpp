@@ -43,11 +43,20 @@ bool CDb::readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet) 
     return found;
 }
 
-bool CDb::removeSheetsOf(int32_t bauleistungId) {
-    if (Status status = m_aufmassblatt.deleteWhere(ListQuery::where("Bauleistung_ID", bauleistungId));
-        !status)
-        return fail(status);
-    return true;
+bool CDb::removeContentsOf(int32_t bauleistungId) {
+    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", bauleistungId);
+    std::vector<CAufmassblatt> sheets;
+    if (!list(ofWorkItem, sheets))
+        return false;
+    for (const CAufmassblatt& sheet : sheets)
+        if (Status status = m_messung.deleteWhere(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID));
+            !status)
+            return fail(status);
+    auto drop = [&](auto& table) {
+        Status status = table.deleteWhere(ofWorkItem);
+        return status.ok() || fail(status);
+    };
+    return drop(m_aufmassblatt) && drop(m_messpunkt) && drop(m_objekt) && drop(m_abrBer) && drop(m_abzug);
 }
 
 bool CDb::readStandard(CStandard& standard) {

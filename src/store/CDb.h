@@ -98,7 +98,10 @@ private:
     template <class Table, class Rec, class Equal>
     int findOrAddIn(Table& table, const Rec& entry, Equal equal, int16_t Rec::*id, Rec added);
     template <class Rec> bool freeId(int64_t& id);
-    bool removeSheetsOf(int32_t bauleistungId);
+    // Everything that belongs to a work item besides its own row: the sheets with their
+    // measurement rows, the measuring points, objects, billing areas and the deduction record.
+    // Left behind, they would turn up again under the next work item that gets this identifier.
+    bool removeContentsOf(int32_t bauleistungId);
 
     Messenger& m_messenger;
     store::Database m_db;

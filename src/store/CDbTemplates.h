@@ -162,7 +162,7 @@ template <class Rec> bool CDb::remove(const Rec& record) {
     if (!transaction.status())
         return fail(transaction.status());
     if constexpr (std::is_same_v<Rec, CBauleistung>) {
-        if (!removeSheetsOf(record.Bauleistung_ID))
+        if (!removeContentsOf(record.Bauleistung_ID))
             return false;
     } else if constexpr (std::is_same_v<Rec, CBaumassnahme>) {
         std::vector<CBauleistung> workItems;
@@ -170,7 +170,7 @@ template <class Rec> bool CDb::remove(const Rec& record) {
             return false;
         for (const CBauleistung& workItem : workItems) {
             bool found = false;
-            if (!removeSheetsOf(workItem.Bauleistung_ID))
+            if (!removeContentsOf(workItem.Bauleistung_ID))
                 return false;
             if (store::Status status = m_bauleistung.deleteByKey(workItem, found); !status)
                 return fail(status);

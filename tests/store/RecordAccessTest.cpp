@@ -255,6 +255,56 @@ TEST_F(RecordAccess, DeletingAProjectDeletesItsWorkItemsAndTheirSheets) {
     EXPECT_FALSE(cdb.remove(bm)); // already gone
 }
 
+// A new work item takes the highest identifier plus one, which is the one just deleted: nothing
+// of the old work item may still be there for it to find.
+TEST_F(RecordAccess, ADeletedWorkItemLeavesNothingForItsSuccessor) {
+    auto fill = [&](CBauleistung& bl) {
+        ASSERT_TRUE(cdb.add(bl));
+        CAufmassblatt s = sheet(-1, bl.Bauleistung_ID, 1);
+        ASSERT_TRUE(cdb.add(s));
+        CMessung row;
+        row.Aufmassblatt_ID = s.Aufmassblatt_ID;
+        row.LfdNr = 1;
+        CMesspunkt point;
+        point.Bauleistung_ID = bl.Bauleistung_ID;
+        point.LfdNr = 1;
+        CBLObjekt object;
+        object.Bauleistung_ID = bl.Bauleistung_ID;
+        object.LfdNr = 1;
+        CAbrBereich area;
+        area.Bauleistung_ID = bl.Bauleistung_ID;
+        CAbzugsberechnung deduction;
+        deduction.Bauleistung_ID = bl.Bauleistung_ID;
+        ASSERT_TRUE(cdb.add(row) && cdb.add(point) && cdb.add(object) && cdb.add(area) && cdb.add(deduction));
+    };
+    auto count = [&]<class Rec>(Rec, const char* field, int32_t id) {
+        std::vector<Rec> rows;
+        EXPECT_TRUE(cdb.list(ListQuery::where(field, id), rows));
+        return rows.size();
+    };
+    auto contents = [&](int32_t bl, int32_t sheetId) {
+        return std::vector<std::size_t>{count(CAufmassblatt{}, "Bauleistung_ID", bl),
+                                        count(CMessung{}, "Aufmassblatt_ID", sheetId),
+                                        count(CMesspunkt{}, "Bauleistung_ID", bl),
+                                        count(CBLObjekt{}, "Bauleistung_ID", bl),
+                                        count(CAbrBereich{}, "Bauleistung_ID", bl),
+                                        count(CAbzugsberechnung{}, "Bauleistung_ID", bl)};
+    };
+    CBauleistung other, gone;
+    fill(other);
+    fill(gone);
+    const std::vector<std::size_t> one(6, 1u), none(6, 0u);
+    // The sheets were numbered 0 and 1 in the order they were added.
+    ASSERT_EQ(contents(gone.Bauleistung_ID, 1), one);
+
+    ASSERT_TRUE(cdb.remove(gone));
+    CBauleistung successor;
+    ASSERT_TRUE(cdb.add(successor));
+    ASSERT_EQ(successor.Bauleistung_ID, gone.Bauleistung_ID);
+    EXPECT_EQ(contents(successor.Bauleistung_ID, 1), none);
+    EXPECT_EQ(contents(other.Bauleistung_ID, 0), one);
+}
+
 TEST_F(RecordAccess, ObjectsAreSavedInListOrderAndLoadedSorted) {
     BLObjektList objects;
     for (float start : {3.0f, 1.0f, 2.0f}) {
