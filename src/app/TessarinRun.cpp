@@ -89,7 +89,7 @@ StartResult TessarinRun::start(const RunOptions& options) {
         m_lock.release();
         return StartResult::Failed;
     }
-    setSelection(letzteAuswahl(m_profile));
+    m_auswahl.ausProfil(m_profile);
     if (!openWorkingCopy(true)) {
         m_messenger.message(kCannotOpen, Icon::Error);
         m_db.close();
@@ -206,7 +206,7 @@ bool TessarinRun::writeNewMaster() {
 }
 
 void TessarinRun::writeSelection() {
-    merkeAuswahl(m_profile, selection());
+    m_auswahl.inProfil(m_profile);
     m_profile.flush();
 }
 

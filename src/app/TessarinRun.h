@@ -55,18 +55,10 @@ public:
     bool takenOver() const { return m_takenOver; }
     bool isOpen() const { return m_db.isOpen(); }
 
-    // The selection restored from and written to "Last Selection" by start, Save and close.
-    // The window program's Auswahlzustand starts from it and hands its selection back before
-    // Save and close.
-    int32_t selectedProject = kNoId;
-    int32_t selectedWorkItem = kNoId;
-    int32_t selectedSheet = kNoId;
-    Auswahl selection() const { return Auswahl{selectedProject, selectedWorkItem, selectedSheet}; }
-    void setSelection(const Auswahl& auswahl) {
-        selectedProject = auswahl.baumassnahme;
-        selectedWorkItem = auswahl.bauleistung;
-        selectedSheet = auswahl.aufmassblatt;
-    }
+    // The selection all views share, restored from "Last Selection" at start and written back
+    // there by Save and close.
+    Auswahlzustand& auswahl() { return m_auswahl; }
+    const Auswahlzustand& auswahl() const { return m_auswahl; }
 
     // The blank quality-assurance number with which new work items start.
     int16_t blankQSNrId() const { return m_blankQSNr; }
@@ -90,6 +82,7 @@ private:
     Messenger& m_messenger;
     Profile& m_profile;
     CDb m_db;
+    Auswahlzustand m_auswahl{m_db};
     RunLock m_lock;
     VersionHook m_versionHook;
     std::string m_dataDir;

@@ -3,6 +3,7 @@
 #include "dbmaint/SchemaUpdate.h"
 #include "dbmaint/UpdateOnOpen.h"
 #include "dbmaint/VersionCheck.h"
+#include "ui/Benennung.h"
 #include "ui/ProgramInfo.h"
 #include "ui/WaitCursor.h"
 
@@ -23,13 +24,6 @@ QLabel* textLine(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
-QPushButton* button(int id, const QString& text, QWidget* parent) {
-    auto* pushButton = new QPushButton(text, parent);
-    pushButton->setObjectName(QStringLiteral("c%1").arg(id));
-    pushButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    return pushButton;
-}
-
 } // namespace
 
 CDialogUpdate::CDialogUpdate(QWidget* parent)
@@ -38,7 +32,7 @@ CDialogUpdate::CDialogUpdate(QWidget* parent)
       m_question(
           textLine(QStringLiteral("frage"), QStringLiteral("Soll ein Update durchgeführt werden?"), this)),
       m_progress(textLine(QStringLiteral("fortschritt"), QString(), this)),
-      m_yes(button(6, QStringLiteral("&Ja"), this)), m_no(button(7, QStringLiteral("&Nein"), this)) {
+      m_yes(knopf(6, QStringLiteral("&Ja"), this)), m_no(knopf(7, QStringLiteral("&Nein"), this)) {
     setObjectName(QStringLiteral("CDialogUpdate"));
     setWindowTitle(programTitle(QStringLiteral("Datenbank-Update")));
     setAccessibleName(windowTitle());

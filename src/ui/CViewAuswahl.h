@@ -1,19 +1,24 @@
 #pragma once
 
+#include "app/Bauleistungsliste.h"
+#include "app/Blattliste.h"
+#include "app/Projektliste.h"
 #include "ui/FrameView.h"
 
+#include <functional>
+#include <map>
 #include <optional>
-
-class QGroupBox;
 
 namespace tessarin {
 
+class AuswahlFormular;
+class Auswahlzustand;
 struct Berichtsauftrag;
 
-// The selection view (view 1, menu 128): the hub from which projects, work items and sheets are
-// chosen. The frame of the view is here, with its three areas; the lists that fill them come with
-// the selection view's own work. It prints the sheets of the current work item and opens the
-// evaluation view.
+// The selection view (view 1, menu 128), the hub of the program: the projects, the work items of
+// the current project and the sheets of the current work item, with the actions on each. It
+// prints all sheets of the current work item (print mode 0) or the work item's summary page
+// (print mode 1, after the work item dialog asked for its preview).
 class CViewAuswahl : public FrameView {
 public:
     explicit CViewAuswahl(CMainFrame& frame);
@@ -23,18 +28,54 @@ public:
     bool handleCommand(int id) override;
     std::optional<CommandState> commandState(int id) const override;
 
-    QGroupBox* projectArea() const { return m_projects; }
-    QGroupBox* workItemArea() const { return m_workItems; }
-    QGroupBox* sheetArea() const { return m_sheets; }
+    AuswahlFormular& formular() const { return *m_formular; }
+
+    // Reads all three lists anew, as after a project came in from outside.
+    void neuLaden();
+    // The summary page of the current work item in the preview (print mode 1), as the work item
+    // dialog asks for it. A preview closed without printing opens the work item dialog again.
+    void bauleistungsblattVorschau();
+
+    // Connects an action that comes with a later part of the program: the work item dialog
+    // (buttons 1007 and 1008; the dialog gets the current work item, kNoId for a new one) and the
+    // project export, project import and levelling import (commands 32803, 32804, 32821). The
+    // handler returns true when it changed data; the view then reads its lists anew. An action
+    // without a handler does nothing, and its command shows disabled.
+    void setAktion(int id, std::function<bool()> aktion);
 
 private:
-    int sheetCount() const;
-    // All sheets of the current work item, as "Alle ausdrucken" prints them.
-    std::optional<Berichtsauftrag> sheetsJob() const;
+    Auswahlzustand& auswahl() const;
+    void fuelleProjekte();
+    void fuelleBauleistungen();
+    void fuelleBlaetter();
+    void zeigeBlaetter();
+    void aktualisieren();
 
-    QGroupBox* m_projects;
-    QGroupBox* m_workItems;
-    QGroupBox* m_sheets;
+    void projektGewaehlt();
+    void bauleistungGewaehlt(int index);
+    void projektSortieren(int spalte);
+    void blattSortieren(int spalte);
+
+    void projektDialog(int32_t id);
+    void projektLoeschen();
+    void bauleistungLoeschen();
+    void aktionAusfuehren(int id, bool projekteNeu);
+    void zurAuswertung();
+    void neuesBlatt();
+    void blattBearbeiten();
+    void blattLoeschen();
+    void alleAusdrucken();
+    std::optional<Berichtsauftrag> druckauftrag() const;
+
+    AuswahlFormular* m_formular;
+    Projektliste m_projekte;
+    Sortierung m_projektSortierung;
+    Bauleistungsliste m_bauleistungen;
+    Blattliste m_blaetter;
+    bool m_eingerichtet = false;
+    // 0: the sheets of the work item; 1: its summary page, while its preview is open.
+    int m_druckmodus = 0;
+    std::map<int, std::function<bool()>> m_aktionen;
 };
 
 } // namespace tessarin

@@ -1,6 +1,5 @@
 #include "ui/SampleProject.h"
 
-#include "app/Auswahlzustand.h"
 #include "app/TessarinRun.h"
 #include "exchange/EdxImport.h"
 
@@ -49,9 +48,7 @@ bool offerSampleProject(TessarinRun& run, Messenger& messenger, const std::strin
     if (result.outcome != edx::ImportOutcome::Imported)
         return false;
     // The sample becomes current as a project chosen in the list does, with its first work item.
-    Auswahlzustand auswahl(db);
-    auswahl.baumassnahmeGewaehlt(result.projectId);
-    run.setSelection(auswahl.auswahl());
+    run.auswahl().baumassnahmeGewaehlt(result.projectId);
     return true;
 }
 

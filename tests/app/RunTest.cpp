@@ -82,7 +82,7 @@ TEST_F(ProgramRun, SaveKeepsThePreviousMasterAsOld) {
     CBaumassnahme project;
     project.Name = "Zweite";
     ASSERT_TRUE(run.db().add(project));
-    run.selectedProject = project.Baumassnahme_ID;
+    run.auswahl().setBaumassnahme(project.Baumassnahme_ID);
     ASSERT_TRUE(run.save());
     EXPECT_FALSE(run.db().isChanged());
     EXPECT_TRUE(run.isOpen()); // the run goes on on its working copy

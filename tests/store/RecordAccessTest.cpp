@@ -283,12 +283,10 @@ TEST_F(RecordAccess, ADeletedWorkItemLeavesNothingForItsSuccessor) {
         return rows.size();
     };
     auto contents = [&](int32_t bl, int32_t sheetId) {
-        return std::vector<std::size_t>{count(CAufmassblatt{}, "Bauleistung_ID", bl),
-                                        count(CMessung{}, "Aufmassblatt_ID", sheetId),
-                                        count(CMesspunkt{}, "Bauleistung_ID", bl),
-                                        count(CBLObjekt{}, "Bauleistung_ID", bl),
-                                        count(CAbrBereich{}, "Bauleistung_ID", bl),
-                                        count(CAbzugsberechnung{}, "Bauleistung_ID", bl)};
+        return std::vector<std::size_t>{
+            count(CAufmassblatt{}, "Bauleistung_ID", bl), count(CMessung{}, "Aufmassblatt_ID", sheetId),
+            count(CMesspunkt{}, "Bauleistung_ID", bl),    count(CBLObjekt{}, "Bauleistung_ID", bl),
+            count(CAbrBereich{}, "Bauleistung_ID", bl),   count(CAbzugsberechnung{}, "Bauleistung_ID", bl)};
     };
     CBauleistung other, gone;
     fill(other);

@@ -98,7 +98,7 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
     ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
     const std::optional<Berichtsauftrag> sheets =
-        aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.selectedWorkItem);
+        aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.auswahl().bauleistung());
     ASSERT_TRUE(sheets);
     int shown = -1;
     QString title;
@@ -120,9 +120,7 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
 }
 
 TEST_F(MainFrame, SaveWritesTheMasterAndTheLastSelection) {
-    run.selectedProject = 3;
-    run.selectedWorkItem = 7;
-    run.selectedSheet = 11;
+    run.auswahl().setAuswahl(Auswahl{3, 7, 11});
     run.db().setChanged(true);
     EXPECT_EQ(frame->action(cmd::kSpeichern)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     frame->action(cmd::kSpeichern)->trigger();

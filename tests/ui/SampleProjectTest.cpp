@@ -33,9 +33,9 @@ TEST_F(SampleProject, YesLoadsTheSampleAndSelectsItsFirstWorkItem) {
     const std::vector<CBaumassnahme> loaded = projects();
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded.front().Name, "B 27 Ortsdurchfahrt Süd");
-    EXPECT_EQ(run.selectedProject, loaded.front().Baumassnahme_ID);
+    EXPECT_EQ(run.auswahl().baumassnahme(), loaded.front().Baumassnahme_ID);
     CBauleistung workItem;
-    workItem.Bauleistung_ID = run.selectedWorkItem;
+    workItem.Bauleistung_ID = run.auswahl().bauleistung();
     ASSERT_TRUE(run.db().read(workItem));
     EXPECT_EQ(workItem.Baumassnahme_ID, loaded.front().Baumassnahme_ID);
     EXPECT_TRUE(run.db().isChanged());
@@ -50,5 +50,5 @@ TEST_F(SampleProject, NoLeavesTheDatabaseEmpty) {
     messenger.answerNext(Question::LoadSampleProject, Answer::No);
     EXPECT_FALSE(offerSampleProject(run, messenger, file()));
     EXPECT_TRUE(projects().empty());
-    EXPECT_EQ(run.selectedProject, kNoId);
+    EXPECT_EQ(run.auswahl().baumassnahme(), kNoId);
 }
