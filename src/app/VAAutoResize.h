@@ -16,16 +16,16 @@ struct Rechteck {
 
 // How a control follows when its form grows by dx and dy (integer divisions).
 namespace resize {
-inline constexpr unsigned kMoveX = 0x001;        // left and right += dx
-inline constexpr unsigned kMoveY = 0x002;        // top and bottom += dy
-inline constexpr unsigned kRight = 0x004;        // right += dx
-inline constexpr unsigned kBottom = 0x008;       // bottom += dy
-inline constexpr unsigned kTop = 0x020;          // top += dy
-inline constexpr unsigned kTopHalf = 0x040;      // top += dy / 2
-inline constexpr unsigned kTopThird = 0x080;     // top += dy / 3
-inline constexpr unsigned kBottomHalf = 0x100;   // bottom += dy / 2
-inline constexpr unsigned kLeft = 0x200;         // left += dx
-inline constexpr unsigned kRightAgain = 0x400;   // right += dx, on top of kRight
+inline constexpr unsigned kMoveX = 0x001;      // left and right += dx
+inline constexpr unsigned kMoveY = 0x002;      // top and bottom += dy
+inline constexpr unsigned kRight = 0x004;      // right += dx
+inline constexpr unsigned kBottom = 0x008;     // bottom += dy
+inline constexpr unsigned kTop = 0x020;        // top += dy
+inline constexpr unsigned kTopHalf = 0x040;    // top += dy / 2
+inline constexpr unsigned kTopThird = 0x080;   // top += dy / 3
+inline constexpr unsigned kBottomHalf = 0x100; // bottom += dy / 2
+inline constexpr unsigned kLeft = 0x200;       // left += dx
+inline constexpr unsigned kRightAgain = 0x400; // right += dx, on top of kRight
 } // namespace resize
 
 Rechteck verschoben(Rechteck rechteck, unsigned flags, int dx, int dy);

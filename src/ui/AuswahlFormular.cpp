@@ -26,11 +26,13 @@ struct Stelle {
 };
 
 constexpr Stelle kStellen[] = {
-    {1231, 56, 6, 876, 236},  {1001, 66, 28, 560, 204},  {1018, 636, 62, 286, 170}, {1005, 636, 28, 90, 28},
-    {1006, 732, 28, 90, 28}, {1012, 828, 28, 94, 28},  {1230, 56, 248, 876, 118}, {1016, 66, 274, 300, 26},
-    {1011, 66, 328, 120, 28}, {1017, 376, 272, 426, 86}, {1007, 812, 272, 110, 27}, {1008, 812, 302, 110, 27},
-    {1013, 812, 332, 110, 27}, {1229, 56, 372, 876, 222}, {1000, 66, 394, 736, 190}, {1009, 812, 394, 110, 28},
-    {1010, 812, 426, 110, 28}, {1014, 812, 458, 110, 28}, {1019, 812, 556, 110, 28},
+    {1231, 56, 6, 876, 236},   {1001, 66, 28, 560, 204},  {1018, 636, 62, 286, 170},
+    {1005, 636, 28, 90, 28},   {1006, 732, 28, 90, 28},   {1012, 828, 28, 94, 28},
+    {1230, 56, 248, 876, 118}, {1016, 66, 274, 300, 26},  {1011, 66, 328, 120, 28},
+    {1017, 376, 272, 426, 86}, {1007, 812, 272, 110, 27}, {1008, 812, 302, 110, 27},
+    {1013, 812, 332, 110, 27}, {1229, 56, 372, 876, 222}, {1000, 66, 394, 736, 190},
+    {1009, 812, 394, 110, 28}, {1010, 812, 426, 110, 28}, {1014, 812, 458, 110, 28},
+    {1019, 812, 556, 110, 28},
 };
 
 QGroupBox* bereich(int id, const QString& titel, QWidget* parent) {
@@ -73,11 +75,15 @@ AuswahlFormular::AuswahlFormular(QWidget* parent) : QWidget(parent) {
     alleAusdrucken = knopf(1019, QStringLiteral("Alle ausdrucken"), this);
 
     // The three "Neu", "Bearbeiten" and "Löschen" are told apart by their area.
-    for (auto [knopf, bereichName] :
-         {std::pair{projektNeu, "Baumaßnahme"}, {projektBearbeiten, "Baumaßnahme"}, {projektLoeschen, "Baumaßnahme"},
-          {bauleistungNeu, "Bauleistung"}, {bauleistungBearbeiten, "Bauleistung"},
-          {bauleistungLoeschen, "Bauleistung"}, {blattNeu, "Aufmaßblatt"}, {blattBearbeiten, "Aufmaßblatt"},
-          {blattLoeschen, "Aufmaßblatt"}})
+    for (auto [knopf, bereichName] : {std::pair{projektNeu, "Baumaßnahme"},
+                                      {projektBearbeiten, "Baumaßnahme"},
+                                      {projektLoeschen, "Baumaßnahme"},
+                                      {bauleistungNeu, "Bauleistung"},
+                                      {bauleistungBearbeiten, "Bauleistung"},
+                                      {bauleistungLoeschen, "Bauleistung"},
+                                      {blattNeu, "Aufmaßblatt"},
+                                      {blattBearbeiten, "Aufmaßblatt"},
+                                      {blattLoeschen, "Aufmaßblatt"}})
         knopf->setAccessibleName(knopf->text() + QStringLiteral(" (") + QString::fromUtf8(bereichName) +
                                  QLatin1Char(')'));
 

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,12 +35,17 @@ int32_t idDesBlatts(const Blattzeile& zeile) {
 } // namespace
 
 CViewAuswahl::CViewAuswahl(CMainFrame& frame)
-    : FrameView(frame), m_formular(new AuswahlFormular(this)),
+    : FrameView(frame), m_formular(new AuswahlFormular(nullptr)),
       m_projektSortierung(projektSortierungAmAnfang()) {
     setAccessibleName(QStringLiteral("Auswahl"));
+    // A window smaller than the form scrolls it instead of laying its controls over each other.
+    auto* rollen = new QScrollArea(this);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(m_formular);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_formular);
+    layout->addWidget(rollen);
 
     AuswahlFormular& f = *m_formular;
     connect(f.projekte, &Listenfeld::zeileGewaehlt, this, [this] { projektGewaehlt(); });

@@ -3,9 +3,9 @@
 #include "core/model/Ids.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QStyle>
+#include <algorithm>
 
 namespace tessarin {
 
@@ -45,8 +45,8 @@ Listenfeld::Listenfeld(int id, const QString& name, std::span<const Listenspalte
     kopf->setStretchLastSection(false);
     for (int i = 0; i < columnCount(); ++i) {
         const Listenspalte& spalte = spalten[static_cast<std::size_t>(i)];
-        auto* titel = new QTableWidgetItem(QString::fromUtf8(spalte.ueberschrift.data(),
-                                                             static_cast<qsizetype>(spalte.ueberschrift.size())));
+        auto* titel = new QTableWidgetItem(QString::fromUtf8(
+            spalte.ueberschrift.data(), static_cast<qsizetype>(spalte.ueberschrift.size())));
         titel->setTextAlignment(ausrichtung(spalte.ausrichtung));
         setHorizontalHeaderItem(i, titel);
     }
@@ -55,7 +55,8 @@ Listenfeld::Listenfeld(int id, const QString& name, std::span<const Listenspalte
     const int rand = kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
     const int marke = kopf->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, kopf);
     for (int i = 0; i < columnCount(); ++i) {
-        const int noetig = kopf->fontMetrics().horizontalAdvance(horizontalHeaderItem(i)->text()) + 4 * rand + marke;
+        const int noetig =
+            kopf->fontMetrics().horizontalAdvance(horizontalHeaderItem(i)->text()) + 4 * rand + marke;
         setColumnWidth(i, std::max(spalten[static_cast<std::size_t>(i)].breite, noetig));
     }
     connect(kopf, &QHeaderView::sectionClicked, this, &Listenfeld::spalteGeklickt);

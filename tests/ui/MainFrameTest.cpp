@@ -3,6 +3,7 @@
 #include "reports/Berichtsauftrag.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogUpdate.h"
+#include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/SampleProject.h"
@@ -97,6 +98,7 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
 
     messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
     ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
+    static_cast<CViewAuswahl*>(frame->view(kViewAuswahl))->neuLaden();
     const std::optional<Berichtsauftrag> sheets =
         aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.auswahl().bauleistung());
     ASSERT_TRUE(sheets);
