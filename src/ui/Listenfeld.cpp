@@ -23,10 +23,51 @@ Qt::Alignment ausrichtung(Ausrichtung a) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+QString ueberschrift(const Listenspalte& spalte) {
+    return QString::fromUtf8(spalte.ueberschrift.data(), static_cast<qsizetype>(spalte.ueberschrift.size()));
+}
+
 } // namespace
 
+int Listenmodell::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_ids.size());
+}
+
+int Listenmodell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_spalten.size());
+}
+
+QVariant Listenmodell::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const auto spalte = static_cast<std::size_t>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return QString::fromStdString(
+            m_texte[static_cast<std::size_t>(index.row()) * m_spalten.size() + spalte]);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(ausrichtung(m_spalten[spalte].ausrichtung));
+    case Qt::UserRole:
+        return id(index.row());
+    }
+    return {};
+}
+
+QVariant Listenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    const Listenspalte& spalte = m_spalten[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole)
+        return ueberschrift(spalte);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(ausrichtung(spalte.ausrichtung));
+    return {};
+}
+
 Listenfeld::Listenfeld(int id, const QString& name, std::span<const Listenspalte> spalten, QWidget* parent)
-    : QTableWidget(0, static_cast<int>(spalten.size()), parent), m_spalten(spalten) {
+    : QTableView(parent), m_modell(new Listenmodell(spalten, this)) {
+    setModel(m_modell);
     setObjectName(QStringLiteral("c%1").arg(id));
     setAccessibleName(name);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -43,64 +84,58 @@ Listenfeld::Listenfeld(int id, const QString& name, std::span<const Listenspalte
     kopf->setSectionsClickable(true);
     kopf->setHighlightSections(false);
     kopf->setStretchLastSection(false);
-    for (int i = 0; i < columnCount(); ++i) {
-        const Listenspalte& spalte = spalten[static_cast<std::size_t>(i)];
-        auto* titel = new QTableWidgetItem(QString::fromUtf8(
-            spalte.ueberschrift.data(), static_cast<qsizetype>(spalte.ueberschrift.size())));
-        titel->setTextAlignment(ausrichtung(spalte.ausrichtung));
-        setHorizontalHeaderItem(i, titel);
-    }
     // The widths are those of the program's lists; a heading that needs more in this font, with
     // room for the sort mark, gets what it needs.
     const int rand = kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
     const int marke = kopf->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, kopf);
-    for (int i = 0; i < columnCount(); ++i) {
-        const int noetig =
-            kopf->fontMetrics().horizontalAdvance(horizontalHeaderItem(i)->text()) + 4 * rand + marke;
-        setColumnWidth(i, std::max(spalten[static_cast<std::size_t>(i)].breite, noetig));
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const int noetig = kopf->fontMetrics().horizontalAdvance(ueberschrift(spalten[i])) + 4 * rand + marke;
+        setColumnWidth(static_cast<int>(i), std::max(spalten[i].breite, noetig));
     }
     connect(kopf, &QHeaderView::sectionClicked, this, &Listenfeld::spalteGeklickt);
-    connect(this, &QTableWidget::itemSelectionChanged, this, &Listenfeld::zeileGewaehlt);
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit doppelklick(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit zeileGewaehlt(); });
+    connect(this, &QTableView::doubleClicked, this, [this] { emit doppelklick(); });
 }
 
-void Listenfeld::zeileSetzen(int zeile, int32_t id, const std::string* texte, std::size_t anzahl) {
-    for (std::size_t spalte = 0; spalte < anzahl; ++spalte) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(texte[spalte]));
-        item->setTextAlignment(ausrichtung(m_spalten[spalte].ausrichtung));
-        if (spalte == 0)
-            item->setData(Qt::UserRole, id);
-        setItem(zeile, static_cast<int>(spalte), item);
-    }
+QString Listenfeld::text(int zeile, int spalte) const {
+    return m_modell->data(m_modell->index(zeile, spalte), Qt::DisplayRole).toString();
+}
+
+int Listenfeld::aktuelleZeile() const {
+    return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 void Listenfeld::waehleZeile(int zeile) {
-    const QSignalBlocker still(this);
+    const QSignalBlocker still(selectionModel());
     clearSelection();
-    if (zeile < 0 || zeile >= rowCount())
+    if (zeile < 0 || zeile >= zeilen()) {
+        // The view must not see a focus row that no longer stands for the current record.
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        viewport()->update();
         return;
-    selectRow(zeile);
-    setCurrentCell(zeile, 0, QItemSelectionModel::NoUpdate);
-    scrollToItem(item(zeile, 0));
+    }
+    const QModelIndex index = m_modell->index(zeile, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+    viewport()->update();
 }
 
 int32_t Listenfeld::gewaehlteId() const {
-    const QList<QTableWidgetItem*> gewaehlt = selectedItems();
-    int erste = -1;
-    for (const QTableWidgetItem* item : gewaehlt)
-        if (erste < 0 || item->row() < erste)
-            erste = item->row();
-    if (erste < 0)
+    const QModelIndexList gewaehlt = selectionModel()->selectedRows();
+    if (gewaehlt.isEmpty())
         return kNoId;
-    return item(erste, 0)->data(Qt::UserRole).toInt();
+    const auto erste =
+        std::min_element(gewaehlt.begin(), gewaehlt.end(),
+                         [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return m_modell->id(erste->row());
 }
 
 void Listenfeld::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && aktuelleZeile() >= 0) {
         emit doppelklick();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void Listenfeld::zeigeSortierung(int spalte, bool aufsteigend) {

@@ -2,8 +2,10 @@
 
 #include "dbmaint/UpdateOnOpen.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogBaumassnahme.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/CMainFrame.h"
+#include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/MessageBoxMessenger.h"
@@ -89,6 +91,14 @@ void Screenshots::capture(CMainFrame& frame) {
     captureMenus(frame, QStringLiteral("aufmassblatt"));
     frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
 
+    for (const auto& [id, name] :
+         {std::pair{kNoId, "baumassnahme_neu.png"},
+          std::pair{frame.run().auswahl().baumassnahme(), "baumassnahme_bearbeiten.png"}}) {
+        CDialogBaumassnahme projekt(&frame, frame.run().auswahl());
+        if (projekt.oeffnen(id))
+            shoot(projekt, QString::fromLatin1(name));
+    }
+
     CAboutDlg about(&frame);
     shoot(about, QStringLiteral("info.png"));
 
@@ -104,6 +114,8 @@ void Screenshots::capture(CMainFrame& frame) {
 
     for (const auto& [text, buttons, icon] :
          {std::tuple{"Änderungen speichern?", Buttons::YesNoCancel, Icon::Question},
+          std::tuple{"Soll die Baumaßnahme wirklich gelöscht werden?", Buttons::YesNoCancel, Icon::Question},
+          std::tuple{"Sie müssen einen Auftragnehmer wählen!", Buttons::Ok, Icon::Warning},
           std::tuple{kFehlerBeiUpdate, Buttons::Ok, Icon::Error}}) {
         std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, &frame);
         shoot(*box, QStringLiteral("meldung_%1.png").arg(++m_boxes));
@@ -117,6 +129,13 @@ void Screenshots::capture(CMainFrame& frame) {
         preview.reject();
     };
     frame.runCommand(cmd::kSeitenansicht);
+    druck.vorschauGezeigt = [this](QPrintPreviewDialog& preview) {
+        preview.resize(1000, 800);
+        settle();
+        save(preview, QStringLiteral("seitenansicht_bauleistung.png"));
+        preview.reject();
+    };
+    static_cast<CViewAuswahl*>(frame.view(kViewAuswahl))->bauleistungsblattVorschau();
     druck.vorschauGezeigt = nullptr;
 
     QPrintDialog print(&druck.drucker(), &frame);

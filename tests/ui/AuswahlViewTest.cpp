@@ -71,18 +71,19 @@ protected:
 
     std::vector<int32_t> ids(Listenfeld& liste) {
         std::vector<int32_t> result;
-        for (int row = 0; row < liste.rowCount(); ++row)
-            result.push_back(liste.item(row, 0)->data(Qt::UserRole).toInt());
+        for (int row = 0; row < liste.zeilen(); ++row)
+            result.push_back(liste.idDerZeile(row));
         return result;
     }
     QStringList spalte(Listenfeld& liste, int column) {
         QStringList result;
-        for (int row = 0; row < liste.rowCount(); ++row)
-            result << liste.item(row, column)->text();
+        for (int row = 0; row < liste.zeilen(); ++row)
+            result << liste.text(row, column);
         return result;
     }
     void klickeZeile(Listenfeld& liste, int row) {
-        QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(liste.item(row, 1)).center());
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, {},
+                          liste.visualRect(liste.model()->index(row, 1)).center());
     }
     void klickeKopf(Listenfeld& liste, int column) {
         QHeaderView* kopf = liste.horizontalHeader();
@@ -99,9 +100,9 @@ protected:
 };
 
 TEST_F(AuswahlView, AnEmptyDatabaseShowsEmptyListsAndItsButtonsDoNothing) {
-    EXPECT_EQ(form->projekte->rowCount(), 0);
+    EXPECT_EQ(form->projekte->zeilen(), 0);
     EXPECT_EQ(form->bauleistungen->count(), 0);
-    EXPECT_EQ(form->blaetter->rowCount(), 0);
+    EXPECT_EQ(form->blaetter->zeilen(), 0);
     bool printed = false;
     frame->druckablauf().druckdialog = [&](QPrinter&, int) { return printed = true; };
     frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
@@ -140,14 +141,14 @@ TEST_F(AuswahlView, ChoosingAnotherProjectMakesItsFirstWorkItemCurrentAndMarksTh
     EXPECT_TRUE(run.db().isChanged());
     EXPECT_EQ(form->bauleistungen->count(), 2);
     EXPECT_EQ(form->bauleistungen->currentText(), QStringLiteral("unbenannt"));
-    EXPECT_EQ(form->blaetter->rowCount(), 1);
+    EXPECT_EQ(form->blaetter->zeilen(), 1);
     EXPECT_TRUE(form->projektZusammenfassung->toPlainText().startsWith(QStringLiteral("AG: \nAN: \n")));
 
     // Choosing the other work item by keyboard shows its (empty) sheet list.
     form->bauleistungen->setFocus();
     QTest::keyClick(form->bauleistungen, Qt::Key_Down);
     EXPECT_EQ(run.auswahl().bauleistung(), d.Bauleistung_ID);
-    EXPECT_EQ(form->blaetter->rowCount(), 0);
+    EXPECT_EQ(form->blaetter->zeilen(), 0);
 }
 
 TEST_F(AuswahlView, DeletingTheSecondOfFourSheetsRenumbersTheRestAndTakesOnlyItsPoints) {
@@ -162,15 +163,18 @@ TEST_F(AuswahlView, DeletingTheSecondOfFourSheetsRenumbersTheRestAndTakesOnlyIts
     klickeZeile(*form->blaetter, 1);
     messenger.answerNext(Question::DeleteSheet, Answer::No);
     QTest::mouseClick(form->blattLoeschen, Qt::LeftButton);
-    EXPECT_EQ(form->blaetter->rowCount(), 4);
+    EXPECT_EQ(form->blaetter->zeilen(), 4);
     klickeZeile(*form->blaetter, 1);
     messenger.answerNext(Question::DeleteSheet, Answer::Yes);
     QTest::mouseClick(form->blattLoeschen, Qt::LeftButton);
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>(2, "Soll das Aufmaßblatt wirklich gelöscht werden?"));
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>(2, "Soll das Aufmaßblatt wirklich gelöscht werden?"));
 
-    EXPECT_EQ(spalte(*form->blaetter, 0), (QStringList{QStringLiteral("  1"), QStringLiteral("  2"), QStringLiteral("  3")}));
-    EXPECT_EQ(ids(*form->blaetter), (std::vector<int32_t>{sheets[0].Aufmassblatt_ID, sheets[2].Aufmassblatt_ID,
-                                                          sheets[3].Aufmassblatt_ID}));
+    EXPECT_EQ(spalte(*form->blaetter, 0),
+              (QStringList{QStringLiteral("  1"), QStringLiteral("  2"), QStringLiteral("  3")}));
+    EXPECT_EQ(ids(*form->blaetter),
+              (std::vector<int32_t>{sheets[0].Aufmassblatt_ID, sheets[2].Aufmassblatt_ID,
+                                    sheets[3].Aufmassblatt_ID}));
     std::vector<CMesspunkt> points;
     ASSERT_TRUE(run.db().list(store::ListQuery::where("Bauleistung_ID", bl.Bauleistung_ID), points));
     std::vector<int> numbers;
@@ -188,14 +192,14 @@ TEST_F(AuswahlView, TheProjectListStartsNewestFirstAndAHeadingSortsUpThenDown) {
     for (const char* name : {"beta", "Gamma", "alpha"})
         projekt(name);
     view->neuLaden();
-    EXPECT_EQ(spalte(*form->projekte, 1), (QStringList{QStringLiteral("alpha"), QStringLiteral("Gamma"),
-                                                       QStringLiteral("beta")}));
+    EXPECT_EQ(spalte(*form->projekte, 1),
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("Gamma"), QStringLiteral("beta")}));
     klickeKopf(*form->projekte, 1);
-    EXPECT_EQ(spalte(*form->projekte, 1), (QStringList{QStringLiteral("alpha"), QStringLiteral("beta"),
-                                                       QStringLiteral("Gamma")}));
+    EXPECT_EQ(spalte(*form->projekte, 1),
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("Gamma")}));
     klickeKopf(*form->projekte, 1);
-    EXPECT_EQ(spalte(*form->projekte, 1), (QStringList{QStringLiteral("Gamma"), QStringLiteral("beta"),
-                                                       QStringLiteral("alpha")}));
+    EXPECT_EQ(spalte(*form->projekte, 1),
+              (QStringList{QStringLiteral("Gamma"), QStringLiteral("beta"), QStringLiteral("alpha")}));
     // Another column starts ascending again.
     klickeKopf(*form->projekte, 0);
     EXPECT_EQ(ids(*form->projekte), (std::vector<int32_t>{0, 1, 2}));
@@ -252,7 +256,8 @@ TEST_F(AuswahlView, TheProjectDialogRefusesInTheOrderOfItsChecks) {
         QTest::keyClicks(name, QStringLiteral("Neue Straße"));
         QTest::mouseClick(ok, Qt::LeftButton);
         contractor->setCurrentIndex(0);
-        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("c1176"))->text(), QStringLiteral("Industriestraße 4"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("c1176"))->text(),
+                  QStringLiteral("Industriestraße 4"));
         QTest::mouseClick(ok, Qt::LeftButton);
         stillOpen = dialog.isVisible();
         client->setCurrentIndex(0);
@@ -262,17 +267,18 @@ TEST_F(AuswahlView, TheProjectDialogRefusesInTheOrderOfItsChecks) {
 
     EXPECT_EQ(title, QStringList{QStringLiteral("Tessarin 2.6.23 - Neue Baumaßnahme")});
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{
-                                     "Sie müssen der Baumaßnahme einen Namen geben!",
-                                     "Der Name der Baumaßnahme ist bereits\nfür eine andere Baumaßnahme vergeben!\n\n"
-                                     "Wählen Sie bitte einen anderen Namen aus.",
-                                     "Sie müssen einen Auftragnehmer wählen!",
-                                     "Sie müssen einen Auftraggeber wählen!",
-                                 }));
+    EXPECT_EQ(messenger.texts(),
+              (std::vector<std::string>{
+                  "Sie müssen der Baumaßnahme einen Namen geben!",
+                  "Der Name der Baumaßnahme ist bereits\nfür eine andere Baumaßnahme vergeben!\n\n"
+                  "Wählen Sie bitte einen anderen Namen aus.",
+                  "Sie müssen einen Auftragnehmer wählen!",
+                  "Sie müssen einen Auftraggeber wählen!",
+              }));
     // The new project is current and selected in the list, without work item.
-    EXPECT_EQ(form->projekte->rowCount(), 2);
+    EXPECT_EQ(form->projekte->zeilen(), 2);
     EXPECT_EQ(form->projekte->gewaehlteId(), run.auswahl().baumassnahme());
-    EXPECT_EQ(form->projekte->item(form->projekte->currentRow(), 1)->text(), QStringLiteral("Neue Straße"));
+    EXPECT_EQ(form->projekte->text(form->projekte->aktuelleZeile(), 1), QStringLiteral("Neue Straße"));
     EXPECT_EQ(run.auswahl().bauleistung(), kNoId);
     EXPECT_EQ(form->projektZusammenfassung->toPlainText(),
               QStringLiteral("AG: Regierungspräsidium\nAN: Donau Asphaltbau GmbH\n"));
@@ -283,13 +289,15 @@ int cliPages(const QString& dataDir, const QString& kind, int workItem) {
     const QString cli = QStringLiteral(TESSARIN_CLI);
     auto runCli = [&](const QStringList& args) {
         QProcess process;
-        process.start(cli, QStringList{QStringLiteral("--data-dir"), dataDir, QStringLiteral("--json")} + args);
+        process.start(cli,
+                      QStringList{QStringLiteral("--data-dir"), dataDir, QStringLiteral("--json")} + args);
         process.waitForFinished(60000);
         return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     };
     runCli({QStringLiteral("init")});
     if (runCli({QStringLiteral("list")}).value(QStringLiteral("projects")).toArray().isEmpty())
-        runCli({QStringLiteral("import-edx"), QStringLiteral(TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx")});
+        runCli({QStringLiteral("import-edx"),
+                QStringLiteral(TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx")});
     return runCli({QStringLiteral("report"), kind, QString::number(workItem), QStringLiteral("--pdf"),
                    dataDir + QStringLiteral("/report.pdf")})
         .value(QStringLiteral("pages"))
