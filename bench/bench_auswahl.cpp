@@ -2,9 +2,8 @@
 // item) on a database of 200 projects with 10 work items of 20 sheets each, side by side with
 // reading the same rows through CDb alone. The ratio is what the lists, their texts and the
 // widgets add to the reading. Runs on Qt's offscreen platform.
-#include "support/SilentMessenger.h"
-
 #include "app/TessarinRun.h"
+#include "support/SilentMessenger.h"
 #include "ui/Application.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
@@ -107,8 +106,9 @@ void BM_CdbLesen(benchmark::State& state) {
         CAuftragnehmer an;
         an.Auftragnehmer_ID = 0;
         if (!db.list(store::ListQuery{}, projekte) || !db.read(ag) || !db.read(an) ||
-            !db.list(store::ListQuery::where("Baumassnahme_ID", auswahl.baumassnahme).orderBy("Bauleistung_ID"),
-                     bauleistungen) ||
+            !db.list(
+                store::ListQuery::where("Baumassnahme_ID", auswahl.baumassnahme).orderBy("Bauleistung_ID"),
+                bauleistungen) ||
             !db.list(store::ListQuery::where("Bauleistung_ID", auswahl.bauleistung), blaetter))
             state.SkipWithError("Lesen fehlgeschlagen");
         benchmark::DoNotOptimize(projekte.data());

@@ -67,11 +67,11 @@ CViewAuswahl::CViewAuswahl(CMainFrame& frame)
     knopf(f.projektLoeschen, [this] { projektLoeschen(); });
     knopf(f.bauleistungNeu, [this] {
         if (m_formular->projekte->gewaehlteId() != kNoId)
-            aktionAusfuehren(1007, false);
+            aktionAusfuehren(kBauleistungNeu, false);
     });
     knopf(f.bauleistungBearbeiten, [this] {
         if (auswahl().bauleistung() != kNoId)
-            aktionAusfuehren(1008, false);
+            aktionAusfuehren(kBauleistungBearbeiten, false);
     });
     knopf(f.bauleistungLoeschen, [this] { bauleistungLoeschen(); });
     knopf(f.auswertung, [this] { zurAuswertung(); });

@@ -21,6 +21,10 @@ struct Berichtsauftrag;
 // (print mode 1, after the work item dialog asked for its preview).
 class CViewAuswahl : public FrameView {
 public:
+    // The buttons of the work item area that open the work item dialog.
+    static constexpr int kBauleistungNeu = 1007;
+    static constexpr int kBauleistungBearbeiten = 1008;
+
     explicit CViewAuswahl(CMainFrame& frame);
 
     int menuId() const override;
