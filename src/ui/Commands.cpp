@@ -104,7 +104,7 @@ const MenuEntry kEntriesAuswahl[] = {
     {cmd::kDruckereinrichtung},
     kTrenner,
     {cmd::kBeenden},
-    menu("&Stammdaten"),
+    menu("&Wertelisten"),
     {cmd::kAuftraggeber},
     {cmd::kAuftragnehmer},
     kTrenner,

@@ -154,7 +154,7 @@ TEST_F(MainFrame, EachViewBringsItsMenuAndTitle) {
          cmd::kOhneKopf},
         {kViewAuswahl,
          QStringLiteral("Auswahl"),
-         {"&Datei", "&Stammdaten", "A&uswertung", "&Ansicht", "&?"},
+         {"&Datei", "&Wertelisten", "A&uswertung", "&Ansicht", "&?"},
          cmd::kAuftraggeber},
     };
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tessarin 2.6.23 - Auswahl"));

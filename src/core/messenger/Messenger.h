@@ -25,6 +25,7 @@ enum class Question {
     DeleteWorkItem,      // ... a work item with its sheets
     DeleteSheet,         // ... a sheet with its rows and points
     LoadSampleProject,   // the first start of the window program on an empty database
+    DeleteListEntry,     // a reference list or rule edition editor deletes an entry
 };
 
 // The one channel through which code below the window layer shows a message or asks a
