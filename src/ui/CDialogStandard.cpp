@@ -156,18 +156,24 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     ausgabeForm->addRow(QStringLiteral("Aufmaßblatt ohne"), zeilen[1]);
 
     QGroupBox* baulose = gruppe(QStringLiteral("Größe der Baulose"), this);
-    auto* bauloseLayout = new QGridLayout(baulose);
+    auto* bauloseLayout = new QVBoxLayout(baulose);
     const char* const groessen[] = {"<= 6000 m²", ">   6000 m²", "&ca."};
     const int groessenIds[] = {1045, 1046, 1053};
+    auto* circa = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         auto* knopf = schalter<QRadioButton>(groessenIds[i], QString::fromUtf8(groessen[i]), this);
         m_baulos->addButton(knopf, i);
-        bauloseLayout->addWidget(knopf, i, 0);
+        if (i < 2)
+            bauloseLayout->addWidget(knopf);
+        else
+            circa->addWidget(knopf);
     }
+    // The area follows "ca." on its line, wide enough for a large lot with its decimal.
     m_flaeche->setMaximumWidth(m_flaeche->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.0")));
-    bauloseLayout->addWidget(m_flaeche, 2, 1);
-    bauloseLayout->addWidget(new QLabel(QStringLiteral("m²"), this), 2, 2);
-    bauloseLayout->setColumnStretch(3, 1);
+    circa->addWidget(m_flaeche);
+    circa->addWidget(new QLabel(QStringLiteral("m²"), this));
+    circa->addStretch(1);
+    bauloseLayout->addLayout(circa);
 
     QGroupBox* bauleistung = gruppe(QStringLiteral("Bauleistung"), this);
     auto* bauleistungLayout = new QVBoxLayout(bauleistung);
@@ -265,6 +271,18 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     layout->addLayout(spalten);
     layout->addLayout(speicherort);
     layout->addWidget(knoepfe);
+
+    // Tab goes through the controls as they are laid out, left column first.
+    const int reihenfolge[] = {1040, 1041, 1042, 1043, 1044, 1004, 1222, 1060, 1147, 1047, 1225,
+                               1226, 1223, 1224, 1045, 1046, 1053, 1253, 1207, 1208, 1209, 1210,
+                               1152, 1202, 1203, 1171, 1172, 1173, 1174, 1254, 1,    2};
+    QWidget* vorher = nullptr;
+    for (int id : reihenfolge) {
+        QWidget* naechstes = findChild<QWidget*>(QStringLiteral("c%1").arg(id));
+        if (vorher && naechstes)
+            setTabOrder(vorher, naechstes);
+        vorher = naechstes;
+    }
 
     // A click on the button already chosen is a choice too: it settles a lot size not chosen yet.
     connect(m_baulos, &QButtonGroup::idClicked, this, [this](int id) {

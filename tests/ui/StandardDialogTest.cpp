@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tessarin;
@@ -226,4 +227,26 @@ TEST_F(StandardDialog, EachPrintSwitchTickedReachesItsReportOption) {
         });
     }
     EXPECT_EQ(run.standard(), gespeichert());
+}
+
+TEST_F(StandardDialog, EveryControlIsNamedAndTabFollowsTheLayout) {
+    QStringList unbenannt, kette;
+    bedienen([&](QWidget& dialog) {
+        for (QWidget* w : dialog.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^c\\d\\d+$"))))
+            if (w->accessibleName().isEmpty())
+                unbenannt << w->objectName();
+        QWidget* start = control<QWidget>(dialog, 1040);
+        QWidget* w = start;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->objectName().startsWith(QLatin1Char('c')))
+                kette << w->objectName().mid(1);
+            w = w->nextInFocusChain();
+        } while (w != start);
+        klicken(dialog, 2);
+    });
+    EXPECT_EQ(unbenannt, QStringList{});
+    EXPECT_EQ(
+        kette.join(QLatin1Char(' ')),
+        QStringLiteral("1040 1041 1042 1043 1044 1004 1222 1060 1147 1047 1225 1226 1223 1224 1045 1046 1053 "
+                       "1253 1207 1208 1209 1210 1152 1202 1203 1171 1172 1173 1174 1254 1 2"));
 }
