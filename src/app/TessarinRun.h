@@ -62,7 +62,13 @@ public:
 
     // The blank quality-assurance number with which new work items start.
     int16_t blankQSNrId() const { return m_blankQSNr; }
+    // The run's copy of the defaults row. The defaults dialog and the views' print switches
+    // change it; it reaches the store with writeStandard().
     const CStandard& standard() const { return m_standard; }
+    CStandard& standard() { return m_standard; }
+    // Writes the copy where it differs from the stored row; false after a store failure, which
+    // has been reported. The copy keeps its values either way.
+    bool writeStandard() { return m_db.writeStandard(m_standard); }
 
     // Receives the labels of the schema update's steps while an older database is updated.
     std::function<void(const std::string&)> updateProgress;

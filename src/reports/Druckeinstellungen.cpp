@@ -1,5 +1,6 @@
 #include "reports/Druckeinstellungen.h"
 
+#include "core/model/BauleistungRecords.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
@@ -31,6 +32,13 @@ int groesse(const std::string& text) {
 }
 
 } // namespace
+
+void druckschalterAus(const CStandard& standard, Druckoptionen& optionen) {
+    optionen.ohneKopf = standard.Aufm_AG;
+    optionen.ohneAGAN = standard.Aufm_AN;
+    optionen.ohneGeprueftAG = standard.Ausw_AG;
+    optionen.ohneAufgestelltAN = standard.Ausw_AN;
+}
 
 reports::Rgb rotSchattierung(int v) {
     return {255, blass(v), blass(v)};

@@ -8,7 +8,10 @@
 
 namespace tessarin {
 
-// The print options the views switch on and off; all off when the program starts.
+struct CStandard;
+
+// The print options the views switch on and off. The first four are kept in the defaults row
+// (druckschalterAus), so they last from one run to the next; the others start off every run.
 struct Druckoptionen {
     bool ohneKopf = false;              // "Ausdruck ohne Kopf"
     bool ohneAGAN = false;              // "Ausdruck ohne AG/AN"
@@ -18,6 +21,11 @@ struct Druckoptionen {
     // The pale component of the shading colours, 0 to 255.
     int schattierung = 200;
 };
+
+// Sets the four print switches from the defaults row: Aufm_AG is "ohne Kopf", Aufm_AN "ohne AG/AN"
+// of the sheets, Ausw_AG drops the "Geprüft AG" block and Ausw_AN the "Aufgestellt AN" block of
+// the evaluation reports.
+void druckschalterAus(const CStandard& standard, Druckoptionen& optionen);
 
 reports::Rgb rotSchattierung(int v);
 reports::Rgb gruenSchattierung(int v);

@@ -4,6 +4,7 @@
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogStandard.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
@@ -77,6 +78,7 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
     installMenu(auswahl->menuId());
     auswahl->activate();
     setWindowTitle(programTitle(QStringLiteral("Auswahl")));
+    verbindeStandardwerte(*this);
     updateCommands();
 }
 
@@ -235,6 +237,7 @@ void CMainFrame::updateCommands() {
 Druckeinstellungen CMainFrame::druckeinstellungen() const {
     Druckeinstellungen einstellungen;
     einstellungen.optionen = m_druckoptionen;
+    druckschalterAus(m_run.standard(), einstellungen.optionen);
     std::vector<std::string> tabelle;
     for (int i = 1; i <= kBriefkopfZeilen; ++i)
         if (std::string zeile = m_profile.value(kLetterhead, "Zeile" + std::to_string(i), ""); !zeile.empty())

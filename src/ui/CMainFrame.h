@@ -47,7 +47,8 @@ public:
     Messenger& messenger() { return m_messenger; }
     Profile& profile() { return m_profile; }
     Druckablauf& druckablauf() { return *m_druckablauf; }
-    // The print options the views switch; all off at start.
+    // The print options the views switch. The four print switches are not taken from here but
+    // from the run's defaults copy (run().standard()), where the views switch them.
     Druckoptionen& druckoptionen() { return m_druckoptionen; }
     // Letterhead, header picture, logos and decimal separator for a report job of now.
     Druckeinstellungen druckeinstellungen() const;

@@ -1,8 +1,10 @@
 #include "ui/Screenshots.h"
 
+#include "app/TessarinRun.h"
 #include "dbmaint/UpdateOnOpen.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogBaumassnahme.h"
+#include "ui/CDialogStandard.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
@@ -98,6 +100,11 @@ void Screenshots::capture(CMainFrame& frame) {
         if (projekt.oeffnen(id))
             shoot(projekt, QString::fromLatin1(name));
     }
+
+    TessarinRun& run = frame.run();
+    CDialogStandard standardwerte(&frame, run.db(), run.standard(), QString::fromStdString(run.masterPath()));
+    if (standardwerte.oeffnen())
+        shoot(standardwerte, QStringLiteral("standardwerte.png"));
 
     CAboutDlg about(&frame);
     shoot(about, QStringLiteral("info.png"));
