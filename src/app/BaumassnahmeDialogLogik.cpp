@@ -16,28 +16,21 @@ constexpr const char* kOhneAuftraggeber = "Sie müssen einen Auftraggeber wähle
 constexpr const char* kNichtHinzugefuegt = "Die Baumaßnahme konnte nicht hinzugefügt werden!";
 constexpr const char* kNichtAktualisiert = "Die Baumaßnahme konnte nicht aktualisiert werden!";
 
-Parteieintrag eintrag(const CAuftragnehmer& an) {
-    return {an.Auftragnehmer_ID, an.AN1, an.AN2, an.AN3};
-}
-Parteieintrag eintrag(const CAuftraggeber& ag) {
-    return {ag.Auftraggeber_ID, ag.AG1, ag.AG2, ag.AG3};
-}
-
 // The table's entries; the one with the identifier `vorgabe` is chosen (-1 when none has it).
-template <class Rec> std::vector<Parteieintrag> lesen(CDb& db, int16_t vorgabe, int& gewaehlt) {
+template <class Rec> std::vector<Wahleintrag> lesen(CDb& db, int16_t vorgabe, int& gewaehlt) {
     std::vector<Rec> eintraege;
     db.list(store::ListQuery{}, eintraege);
-    std::vector<Parteieintrag> liste;
+    std::vector<Wahleintrag> liste;
     gewaehlt = -1;
     for (const Rec& rec : eintraege) {
-        liste.push_back(eintrag(rec));
+        liste.push_back(wahleintrag(rec));
         if (gewaehlt < 0 && liste.back().id == vorgabe)
             gewaehlt = static_cast<int>(liste.size()) - 1;
     }
     return liste;
 }
 
-int gueltig(int index, const std::vector<Parteieintrag>& liste) {
+int gueltig(int index, const std::vector<Wahleintrag>& liste) {
     return index >= 0 && index < static_cast<int>(liste.size()) ? index : -1;
 }
 
@@ -79,11 +72,13 @@ void BaumassnahmeDialogLogik::waehleAuftraggeber(int index) {
 }
 
 int16_t BaumassnahmeDialogLogik::auftragnehmerId() const {
-    return m_auftragnehmerIndex < 0 ? int16_t{kNoId} : m_auftragnehmer[m_auftragnehmerIndex].id;
+    return m_auftragnehmerIndex < 0 ? int16_t{kNoId}
+                                    : static_cast<int16_t>(m_auftragnehmer[m_auftragnehmerIndex].id);
 }
 
 int16_t BaumassnahmeDialogLogik::auftraggeberId() const {
-    return m_auftraggeberIndex < 0 ? int16_t{kNoId} : m_auftraggeber[m_auftraggeberIndex].id;
+    return m_auftraggeberIndex < 0 ? int16_t{kNoId}
+                                   : static_cast<int16_t>(m_auftraggeber[m_auftraggeberIndex].id);
 }
 
 bool BaumassnahmeDialogLogik::nameVergeben() {

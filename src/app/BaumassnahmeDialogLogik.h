@@ -1,21 +1,13 @@
 #pragma once
 
 #include "app/Auswahlzustand.h"
+#include "app/Wahlliste.h"
 #include "core/model/ProjectRecords.h"
 
 #include <string>
 #include <vector>
 
 namespace tessarin {
-
-// An entry of the client or contractor list: the first name line as item text, the
-// identifier as item data, and the two lines shown below the list when it is chosen.
-struct Parteieintrag {
-    int16_t id = kNoId;
-    std::string text;
-    std::string zeile2;
-    std::string zeile3;
-};
 
 // What the project dialog decides, without the window: it creates a project ("Neue
 // Baumaßnahme") or edits one ("Baumaßnahme bearbeiten"). The widget shows the fields and the
@@ -40,8 +32,8 @@ public:
     void setKostenstelle(std::string text) { m_baumassnahme.Kostenstelle = std::move(text); }
 
     // Both lists in the order the store returns the tables.
-    const std::vector<Parteieintrag>& auftragnehmer() const { return m_auftragnehmer; }
-    const std::vector<Parteieintrag>& auftraggeber() const { return m_auftraggeber; }
+    const std::vector<Wahleintrag>& auftragnehmer() const { return m_auftragnehmer; }
+    const std::vector<Wahleintrag>& auftraggeber() const { return m_auftraggeber; }
     // The chosen entry (-1: none) and the choice of another one.
     int auftragnehmerIndex() const { return m_auftragnehmerIndex; }
     int auftraggeberIndex() const { return m_auftraggeberIndex; }
@@ -65,8 +57,8 @@ private:
     CBaumassnahme m_baumassnahme;
     std::string m_geladenerName;
     bool m_neu = true;
-    std::vector<Parteieintrag> m_auftragnehmer;
-    std::vector<Parteieintrag> m_auftraggeber;
+    std::vector<Wahleintrag> m_auftragnehmer;
+    std::vector<Wahleintrag> m_auftraggeber;
     int m_auftragnehmerIndex = -1;
     int m_auftraggeberIndex = -1;
 };

@@ -24,6 +24,11 @@ std::string abgeschnitten(const std::string& text, int zeichen) {
     return text;
 }
 
+int zeichen(const std::string& text) {
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string gelesen(const Feld& feld, const std::string& text) {
     switch (feld.eingabe) {
     case Eingabe::Zahl:
@@ -105,8 +110,12 @@ Editorzustand Listeneditor::zustand() const {
 }
 
 void Listeneditor::setzeText(int feld, const std::string& text) {
-    const int grenze = eigenschaften().felder[static_cast<std::size_t>(feld)].maxLaenge;
-    m_texte[static_cast<std::size_t>(feld)] = grenze > 0 ? abgeschnitten(text, grenze) : text;
+    std::string& ziel = m_texte[static_cast<std::size_t>(feld)];
+    // The limit stops typing; a longer text that came from elsewhere (an import) is not cut.
+    const int grenze =
+        std::max(eigenschaften().felder[static_cast<std::size_t>(feld)].maxLaenge, zeichen(ziel));
+    ziel = eigenschaften().felder[static_cast<std::size_t>(feld)].maxLaenge > 0 ? abgeschnitten(text, grenze)
+                                                                                : text;
 }
 
 void Listeneditor::feldVerlassen(int feld) {
@@ -142,7 +151,8 @@ bool Listeneditor::pruefen() {
         m_db.messenger().message(e.leerMeldung, Icon::Warning);
         return false;
     }
-    const std::size_t felder = e.vergleichsfelder < 0 ? eintrag.texte.size() : std::size_t(e.vergleichsfelder);
+    const std::size_t felder =
+        e.vergleichsfelder < 0 ? eintrag.texte.size() : std::size_t(e.vergleichsfelder);
     for (int i = 0; i < anzahl(); ++i) {
         const Listeneintrag& anderer = m_eintraege[static_cast<std::size_t>(i)];
         if (i == m_aktuell || (e.nurEigeneVergleichen && (eintrag.eingebaut || anderer.eingebaut)))
@@ -206,8 +216,8 @@ bool Listeneditor::loeschen() {
     };
     if (!e.erstFragen && verwendet())
         return false;
-    if (m_db.messenger().ask(Question::DeleteListEntry, kLoeschenFrage, Buttons::YesNoCancel, Icon::Question) !=
-        Answer::Yes)
+    if (m_db.messenger().ask(Question::DeleteListEntry, kLoeschenFrage, Buttons::YesNoCancel,
+                             Icon::Question) != Answer::Yes)
         return false;
     if (e.erstFragen && verwendet())
         return false;
@@ -243,7 +253,8 @@ bool Listeneditor::ok() {
 
 int32_t Listeneditor::freieId() const {
     int32_t id = 0;
-    while (std::any_of(m_eintraege.begin(), m_eintraege.end(), [id](const Listeneintrag& e) { return e.id == id; }))
+    while (std::any_of(m_eintraege.begin(), m_eintraege.end(),
+                       [id](const Listeneintrag& e) { return e.id == id; }))
         ++id;
     return id;
 }

@@ -24,8 +24,8 @@ enum class Eingabe {
 };
 
 struct Feld {
-    int control;      // the edit control's number
-    std::string text; // its label
+    int control;       // the edit control's number
+    std::string text;  // its label; the fields of a list without labels stand under its heading
     int maxLaenge = 0; // characters; 0 for no limit
     Eingabe eingabe = Eingabe::Text;
     bool mehrzeilig = false;

@@ -55,40 +55,40 @@ std::string geraetText(const CGeraetetyp& geraet) {
     return text;
 }
 
-Listeneintrag eintrag(const CAuftragnehmer& an) {
-    return {an.Auftragnehmer_ID, an.AN1, an.AN2, an.AN3};
+Wahleintrag eintrag(const CAuftragnehmer& an) {
+    return wahleintrag(an);
 }
-Listeneintrag eintrag(const CAuftraggeber& ag) {
-    return {ag.Auftraggeber_ID, ag.AG1, ag.AG2, ag.AG3};
+Wahleintrag eintrag(const CAuftraggeber& ag) {
+    return wahleintrag(ag);
 }
-Listeneintrag eintrag(const CZTVAData& e) {
+Wahleintrag eintrag(const CZTVAData& e) {
     return {e.ZTV_Asphalt_ID, vorschriftText(e), {}, {}};
 }
-Listeneintrag eintrag(const CZTVTData& e) {
+Wahleintrag eintrag(const CZTVTData& e) {
     return {e.ZTVT_ID, vorschriftText(e), {}, {}};
 }
-Listeneintrag eintrag(const CTPDData& e) {
+Wahleintrag eintrag(const CTPDData& e) {
     return {e.TPD_ID, vorschriftText(e), {}, {}};
 }
-Listeneintrag eintrag(const COrt& ort) {
+Wahleintrag eintrag(const COrt& ort) {
     return {ort.Ort_ID, ort.Ort, {}, {}};
 }
-Listeneintrag eintrag(const CQSNr& nr) {
+Wahleintrag eintrag(const CQSNr& nr) {
     return {nr.QSNr_ID, nr.QSNr, {}, {}};
 }
-Listeneintrag eintrag(const CWaehrung& w) {
+Wahleintrag eintrag(const CWaehrung& w) {
     return {w.Waehrungs_ID, w.Waehrung, {}, {}};
 }
-Listeneintrag eintrag(const CGeraetetyp& g) {
+Wahleintrag eintrag(const CGeraetetyp& g) {
     return {g.Geraetetyp_ID, geraetText(g), {}, {}};
 }
-Listeneintrag eintrag(const CMessmethode& m) {
+Wahleintrag eintrag(const CMessmethode& m) {
     return {m.Messmethode_ID, m.Messmethode, {}, {}};
 }
 
 // The table's rows in the order the store returns them, after `vorweg`.
 template <class Rec>
-bool lesen(CDb& db, Wahlliste& liste, int32_t gespeichert, std::vector<Listeneintrag> vorweg = {},
+bool lesen(CDb& db, Wahlliste& liste, int32_t gespeichert, std::vector<Wahleintrag> vorweg = {},
            std::vector<Rec>* zeilen = nullptr) {
     std::vector<Rec> gelesen;
     if (!db.list(store::ListQuery{}, gelesen))
@@ -127,8 +127,8 @@ bool StandardwerteLogik::oeffnen() {
 }
 
 bool StandardwerteLogik::listenLesen() {
-    const Listeneintrag leer{kNoId, {}, {}, {}};
-    std::vector<Listeneintrag> spezielle;
+    const Wahleintrag leer{kNoId, {}, {}, {}};
+    std::vector<Wahleintrag> spezielle;
     for (int i = 0; i < static_cast<int>(kSpezielleAuswertungen.size()); ++i)
         spezielle.push_back({i, kSpezielleAuswertungen[i], {}, {}});
     listeFuer(Standardliste::SpezielleAuswertung).fuellen(std::move(spezielle), m_werte.SpAuswertung);

@@ -42,8 +42,9 @@ public:
             return false;
         std::vector<bool> erledigt(eintraege.size(), false);
         for (Rec& row : gespeichert) {
-            const auto passend = std::find_if(eintraege.begin(), eintraege.end(),
-                                              [&](const Listeneintrag& e) { return e.id == row.*m_tabelle.id; });
+            const auto passend =
+                std::find_if(eintraege.begin(), eintraege.end(),
+                             [&](const Listeneintrag& e) { return e.id == row.*m_tabelle.id; });
             if (passend == eintraege.end()) {
                 if (!db.remove(row))
                     return false;
@@ -94,7 +95,8 @@ private:
                     if constexpr (std::is_same_v<decltype(ziel), float Rec::*>)
                         e.texte.push_back(zahlAnzeige(row.*ziel));
                     else
-                        e.texte.push_back(feld.leerAnzeige && row.*ziel == " " ? std::string(kLeer) : row.*ziel);
+                        e.texte.push_back(feld.leerAnzeige && row.*ziel == " " ? std::string(kLeer)
+                                                                               : row.*ziel);
                 },
                 m_tabelle.ziele[f]);
         }

@@ -2,7 +2,15 @@
 
 namespace tessarin {
 
-void Wahlliste::fuellen(std::vector<Listeneintrag> eintraege, int32_t gespeicherteId) {
+Wahleintrag wahleintrag(const CAuftragnehmer& an) {
+    return {an.Auftragnehmer_ID, an.AN1, an.AN2, an.AN3};
+}
+
+Wahleintrag wahleintrag(const CAuftraggeber& ag) {
+    return {ag.Auftraggeber_ID, ag.AG1, ag.AG2, ag.AG3};
+}
+
+void Wahlliste::fuellen(std::vector<Wahleintrag> eintraege, int32_t gespeicherteId) {
     m_eintraege = std::move(eintraege);
     waehleId(gespeicherteId);
 }
@@ -26,8 +34,8 @@ int32_t Wahlliste::id() const {
     return m_index < 0 ? m_ohneEintrag : m_eintraege[m_index].id;
 }
 
-const Listeneintrag& Wahlliste::gewaehlt() const {
-    static const Listeneintrag kKeiner;
+const Wahleintrag& Wahlliste::gewaehlt() const {
+    static const Wahleintrag kKeiner;
     return m_index < 0 ? kKeiner : m_eintraege[m_index];
 }
 

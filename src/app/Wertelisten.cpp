@@ -85,7 +85,9 @@ Verwendung ortVerwendung(CDb& db, int16_t id) {
     CStandard standard;
     if (!db.readStandard(standard) || standard.OrtAuswertung_ID != id)
         return {};
-    return Verwendung{true, {}, {},
+    return Verwendung{true,
+                      {},
+                      {},
                       "Dieser Orteintrag ist als Standard\n"
                       "ausgewählt worden und\n"
                       "kann daher NICHT GELÖSCHT werden!\n"};
@@ -97,12 +99,13 @@ template <class Rec> std::unique_ptr<Listenart> art(Listeneigenschaften eigensch
 
 // Clients and contractors: three lines of at most 35 characters.
 template <class Rec>
-std::unique_ptr<Listenart> partei(std::string titel, int16_t Rec::*id, std::array<std::string Rec::*, 3> zeilen,
-                                  std::string_view sortierung, std::string_view feld, std::string meldung) {
+std::unique_ptr<Listenart> partei(std::string titel, int16_t Rec::*id,
+                                  std::array<std::string Rec::*, 3> zeilen, std::string_view sortierung,
+                                  std::string_view feld, std::string meldung) {
     Listeneigenschaften e;
     e.ueberschrift = titel;
     for (int i = 0; i < 3; ++i)
-        e.felder.push_back(Feld{1013 + i, titel + ", Zeile " + std::to_string(i + 1), kZeichen});
+        e.felder.push_back(Feld{1013 + i, {}, kZeichen});
     e.leerMeldung = "Das 1. Eingabefeld darf nicht leer sein!\n";
     e.verwendungSperrt = true;
     e.verwendungszeilen = true;
@@ -116,10 +119,12 @@ std::unique_ptr<Listenart> partei(std::string titel, int16_t Rec::*id, std::arra
 // The editors of one text field.
 template <class Rec>
 std::unique_ptr<Listenart> einfeld(Listeneigenschaften e, int16_t Rec::*id, std::string Rec::*text,
-                                   std::string_view sortierung, std::function<Verwendung(CDb&, int16_t)> verwendung) {
+                                   std::string_view sortierung,
+                                   std::function<Verwendung(CDb&, int16_t)> verwendung) {
     e.form = Editorform::Einfeld;
     e.erstFragen = true;
-    return art(std::move(e), Tabelle<Rec>{id, {text}, ListQuery{}.orderBy(sortierung), nullptr, std::move(verwendung)});
+    return art(std::move(e),
+               Tabelle<Rec>{id, {text}, ListQuery{}.orderBy(sortierung), nullptr, std::move(verwendung)});
 }
 
 Feld einfeldFeld(int control, std::string text, Eingabe eingabe = Eingabe::Text, bool leerAnzeige = false) {
@@ -128,14 +133,16 @@ Feld einfeldFeld(int control, std::string text, Eingabe eingabe = Eingabe::Text,
 
 // Rule editions: user-defined ones first, built-in ones read-only.
 template <class Rec>
-std::unique_ptr<Listenart> vorschrift(Listeneigenschaften e, int16_t Rec::*id, std::vector<Feldziel<Rec>> ziele,
-                                      std::string_view feld, std::string meldung) {
+std::unique_ptr<Listenart> vorschrift(Listeneigenschaften e, int16_t Rec::*id,
+                                      std::vector<Feldziel<Rec>> ziele, std::string_view feld,
+                                      std::string meldung) {
     e.nieLeer = true;
     e.nurEigeneVergleichen = true;
     e.erstFragen = true;
-    return art(std::move(e), Tabelle<Rec>{id, std::move(ziele),
-                                          ListQuery{}.orderBy("eigene_Def", true).orderBy("Vorschrift").orderBy("Fassung"),
-                                          &Rec::eigene_Def, bauleistungVerwendung(feld, std::move(meldung))});
+    return art(std::move(e),
+               Tabelle<Rec>{id, std::move(ziele),
+                            ListQuery{}.orderBy("eigene_Def", true).orderBy("Vorschrift").orderBy("Fassung"),
+                            &Rec::eigene_Def, bauleistungVerwendung(feld, std::move(meldung))});
 }
 
 constexpr const char* kVorschriftLeer = "Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n";
@@ -155,13 +162,15 @@ std::unique_ptr<Listenart> ztvAsphalt() {
     Listeneigenschaften e;
     e.leerMeldung = kVorschriftLeer;
     e.felder = vorschriftFelder();
-    e.gruppen = {"Einzelwerte der Einbaudicke (%)",
-                 "Mittelwert bei großen Baulosen über 6000 m²,\nkommun. Str. m. Randbesf. über 1000 m²,\n"
-                 "Deckschichten mit mehr als 50 kg/m² (%)",
-                 "Mittelwert bei kleinen Baulosen bis zu 6000 m²,\nDeckschichten bis 50 kg/m² (%)",
-                 "Vergütung Mehr-Einbaudicke der"};
-    const std::array<const char*, 5> schichten{"Decke + Binder + Asphalttragschicht:", "Decke + Asphalttragschicht:",
-                                               "Decke + Binder:", "Deckschicht:", "Tragdeckschicht:"};
+    e.gruppen = {
+        "Einzelwerte der Einbaudicke (%)",
+        "Mittelwert bei großen Baulosen über 6000 m² (%)\nauch kommun. Str. m. Randbesf. über 1000 m² "
+        "und Deckschichten mit mehr als 50 kg/m²",
+        "Mittelwert bei kleinen Baulosen bis zu 6000 m² (%)\nauch Deckschichten bis 50 kg/m²",
+        "Vergütung Mehr-Einbaudicke der"};
+    const std::array<const char*, 5> schichten{
+        "Decke + Binder + Asphalttragschicht:", "Decke + Asphalttragschicht:", "Decke + Binder:",
+        "Deckschicht:", "Tragdeckschicht:"};
     for (int gruppe = 0; gruppe < 3; ++gruppe)
         for (int i = 0; i < 5; ++i)
             e.felder.push_back(wert(1310 + 10 * gruppe + i, schichten[static_cast<std::size_t>(i)], gruppe));
@@ -170,10 +179,11 @@ std::unique_ptr<Listenart> ztvAsphalt() {
     e.felder.push_back(wert(1340, "obersten Schicht bis zu (%):", 3));
     using R = CZTVAData;
     return vorschrift<R>(std::move(e), &R::ZTV_Asphalt_ID,
-                         {&R::Vorschrift, &R::Fassung, &R::ED_DEBIATS, &R::ED_DEATS, &R::ED_DEBI, &R::ED_DE,
-                          &R::ED_TDS, &R::AD_GR_DEBIATS, &R::AD_GR_DEATS, &R::AD_GR_DEBI, &R::AD_GR_DE,
-                          &R::AD_GR_TDS, &R::AD_KL_DEBIATS, &R::AD_KL_DEATS, &R::AD_KL_DEBI, &R::AD_KL_DE,
-                          &R::AD_KL_TDS, &R::AD_KL_DE3, &R::AD_KL_DE4, &R::vergueteter_ME},
+                         {&R::Vorschrift,    &R::Fassung,     &R::ED_DEBIATS, &R::ED_DEATS,
+                          &R::ED_DEBI,       &R::ED_DE,       &R::ED_TDS,     &R::AD_GR_DEBIATS,
+                          &R::AD_GR_DEATS,   &R::AD_GR_DEBI,  &R::AD_GR_DE,   &R::AD_GR_TDS,
+                          &R::AD_KL_DEBIATS, &R::AD_KL_DEATS, &R::AD_KL_DEBI, &R::AD_KL_DE,
+                          &R::AD_KL_TDS,     &R::AD_KL_DE3,   &R::AD_KL_DE4,  &R::vergueteter_ME},
                          "ZTV_Asphalt_ID", kVorschriftVerwendet);
 }
 
@@ -185,8 +195,8 @@ std::unique_ptr<Listenart> ztvt() {
     e.felder.push_back(wert(1311, "Einzelwerte der Einbaudicke: (cm)", 0));
     e.felder.push_back(wert(1312, "Mittelwert der Einbaudicke: (%)", 0));
     using R = CZTVTData;
-    return vorschrift<R>(std::move(e), &R::ZTVT_ID, {&R::Vorschrift, &R::Fassung, &R::ED_ATS, &R::AD_ATS}, "ZTVT_ID",
-                         kVorschriftVerwendet);
+    return vorschrift<R>(std::move(e), &R::ZTVT_ID, {&R::Vorschrift, &R::Fassung, &R::ED_ATS, &R::AD_ATS},
+                         "ZTVT_ID", kVorschriftVerwendet);
 }
 
 std::unique_ptr<Listenart> tpd() {
@@ -221,37 +231,39 @@ std::unique_ptr<Listenart> geraetetyp() {
 std::unique_ptr<Listenart> listenart(Werteliste liste) {
     switch (liste) {
     case Werteliste::Auftraggeber:
-        return partei<CAuftraggeber>("Auftraggeber", &CAuftraggeber::Auftraggeber_ID,
-                                     {&CAuftraggeber::AG1, &CAuftraggeber::AG2, &CAuftraggeber::AG3}, "AG1",
-                                     "Auftraggeber_ID",
-                                     "Dieser Auftraggeber ist in mindestens\neiner Bauleistung oder Baumaßnahme "
-                                     "ausgewählt worden und\nkann daher NICHT GELÖSCHT werden!\n");
+        return partei<CAuftraggeber>(
+            "Auftraggeber", &CAuftraggeber::Auftraggeber_ID,
+            {&CAuftraggeber::AG1, &CAuftraggeber::AG2, &CAuftraggeber::AG3}, "AG1", "Auftraggeber_ID",
+            "Dieser Auftraggeber ist in mindestens\neiner Bauleistung oder Baumaßnahme "
+            "ausgewählt worden und\nkann daher NICHT GELÖSCHT werden!\n");
     case Werteliste::Auftragnehmer:
-        return partei<CAuftragnehmer>("Auftragnehmer", &CAuftragnehmer::Auftragnehmer_ID,
-                                      {&CAuftragnehmer::AN1, &CAuftragnehmer::AN2, &CAuftragnehmer::AN3}, "AN1",
-                                      "Auftragnehmer_ID",
-                                      "Dieser Auftragnehmer ist in mindestens\neiner Bauleistung oder Baumaßnahme "
-                                      "ausgewählt worden und\nkann daher NICHT GELÖSCHT werden!\n");
+        return partei<CAuftragnehmer>(
+            "Auftragnehmer", &CAuftragnehmer::Auftragnehmer_ID,
+            {&CAuftragnehmer::AN1, &CAuftragnehmer::AN2, &CAuftragnehmer::AN3}, "AN1", "Auftragnehmer_ID",
+            "Dieser Auftragnehmer ist in mindestens\neiner Bauleistung oder Baumaßnahme "
+            "ausgewählt worden und\nkann daher NICHT GELÖSCHT werden!\n");
     case Werteliste::Geraetetyp:
         return geraetetyp();
     case Werteliste::Gegenpol: {
         Listeneigenschaften e;
         e.ueberschrift = "Gegenpol";
-        e.felder = {einfeldFeld(1015, "Gegenpol", Eingabe::Text, true)};
+        e.felder = {einfeldFeld(1015, {}, Eingabe::Text, true)};
         // The counter-poles the program brings along.
-        e.geschuetzteNamen = {"AL 30x50", "AL 30x60", "AL 30x70", "AL 30x100", "AL 33x33",
-                              "AL 16,5x16,5", "AL RO 07", "AL RO 12", "AL RO 30", "ST RO 30"};
+        e.geschuetzteNamen = {"AL 30x50",     "AL 30x60", "AL 30x70", "AL 30x100", "AL 33x33",
+                              "AL 16,5x16,5", "AL RO 07", "AL RO 12", "AL RO 30",  "ST RO 30"};
         e.verwendungSperrt = true;
         e.verwendungszeilen = true;
-        return einfeld(std::move(e), &CGegenpol::Gegenpol_ID, &CGegenpol::Gegenpol, "Gegenpol", gegenpolVerwendung);
+        return einfeld(std::move(e), &CGegenpol::Gegenpol_ID, &CGegenpol::Gegenpol, "Gegenpol",
+                       gegenpolVerwendung);
     }
     case Werteliste::LageZurAchse: {
         Listeneigenschaften e;
         e.ueberschrift = "Lage zur Achse";
-        e.hinweis = "Die einzelnen \"Lagen\" müssen durch ein Semikolon getrennt werden.\n(Bsp.: \" li ; mi ; re \")\n"
+        e.hinweis = "Die einzelnen \"Lagen\" müssen durch ein Semikolon getrennt werden.\n(Bsp.: \" li ; mi "
+                    "; re \")\n"
                     "Die einzelnen \"Lagen\" dürfen keine gleichlautenden Bezeichnungen haben. \n"
                     "(Statt \"re; mi; mi; li\" besser \"re; mi1; mi2; li\")";
-        e.felder = {einfeldFeld(1017, "Lage zur Achse", Eingabe::Schema)};
+        e.felder = {einfeldFeld(1017, {}, Eingabe::Schema)};
         e.aenderungVerwendetMeldung = "Dieses Schema \"Lage zur Achse\" ist in mindestens\n"
                                       "einer Bauleistung ausgewählt worden und\n"
                                       "darf daher NICHT VERÄNDERT werden!\n";
@@ -263,7 +275,7 @@ std::unique_ptr<Listenart> listenart(Werteliste liste) {
     case Werteliste::Messmethode: {
         Listeneigenschaften e;
         e.ueberschrift = "Messmethode";
-        e.felder = {einfeldFeld(1221, "Messmethode", Eingabe::Text, true)};
+        e.felder = {einfeldFeld(1221, {}, Eingabe::Text, true)};
         e.geschuetzteNamen = {"Wirbelstromverfahren", "Puls-Induktionsverfahren", "Nivellement"};
         return einfeld(std::move(e), &CMessmethode::Messmethode_ID, &CMessmethode::Messmethode, "Messmethode",
                        bauleistungVerwendung("Messmethode_ID", "Dieser Messmethodeeintrag ist in mindestens\n"
@@ -273,13 +285,13 @@ std::unique_ptr<Listenart> listenart(Werteliste liste) {
     case Werteliste::Ort: {
         Listeneigenschaften e;
         e.ueberschrift = "Ort";
-        e.felder = {einfeldFeld(1091, "Ort")};
+        e.felder = {einfeldFeld(1091, {})};
         return einfeld(std::move(e), &COrt::Ort_ID, &COrt::Ort, "Ort_ID", ortVerwendung);
     }
     case Werteliste::QSNr: {
         Listeneigenschaften e;
         e.ueberschrift = "Qualitätssicherungs-Nr.";
-        e.felder = {einfeldFeld(1061, "Qualitätssicherungs-Nr.")};
+        e.felder = {einfeldFeld(1061, {})};
         return einfeld(std::move(e), &CQSNr::QSNr_ID, &CQSNr::QSNr, "QSNr",
                        bauleistungVerwendung("QSNr_ID", "Dieser QSNr ist in mindestens\n"
                                                         "einer Bauleistung ausgewählt worden und\n"

@@ -31,11 +31,11 @@ QLabel* beschriftung(const QString& text, QWidget* fuer, QWidget* parent) {
     return label;
 }
 
-void fuellen(QComboBox& liste, const std::vector<Parteieintrag>& eintraege, int gewaehlt) {
+void fuellen(QComboBox& liste, const std::vector<Wahleintrag>& eintraege, int gewaehlt) {
     const QSignalBlocker still(&liste);
     liste.clear();
-    for (const Parteieintrag& e : eintraege)
-        liste.addItem(QString::fromStdString(e.text), int{e.id});
+    for (const Wahleintrag& e : eintraege)
+        liste.addItem(QString::fromStdString(e.text), e.id);
     liste.setCurrentIndex(gewaehlt);
 }
 

@@ -307,7 +307,7 @@ bool CDialogStandard::oeffnen() {
         const Wahlliste& werte = m_logik.liste(static_cast<Standardliste>(i));
         QComboBox* box = m_listen[i];
         box->clear();
-        for (const Listeneintrag& eintrag : werte.eintraege())
+        for (const Wahleintrag& eintrag : werte.eintraege())
             box->addItem(text(eintrag.text), int{eintrag.id});
         box->setCurrentIndex(werte.index());
     }
@@ -341,8 +341,8 @@ void CDialogStandard::gewaehlt(Standardliste art, int index) {
 }
 
 void CDialogStandard::zeigeAnschriften() {
-    const Listeneintrag& an = m_logik.liste(Standardliste::Auftragnehmer).gewaehlt();
-    const Listeneintrag& ag = m_logik.liste(Standardliste::Auftraggeber).gewaehlt();
+    const Wahleintrag& an = m_logik.liste(Standardliste::Auftragnehmer).gewaehlt();
+    const Wahleintrag& ag = m_logik.liste(Standardliste::Auftraggeber).gewaehlt();
     m_an2->setText(text(an.zeile2));
     m_an3->setText(text(an.zeile3));
     m_ag2->setText(text(ag.zeile2));

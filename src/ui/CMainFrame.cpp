@@ -4,6 +4,7 @@
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogDb.h"
 #include "ui/CDialogStandard.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
@@ -79,6 +80,7 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
     auswahl->activate();
     setWindowTitle(programTitle(QStringLiteral("Auswahl")));
     verbindeStandardwerte(*this);
+    verbindeWertelisten(*this);
     updateCommands();
 }
 

@@ -4,6 +4,7 @@
 #include "dbmaint/UpdateOnOpen.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogBaumassnahme.h"
+#include "ui/CDialogDb.h"
 #include "ui/CDialogStandard.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/CMainFrame.h"
@@ -105,6 +106,12 @@ void Screenshots::capture(CMainFrame& frame) {
     CDialogStandard standardwerte(&frame, run.db(), run.standard(), QString::fromStdString(run.masterPath()));
     if (standardwerte.oeffnen())
         shoot(standardwerte, QStringLiteral("standardwerte.png"));
+
+    for (const Editorbefehl& befehl : editorbefehle()) {
+        CDialogDb editor(&frame, frame.run().db(), befehl.liste, befehl.fenstertitel());
+        if (editor.oeffnen())
+            shoot(editor, QStringLiteral("werteliste_%1.png").arg(befehl.befehl));
+    }
 
     CAboutDlg about(&frame);
     shoot(about, QStringLiteral("info.png"));

@@ -20,9 +20,9 @@ protected:
         cdb.setChanged(false);
     }
 
-    std::vector<std::string> texte(const std::vector<Parteieintrag>& eintraege) {
+    std::vector<std::string> texte(const std::vector<Wahleintrag>& eintraege) {
         std::vector<std::string> result;
-        for (const Parteieintrag& eintrag : eintraege)
+        for (const Wahleintrag& eintrag : eintraege)
             result.push_back(std::to_string(eintrag.id) + " " + eintrag.text);
         return result;
     }

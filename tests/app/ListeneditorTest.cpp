@@ -1,6 +1,5 @@
-#include "app/Wertelisten.h"
-
 #include "AuswahlFixture.h"
+#include "app/Wertelisten.h"
 #include "core/model/RuleEditionRecords.h"
 
 using namespace tessarin;
@@ -52,9 +51,10 @@ TEST_F(ListeneditorTest, AClientInUseNamesItsUserAndCanNeitherBeChangedNorDelete
     EXPECT_EQ(e.verwendung().zeile2, "B 27 Ortsdurchfahrt, Los 1");
     EXPECT_EQ(e.zustand(), (Editorzustand{false, false, false, false, true, true}));
     EXPECT_FALSE(e.loeschen());
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Dieser Auftraggeber ist in mindestens\neiner Bauleistung "
-                                                          "oder Baumaßnahme ausgewählt worden und\nkann daher NICHT "
-                                                          "GELÖSCHT werden!\n"});
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Dieser Auftraggeber ist in mindestens\neiner Bauleistung "
+                                       "oder Baumaßnahme ausgewählt worden und\nkann daher NICHT "
+                                       "GELÖSCHT werden!\n"});
 
     ASSERT_TRUE(e.naechstes());
     EXPECT_EQ(e.verwendung().zeile1, "Wird u. a. verwendet in Baumaßnahme:");
@@ -83,14 +83,25 @@ TEST_F(ListeneditorTest, AnEntryIsCheckedBeforeTheEditorMovesOn) {
     eingeben(e, 0, "AMT");
     eingeben(e, 2, "Zeile 3");
     EXPECT_TRUE(e.ok());
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Das 1. Eingabefeld darf nicht leer sein!\n",
-                                                           "Dieser Eintrag ist bereits in der Datenbank vorhanden!\n",
-                                                           "Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"}));
+    EXPECT_EQ(messenger.texts(),
+              (std::vector<std::string>{"Das 1. Eingabefeld darf nicht leer sein!\n",
+                                        "Dieser Eintrag ist bereits in der Datenbank vorhanden!\n",
+                                        "Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"}));
     EXPECT_EQ(alle<CAuftraggeber>().size(), 2u);
 }
 
 TEST_F(ListeneditorTest, TheThreeLinesTakeAtMost35Characters) {
+    // A longer line that came with an import is shown whole and is not cut when edited.
+    const std::string lang = "Konrad-Adenauer-Straße 20, 72072 Tübingen";
+    CAuftragnehmer an;
+    an.AN1 = "Bau GmbH";
+    an.AN3 = lang;
+    ASSERT_GE(cdb.findOrAdd(an), 0);
     Listeneditor& e = editor(Werteliste::Auftragnehmer);
+    e.setzeText(2, lang + "!");
+    EXPECT_EQ(e.texte()[2], lang);
+
+    ASSERT_TRUE(e.neu());
     const std::string x34(34, 'x');
     eingeben(e, 0, x34 + "äö");
     EXPECT_EQ(e.texte()[0], x34 + "ä");
@@ -159,9 +170,10 @@ TEST_F(ListeneditorTest, APositionSchemaInUseKeepsItsTextAndNewOnesAreNormalised
     Listeneditor& e = editor(Werteliste::LageZurAchse);
     eingeben(e, 0, "li ; mi ; re");
     EXPECT_EQ(e.texte()[0], "li ; re");
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Dieses Schema \"Lage zur Achse\" ist in mindestens\n"
-                                                          "einer Bauleistung ausgewählt worden und\n"
-                                                          "darf daher NICHT VERÄNDERT werden!\n"});
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>{"Dieses Schema \"Lage zur Achse\" ist in mindestens\n"
+                                       "einer Bauleistung ausgewählt worden und\n"
+                                       "darf daher NICHT VERÄNDERT werden!\n"});
     ASSERT_TRUE(e.neu());
     EXPECT_EQ(e.aktuell(), e.anzahl());
     eingeben(e, 0, "li;mi ;  re");
@@ -217,7 +229,8 @@ TEST_F(ListeneditorTest, OkWritesTheWholeListAndAFreedIdentifierIsUsedAgain) {
     ASSERT_TRUE(e.ok());
 
     std::vector<CAuftraggeber> rows = alle<CAuftraggeber>();
-    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.Auftraggeber_ID < b.Auftraggeber_ID; });
+    std::sort(rows.begin(), rows.end(),
+              [](auto& a, auto& b) { return a.Auftraggeber_ID < b.Auftraggeber_ID; });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].AG1, "Anton");
     EXPECT_EQ(rows[1].AG1, "Dora"); // the new entry took Berta's identifier
@@ -277,11 +290,12 @@ TEST_F(VorschriftenTest, AnEditionAWorkItemNamesIsNotDeleted) {
     eingeben(e, 0, "Hausregel");
     messenger.answerNext(Question::DeleteListEntry, Answer::Yes);
     EXPECT_FALSE(e.loeschen());
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n",
-                                                           "Wollen Sie den Datensatz wirklich löschen?\n",
-                                                           "Diese Vorschrift ist in mindestens\n"
-                                                           "einer Bauleistung ausgewählt worden und\n"
-                                                           "kann daher NICHT GELÖSCHT werden!\n"}));
+    EXPECT_EQ(messenger.texts(),
+              (std::vector<std::string>{"Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n",
+                                        "Wollen Sie den Datensatz wirklich löschen?\n",
+                                        "Diese Vorschrift ist in mindestens\n"
+                                        "einer Bauleistung ausgewählt worden und\n"
+                                        "kann daher NICHT GELÖSCHT werden!\n"}));
     EXPECT_EQ(e.anzahl(), 2);
 }
 

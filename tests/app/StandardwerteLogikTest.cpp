@@ -82,7 +82,7 @@ protected:
 
     std::vector<std::string> texte(Standardliste liste) {
         std::vector<std::string> result;
-        for (const Listeneintrag& e : dialog.liste(liste).eintraege())
+        for (const Wahleintrag& e : dialog.liste(liste).eintraege())
             result.push_back(std::to_string(e.id) + " " + e.text);
         return result;
     }
