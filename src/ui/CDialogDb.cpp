@@ -79,15 +79,18 @@ void CDialogDb::aufbauen() {
         const QString name = text(feld.text);
         QString vorgelesen = name.endsWith(QLatin1Char(':')) ? name.chopped(1) : name;
         if (name.isEmpty())
-            vorgelesen = e.felder.size() == 1 ? text(e.ueberschrift)
-                                               : QStringLiteral("%1, Zeile %2").arg(text(e.ueberschrift)).arg(m_felder.size() + 1);
+            vorgelesen =
+                e.felder.size() == 1
+                    ? text(e.ueberschrift)
+                    : QStringLiteral("%1, Zeile %2").arg(text(e.ueberschrift)).arg(m_felder.size() + 1);
         QWidget* eingabe = nullptr;
         if (feld.mehrzeilig) {
             auto* mehrzeilig = new QPlainTextEdit(this);
             mehrzeilig->setTabChangesFocus(true);
             mehrzeilig->setFixedHeight(mehrzeilig->fontMetrics().lineSpacing() * 4 + 10);
             connect(mehrzeilig, &QPlainTextEdit::textChanged, this, [this, mehrzeilig] {
-                const int index = static_cast<int>(std::find(m_felder.begin(), m_felder.end(), mehrzeilig) - m_felder.begin());
+                const int index = static_cast<int>(std::find(m_felder.begin(), m_felder.end(), mehrzeilig) -
+                                                   m_felder.begin());
                 m_editor.setzeText(index, alsGespeichert(mehrzeilig->toPlainText()));
             });
             eingabe = mehrzeilig;
@@ -134,7 +137,8 @@ void CDialogDb::aufbauen() {
 
     auto* knoepfe = new QHBoxLayout;
     m_erstes = schrittknopf(1009, QStyle::SP_MediaSkipBackward, QStringLiteral("Erster Eintrag"), this);
-    m_vorheriges = schrittknopf(1010, QStyle::SP_MediaSeekBackward, QStringLiteral("Vorheriger Eintrag"), this);
+    m_vorheriges =
+        schrittknopf(1010, QStyle::SP_MediaSeekBackward, QStringLiteral("Vorheriger Eintrag"), this);
     m_naechstes = schrittknopf(1012, QStyle::SP_MediaSeekForward, QStringLiteral("Nächster Eintrag"), this);
     m_letztes = schrittknopf(1011, QStyle::SP_MediaSkipForward, QStringLiteral("Letzter Eintrag"), this);
     m_neu = knopf(1008, QStringLiteral("&Neu"), this);
@@ -172,7 +176,8 @@ bool CDialogDb::oeffnen() {
 
 QString CDialogDb::feldText(int feld) const {
     const std::string& wert = m_editor.texte()[static_cast<std::size_t>(feld)];
-    return m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)].mehrzeilig ? alsAnzeige(wert) : text(wert);
+    return m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)].mehrzeilig ? alsAnzeige(wert)
+                                                                                      : text(wert);
 }
 
 void CDialogDb::anzeigen() {
@@ -186,8 +191,8 @@ void CDialogDb::anzeigen() {
             if (const int grenze = m_editor.eigenschaften().felder[i].maxLaenge; grenze > 0)
                 zeile->setMaxLength(std::max<int>(grenze, static_cast<int>(wert.size())));
             zeile->setText(wert);
-        }
-        else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld); mehrzeilig && mehrzeilig->toPlainText() != wert)
+        } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld);
+                   mehrzeilig && mehrzeilig->toPlainText() != wert)
             mehrzeilig->setPlainText(wert);
         feld->setEnabled(z.felder);
     }
@@ -233,8 +238,8 @@ constexpr Editorbefehl kEditoren[] = {
     {cmd::kAuftraggeber, Werteliste::Auftraggeber, "Auftraggeber bearbeiten", true},
     {cmd::kAuftragnehmer, Werteliste::Auftragnehmer, "Auftragnehmer bearbeiten", true},
     {cmd::kZtvt, Werteliste::Ztvt, "ZTVT", true},
-    {cmd::kZtvAsphalt, Werteliste::ZtvAsphalt, "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)",
-     false},
+    {cmd::kZtvAsphalt, Werteliste::ZtvAsphalt,
+     "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)", false},
     {cmd::kTpd, Werteliste::Tpd, "TPD", true},
     {cmd::kLageZurAchse, Werteliste::LageZurAchse, "\"Lage zur Achse\" Typen bearbeiten", true},
     {cmd::kGeraetetyp, Werteliste::Geraetetyp, "Gegerätetypen bearbeiten", true},

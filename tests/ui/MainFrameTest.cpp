@@ -155,7 +155,7 @@ TEST_F(MainFrame, EachViewBringsItsMenuAndTitle) {
         {kViewAuswahl,
          QStringLiteral("Auswahl"),
          {"&Datei", "&Wertelisten", "A&uswertung", "&Ansicht", "&?"},
-         cmd::kAuftraggeber},
+         cmd::kImportieren},
     };
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tessarin 2.6.23 - Auswahl"));
     EXPECT_EQ(menuTitles(*frame), cases[2].menus);
@@ -185,11 +185,11 @@ TEST_F(MainFrame, TheEvaluationAndTheSheetViewAreMadeTogetherOnTheFirstRequest) 
 }
 
 TEST_F(MainFrame, AHandlerMakesACommandOfTheFrameAvailable) {
-    EXPECT_FALSE(enabled(*frame, cmd::kAuftraggeber));
+    EXPECT_FALSE(enabled(*frame, cmd::kKopieren));
     int opened = 0;
-    frame->setCommandHandler(cmd::kAuftraggeber, [&] { ++opened; });
-    EXPECT_TRUE(enabled(*frame, cmd::kAuftraggeber));
-    frame->action(cmd::kAuftraggeber)->trigger();
+    frame->setCommandHandler(cmd::kKopieren, [&] { ++opened; });
+    EXPECT_TRUE(enabled(*frame, cmd::kKopieren));
+    frame->action(cmd::kKopieren)->trigger();
     EXPECT_EQ(opened, 1);
 }
 
