@@ -46,6 +46,14 @@ protected:
     // A reference-list entry stored as it is.
     template <class Rec> void eintragen(Rec eintrag) { EXPECT_TRUE(cdb.add(eintrag)); }
 
+    // Two contractors and two clients, stored out of identifier order.
+    void parteienEintragen() {
+        eintragen(CAuftragnehmer{5, "Asphalt AG", "Werk Nord", "Halle"});
+        eintragen(CAuftragnehmer{1, "Bau GmbH", "", ""});
+        eintragen(CAuftraggeber{3, "Land", "Straßenbauamt", "Abteilung 2"});
+        eintragen(CAuftraggeber{2, "Stadt", "Tiefbauamt", ""});
+    }
+
     Auswahlzustand auswahl{cdb};
 };
 

@@ -12,10 +12,7 @@ class BaumassnahmeDialogTest : public AuswahlFixture {
 protected:
     void SetUp() override {
         AuswahlFixture::SetUp();
-        eintragen(CAuftragnehmer{5, "Asphalt AG", "Werk Nord", "Halle"});
-        eintragen(CAuftragnehmer{1, "Bau GmbH", "", ""});
-        eintragen(CAuftraggeber{3, "Land", "Straßenbauamt", "Abteilung 2"});
-        eintragen(CAuftraggeber{2, "Stadt", "Tiefbauamt", ""});
+        parteienEintragen();
         vorhanden = projekt("Vorhanden");
         cdb.setChanged(false);
     }

@@ -27,10 +27,7 @@ protected:
 
     void SetUp() override {
         AuswahlFixture::SetUp();
-        eintragen(CAuftragnehmer{5, "Asphalt AG", "Werk Nord", "Halle"});
-        eintragen(CAuftragnehmer{1, "Bau GmbH", "", ""});
-        eintragen(CAuftraggeber{3, "Land", "Straßenbauamt", "Abteilung 2"});
-        eintragen(CAuftraggeber{2, "Stadt", "Tiefbauamt", ""});
+        parteienEintragen();
         eintragen(asphalt(kStB07, "ZTV Asphalt - StB 07", "07", false, kZtvtStB95));
         eintragen(asphalt(kStB0713, "ZTV Asphalt - StB 07 / 13", "13", false, kZtvtStB95));
         eintragen(asphalt(kEigene07, "Hausregel", "07", true, kZtvtAsphaltoberbau));
