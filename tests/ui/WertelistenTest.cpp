@@ -41,7 +41,9 @@ protected:
         EXPECT_NE(w, nullptr) << id;
         return w;
     }
-    static void klick(QDialog& dialog, int id) { QTest::mouseClick(control<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void klick(QDialog& dialog, int id) {
+        QTest::mouseClick(control<QPushButton>(dialog, id), Qt::LeftButton);
+    }
     // Replaces the text of a field by typing, then leaves it with Tab.
     static void tippen(QDialog& dialog, int id, const QString& text) {
         auto* feld = control<QLineEdit>(dialog, id);
@@ -70,7 +72,8 @@ TEST_F(Wertelisten, AClientInUseNamesItsWorkItemAndCannotBeChangedOrDeleted) {
     bauleistungMit([&](CBauleistung& bl) { bl.Auftraggeber_ID = id; });
     imEditor(cmd::kAuftraggeber, [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tessarin 2.6.23 - Auftraggeber bearbeiten"));
-        EXPECT_EQ(control<QLabel>(dialog, 1255)->text(), QStringLiteral("Wird u. a. verwendet in Bauleistung:"));
+        EXPECT_EQ(control<QLabel>(dialog, 1255)->text(),
+                  QStringLiteral("Wird u. a. verwendet in Bauleistung:"));
         EXPECT_EQ(control<QLabel>(dialog, 1256)->text(), QStringLiteral("B 27, Los 1"));
         for (int feld : {1013, 1014, 1015, 1007})
             EXPECT_FALSE(control(dialog, feld)->isEnabled()) << feld;
@@ -83,12 +86,14 @@ TEST_F(Wertelisten, ALineTakes35CharactersAndAFirstProjectCanBeCreated) {
         EXPECT_TRUE(imEditor(befehl, [&](QDialog& dialog) {
             tippen(dialog, 1013, QString(36, QLatin1Char('x')));
             EXPECT_EQ(control<QLineEdit>(dialog, 1013)->text().size(), 35);
-            tippen(dialog, 1013, befehl == cmd::kAuftraggeber ? QStringLiteral("Stadt Ulm") : QStringLiteral("Bau GmbH"));
+            tippen(dialog, 1013,
+                   befehl == cmd::kAuftraggeber ? QStringLiteral("Stadt Ulm") : QStringLiteral("Bau GmbH"));
             klick(dialog, 1);
         }));
     auto* view = static_cast<CViewAuswahl*>(frame->view(kViewAuswahl));
     whenModalShows([&](QWidget& dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("c1155")), QStringLiteral("Erste Baustelle"));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("c1155")),
+                         QStringLiteral("Erste Baustelle"));
         dialog.findChild<QComboBox*>(QStringLiteral("c1157"))->setCurrentIndex(0);
         dialog.findChild<QComboBox*>(QStringLiteral("c1206"))->setCurrentIndex(0);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
@@ -96,7 +101,8 @@ TEST_F(Wertelisten, ALineTakes35CharactersAndAFirstProjectCanBeCreated) {
     QTest::mouseClick(view->formular().projektNeu, Qt::LeftButton);
     ASSERT_EQ(view->formular().projekte->zeilen(), 1);
     EXPECT_EQ(view->formular().projekte->text(0, 1), QStringLiteral("Erste Baustelle"));
-    EXPECT_EQ(view->formular().projektZusammenfassung->toPlainText(), QStringLiteral("AG: Stadt Ulm\nAN: Bau GmbH\n"));
+    EXPECT_EQ(view->formular().projektZusammenfassung->toPlainText(),
+              QStringLiteral("AG: Stadt Ulm\nAN: Bau GmbH\n"));
     EXPECT_TRUE(messenger.shown().empty());
 }
 
@@ -143,13 +149,14 @@ TEST_F(Wertelisten, UsedEntriesRefuseTheirChangeOrDeletionWithTheirTexts) {
         klick(dialog, 1007);
         EXPECT_EQ(control<QLineEdit>(dialog, 1301)->text(), QStringLiteral("Hausregel"));
     });
-    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Dieses Schema \"Lage zur Achse\" ist in mindestens\n"
-                                                           "einer Bauleistung ausgewählt worden und\n"
-                                                           "darf daher NICHT VERÄNDERT werden!\n",
-                                                           "Wollen Sie den Datensatz wirklich löschen?\n",
-                                                           "Diese Vorschrift ist in mindestens\n"
-                                                           "einer Bauleistung ausgewählt worden und\n"
-                                                           "kann daher NICHT GELÖSCHT werden!\n"}));
+    EXPECT_EQ(messenger.texts(),
+              (std::vector<std::string>{"Dieses Schema \"Lage zur Achse\" ist in mindestens\n"
+                                        "einer Bauleistung ausgewählt worden und\n"
+                                        "darf daher NICHT VERÄNDERT werden!\n",
+                                        "Wollen Sie den Datensatz wirklich löschen?\n",
+                                        "Diese Vorschrift ist in mindestens\n"
+                                        "einer Bauleistung ausgewählt worden und\n"
+                                        "kann daher NICHT GELÖSCHT werden!\n"}));
 }
 
 TEST_F(Wertelisten, LeerStandsForABlankInBothDirections) {
