@@ -48,8 +48,7 @@ std::string zahlen(const auto& folge) {
     return liste(folge, [](auto z) { return zahl(z); });
 }
 
-std::string spalten(const CAuswertung& a) {
-    std::ostringstream j;
+void spalten(std::ostream& j, const CAuswertung& a) {
     j << "[";
     for (int s = 0; s < kSpalten; ++s) {
         const Spaltenwerte& w = a.spalte(s);
@@ -63,11 +62,10 @@ std::string spalten(const CAuswertung& a) {
           << ", \"Anzahl\": " << w.Anzahl << "}";
     }
     j << "]";
-    return j.str();
 }
 
-std::string zeilen(const CAuswertung& a) {
-    std::ostringstream j;
+// Row by row as they are formatted: the rows of a long work item never stand in memory twice.
+void zeilen(std::ostream& j, const CAuswertung& a) {
     j << "[";
     for (int r = a.kopf().ersteZeile; r <= a.kopf().letzteZeile; ++r) {
         const CAuswertungszeile& z = a.zeilen()[r];
@@ -86,11 +84,9 @@ std::string zeilen(const CAuswertung& a) {
           << ", \"Schicht_fehlt\": " << flags(z.Schicht_fehlt.folge()) << "}";
     }
     j << "]";
-    return j.str();
 }
 
-std::string ausgleich(const Ausgleichsberechnung& a) {
-    std::ostringstream j;
+void ausgleich(std::ostream& j, const Ausgleichsberechnung& a) {
     j << "{\"only_next_layer\": " << wahr(a.nurNaechsteSchicht())
       << ", \"automatic\": " << wahr(a.automatisch()) << ", \"layers\": [";
     for (int l = 0; l < kAusgleichSchichten; ++l) {
@@ -101,13 +97,11 @@ std::string ausgleich(const Ausgleichsberechnung& a) {
           << ", \"Abrechnungsdicke\": " << zahl(s.Abrechnungsdicke) << "}";
     }
     j << "], \"protocol\": " << texte(a.protokoll()) << "}";
-    return j.str();
 }
 
-std::string abzug(const Abzugsdurchlauf& durchlauf) {
+void abzug(std::ostream& j, const Abzugsdurchlauf& durchlauf) {
     const CEinheitsPreise& preise = durchlauf.preise();
     const Abzugsrechnung& r = durchlauf.rechnung();
-    std::ostringstream j;
     j << "{\"positions\": [";
     for (int p = 0; p < kAbzugspositionen; ++p)
         j << (p ? ", " : "") << "{\"position\": " << p << ", \"AEP\": " << jsonString(preise.aep(p))
@@ -125,24 +119,27 @@ std::string abzug(const Abzugsdurchlauf& durchlauf) {
           << ", \"amounts\": " << zahlen(z.Abzug) << "}";
     }
     j << "]}";
-    return j.str();
 }
 
 } // namespace
 
-std::string auswertungJson(int32_t bauleistungId, const Auswertungsstand& stand) {
+void auswertungJson(std::ostream& j, int32_t bauleistungId, const Auswertungsstand& stand) {
     const CAuswertung& a = stand.auswertung;
     const AuswertungsKopf& k = a.kopf();
-    std::ostringstream j;
     j << "{\"work_item_id\": " << bauleistungId << ", \"rule_text\": " << jsonString(k.Vorschriftentext)
       << ", \"range_text\": " << jsonString(k.Bereichstext)
       << ", \"total_length\": " << jsonString(k.Gesamtlaenge) << ", \"point_count\": " << k.AnzahlMesspunkte
       << ", \"construction_code\": " << k.Bauweise << ", \"billing_area\": " << k.AbrBer_ID
       << ", \"place\": " << jsonString(k.Auswertungsort) << ", \"date\": " << jsonString(k.Auswertungsdatum)
-      << ", \"columns\": " << spalten(a) << ", \"rows\": " << zeilen(a)
-      << ", \"compensation\": " << ausgleich(stand.ausgleich) << ", \"deduction\": " << abzug(*stand.abzug)
-      << "}\n";
-    return j.str();
+      << ", \"columns\": ";
+    spalten(j, a);
+    j << ", \"rows\": ";
+    zeilen(j, a);
+    j << ", \"compensation\": ";
+    ausgleich(j, stand.ausgleich);
+    j << ", \"deduction\": ";
+    abzug(j, *stand.abzug);
+    j << "}\n";
 }
 
 std::string auswertungText(int32_t bauleistungId, const Auswertungsstand& stand) {

@@ -22,19 +22,18 @@ int runEvaluate(CliContext& context) {
     if (!args.error.empty() || !bauleistung || (bereich && !abrechnungsbereich))
         return context.usage(kAufruf);
 
-    std::string ausgabe;
-    const int code = withRun(context, false, [&](TessarinRun& run) {
+    return withRun(context, false, [&](TessarinRun& run) {
         DbAuswertungsQuelle quelle(run.db());
         Auswertungsstand stand;
         if (!auswertungsstandBilden(quelle, context.messenger, *bauleistung, abrechnungsbereich, stand))
             return false;
-        ausgabe =
-            context.options.json ? auswertungJson(*bauleistung, stand) : auswertungText(*bauleistung, stand);
+        // Written once the evaluation stands; a reading command ends successfully from here on.
+        if (context.options.json)
+            auswertungJson(context.out, *bauleistung, stand);
+        else
+            context.out << auswertungText(*bauleistung, stand);
         return true;
     });
-    if (code == kExitDone)
-        context.out << ausgabe;
-    return code;
 }
 
 } // namespace tessarin::cli
