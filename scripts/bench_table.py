@@ -88,6 +88,23 @@ ours, raw = cl["BM_CliList"]["ms"], cl["BM_SqlcipherCount"]["ms"]
 row("tessarin-cli list / sqlcipher zählt Zeilen", "50 000 Punkte", f"{ours:.0f} / {raw:.0f} ms", ours / raw,
     "<= 3", ours / raw <= 3)
 
+ce = runs("bench_cli_evaluate")
+ours, raw = ce["BM_CliEvaluate"]["ms"], ce["BM_SqlcipherReadsTheRows"]["ms"]
+row("tessarin-cli evaluate / sqlcipher liest dieselben Zeilen", "100 000 Punkte", f"{ours:.0f} / {raw:.0f} ms",
+    ours / raw, "<= 1.5", ours / raw <= 1.5)
+json_ms, fwrite_ms = ce["BM_CliEvaluateJson"]["ms"], ce["BM_FwriteJsonBytes"]["ms"]
+extra = (json_ms - ours) / fwrite_ms
+row("tessarin-cli --json evaluate, Mehrzeit / fwrite derselben Bytes",
+    f"{ce['BM_FwriteJsonBytes'].get('MB', 0):.0f} MB", f"{json_ms:.0f} - {ours:.0f} / {fwrite_ms:.0f} ms", extra,
+    "<= 2", extra <= 2)
+
+au_path = results / "bench_auswahl.json"
+if au_path.exists():  # built where the window program is built
+    au = runs("bench_auswahl")
+    ours, raw = au["BM_AuswahlFuellen"]["ms"], au["BM_CdbLesen"]["ms"]
+    row("Auswahlansicht füllen / dieselben Zeilen über CDb lesen", "200 x 10 x 20", f"{ours:.2f} / {raw:.2f} ms",
+        ours / raw, "<= 3", ours / raw <= 3)
+
 rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
 pages = rp["Seiten"]
 row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",
@@ -96,6 +113,9 @@ row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms
 for name, label in (("evaluate", "tessarin-cli evaluate"), ("export", "tessarin-cli export-edx")):
     mb = peak_mb(name)
     row(f"Spitzenspeicher {label}", "100 000 Punkte", "", f"{mb:.0f} MB", "< 200 MB", mb < 200)
+mb, text_mb = peak_mb("evaluate_json"), peak_mb("evaluate")
+row("Spitzenspeicher tessarin-cli --json evaluate", "100 000 Punkte", f"Text: {text_mb:.0f} MB", f"{mb:.0f} MB",
+    "<= Text + 16 MB", mb <= text_mb + 16)
 
 headers = ("Pfad", "Größe", "Zeit", "Verhältnis", "Ziel", "erfüllt")
 widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]
