@@ -3,6 +3,7 @@
 #include "app/DataDirectory.h"
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
+#include "ui/Austausch.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogDb.h"
 #include "ui/CDialogStandard.h"
@@ -81,6 +82,7 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
     setWindowTitle(programTitle(QStringLiteral("Auswahl")));
     verbindeStandardwerte(*this);
     verbindeWertelisten(*this);
+    verbindeAustausch(*this);
     updateCommands();
 }
 

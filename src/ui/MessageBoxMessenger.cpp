@@ -16,6 +16,8 @@ QMessageBox::Icon boxIcon(Icon icon) {
         return QMessageBox::Critical;
     case Icon::Question:
         return QMessageBox::Question;
+    case Icon::None:
+        return QMessageBox::NoIcon;
     case Icon::Information:
         break;
     }

@@ -2,7 +2,9 @@
 
 #include "app/TessarinRun.h"
 #include "dbmaint/UpdateOnOpen.h"
+#include "ui/Austausch.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogBMVorhanden.h"
 #include "ui/CDialogBaumassnahme.h"
 #include "ui/CDialogDb.h"
 #include "ui/CDialogStandard.h"
@@ -22,6 +24,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QThread>
 #include <iostream>
 #include <tuple>
@@ -112,6 +115,21 @@ void Screenshots::capture(CMainFrame& frame) {
         if (editor.oeffnen())
             shoot(editor, QStringLiteral("werteliste_%1.png").arg(befehl.befehl));
     }
+
+    CDialogBMVorhanden konflikt(&frame, frame.messenger(), "B 27 Ortsdurchfahrt Süd");
+    shoot(konflikt, QStringLiteral("namenskonflikt.png"));
+    CDialogBMUmbenennen umbenennen(&frame, frame.messenger(), "B 27 Ortsdurchfahrt Süd");
+    shoot(umbenennen, QStringLiteral("umbenennen.png"));
+    const QString beispiele = QStringLiteral(TESSARIN_EXAMPLES_DIR);
+    std::unique_ptr<QFileDialog> importieren = Austausch::importDialog(&frame, beispiele);
+    importieren->resize(1000, 560);
+    importieren->selectFile(beispiele + QStringLiteral("/B_27_Ortsdurchfahrt_Sued.edx"));
+    if (auto* info = importieren->findChild<QPushButton*>(QStringLiteral("c1092")))
+        info->click();
+    shoot(*importieren, QStringLiteral("import.png"));
+    std::unique_ptr<QFileDialog> exportieren =
+        Austausch::exportDialog(&frame, QDir::homePath(), "B_27_Ortsdurchfahrt_Sued.edx");
+    shoot(*exportieren, QStringLiteral("export.png"));
 
     CAboutDlg about(&frame);
     shoot(about, QStringLiteral("info.png"));

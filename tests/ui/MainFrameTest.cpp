@@ -155,7 +155,7 @@ TEST_F(MainFrame, EachViewBringsItsMenuAndTitle) {
         {kViewAuswahl,
          QStringLiteral("Auswahl"),
          {"&Datei", "&Wertelisten", "A&uswertung", "&Ansicht", "&?"},
-         cmd::kImportieren},
+         cmd::kNivellement},
     };
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tessarin 2.6.23 - Auswahl"));
     EXPECT_EQ(menuTitles(*frame), cases[2].menus);

@@ -5,8 +5,8 @@
 namespace tessarin {
 
 // How a message box looks; the window layer maps these onto its icons, the CLI onto
-// "Fehler:", "Warnung:" and "Hinweis:" prefixes.
-enum class Icon { Information, Warning, Error, Question };
+// "Fehler:", "Warnung:" and "Hinweis:" prefixes. None is a plain box without an icon.
+enum class Icon { Information, Warning, Error, Question, None };
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
@@ -26,6 +26,7 @@ enum class Question {
     DeleteSheet,         // ... a sheet with its rows and points
     LoadSampleProject,   // the first start of the window program on an empty database
     DeleteListEntry,     // a reference list or rule edition editor deletes an entry
+    ReplaceProject,      // an imported project replaces the stored one of the same name
 };
 
 // The one channel through which code below the window layer shows a message or asks a

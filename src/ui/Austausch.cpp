@@ -1,0 +1,172 @@
+#include "ui/Austausch.h"
+
+#include "app/TessarinRun.h"
+#include "exchange/EdxExport.h"
+#include "exchange/EdxImport.h"
+#include "ui/AuswahlFormular.h"
+#include "ui/Benennung.h"
+#include "ui/CDialogBMVorhanden.h"
+#include "ui/CMainFrame.h"
+#include "ui/CViewAuswahl.h"
+#include "ui/Commands.h"
+#include "ui/Listenfeld.h"
+#include "ui/WaitCursor.h"
+#include "ui/Zeilenumbruch.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessarin {
+
+namespace {
+
+// The open dialog of the import with its preview panel: "Datei-Info" shows what the selected
+// file holds, or that it is no exchange file. The preview changes only on that button.
+class CFileDialogImport : public QFileDialog {
+public:
+    CFileDialogImport(QWidget* parent, const QString& ordner)
+        : QFileDialog(parent, QStringLiteral("Baumaßnahme importieren"), ordner) {
+        setObjectName(QStringLiteral("CFileDialogImport"));
+        setOption(QFileDialog::DontUseNativeDialog); // the preview panel lives in Qt's own dialog
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setFileMode(QFileDialog::ExistingFile);
+        setDefaultSuffix(QStringLiteral("edx"));
+        setNameFilters({QStringLiteral("Importdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")});
+        setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
+
+        auto* panel =
+            benannt(new QGroupBox(QStringLiteral("Vorschau"), this), 1119, QStringLiteral("Vorschau"));
+        auto* vorschau = benannt(new QPlainTextEdit(panel), 1209, QStringLiteral("Dateiinhalt"));
+        vorschau->setReadOnly(true);
+        vorschau->setMinimumWidth(vorschau->fontMetrics().averageCharWidth() * 40);
+        QPushButton* info = knopf(1092, QStringLiteral("&Datei-Info"), panel);
+        auto* spalte = new QVBoxLayout(panel);
+        spalte->addWidget(vorschau);
+        spalte->addWidget(info);
+        if (auto* raster = qobject_cast<QGridLayout*>(layout()))
+            raster->addWidget(panel, 0, raster->columnCount(), raster->rowCount(), 1);
+        connect(info, &QPushButton::clicked, this, [this, vorschau] {
+            const QStringList gewaehlt = selectedFiles();
+            if (gewaehlt.isEmpty())
+                return;
+            CDatei datei(gewaehlt.front().toStdString());
+            datei.read();
+            vorschau->setPlainText(alsAnzeige(edx::importPreview(datei)));
+        });
+    }
+};
+
+// Asks the user through the name-conflict dialog and, from there, the rename dialog.
+class FensterEntscheider : public edx::NameConflictDecider {
+public:
+    FensterEntscheider(QWidget* parent, Messenger& messenger) : m_parent(parent), m_messenger(messenger) {}
+
+    edx::NameConflictDecision decide(const std::string& name) override {
+        CDialogBMVorhanden dialog(m_parent, m_messenger, name);
+        dialog.exec();
+        switch (dialog.loesung()) {
+        case Konfliktloesung::Umbenennen:
+            return {edx::NameConflictDecision::Kind::Rename, dialog.name()};
+        case Konfliktloesung::Ersetzen:
+            return {edx::NameConflictDecision::Kind::Replace, {}};
+        case Konfliktloesung::Abbrechen:
+        case Konfliktloesung::Offen:
+            break;
+        }
+        return {};
+    }
+
+private:
+    QWidget* m_parent;
+    Messenger& m_messenger;
+};
+
+// The file chosen in a dialog; empty when it was cancelled.
+std::string gewaehlt(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+} // namespace
+
+Austausch::Austausch(CMainFrame& frame) : QObject(&frame), m_frame(frame), m_ordner(QDir::homePath()) {
+    setObjectName(QStringLiteral("austausch"));
+}
+
+std::unique_ptr<QFileDialog> Austausch::exportDialog(QWidget* parent, const QString& ordner,
+                                                     const std::string& vorschlag) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Baumaßnahme exportieren"), ordner);
+    dialog->setObjectName(QStringLiteral("CFileDialogExport"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("edx"));
+    dialog->setNameFilters({QStringLiteral("Exportdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")});
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Exportieren"));
+    // The export asks about an existing file itself, with its own words.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->selectFile(QString::fromStdString(vorschlag));
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> Austausch::importDialog(QWidget* parent, const QString& ordner) {
+    return std::make_unique<CFileDialogImport>(parent, ordner);
+}
+
+std::string Austausch::exportDatei(const std::string& vorschlag) {
+    if (exportDateiWaehlen)
+        return exportDateiWaehlen(vorschlag);
+    return gewaehlt(*exportDialog(&m_frame, m_ordner, vorschlag));
+}
+
+std::string Austausch::importDatei() {
+    if (importDateiWaehlen)
+        return importDateiWaehlen();
+    return gewaehlt(*importDialog(&m_frame, m_ordner));
+}
+
+void Austausch::exportieren(int32_t baumassnahmeId) {
+    CDb& db = m_frame.run().db();
+    CBaumassnahme projekt;
+    projekt.Baumassnahme_ID = baumassnahmeId;
+    if (baumassnahmeId == kNoId || !db.read(projekt))
+        return;
+    const std::string datei = exportDatei(edx::proposedFileName(projekt.Name));
+    if (datei.empty())
+        return;
+    m_ordner = QFileInfo(QString::fromStdString(datei)).absolutePath();
+    WaitCursor warten;
+    edx::exportProject(db, m_frame.messenger(), baumassnahmeId, datei);
+}
+
+bool Austausch::importieren() {
+    const std::string pfad = importDatei();
+    if (pfad.empty())
+        return false;
+    m_ordner = QFileInfo(QString::fromStdString(pfad)).absolutePath();
+    CDatei datei(pfad);
+    FensterEntscheider entscheider(&m_frame, m_frame.messenger());
+    WaitCursor warten;
+    datei.read(); // a file that cannot be read is refused by the import with its message
+    return edx::importExchangeFile(m_frame.run().db(), m_frame.messenger(), entscheider, datei).outcome ==
+           edx::ImportOutcome::Imported;
+}
+
+void verbindeAustausch(CMainFrame& frame) {
+    auto* ansicht = dynamic_cast<CViewAuswahl*>(frame.view(kViewAuswahl));
+    if (!ansicht)
+        return;
+    auto* austausch = new Austausch(frame);
+    ansicht->setAktion(cmd::kExportieren, [austausch, ansicht] {
+        austausch->exportieren(ansicht->formular().projekte->gewaehlteId());
+        return false; // the database is as it was
+    });
+    ansicht->setAktion(cmd::kImportieren, [austausch] { return austausch->importieren(); });
+}
+
+} // namespace tessarin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QFileDialog;
+
+namespace tessarin {
+
+class CMainFrame;
+
+// Export and import of a project as an exchange file, from the selection view's menu: the file
+// dialogs, the name-conflict dialogs and the wait cursor around the exchange layer's work.
+class Austausch : public QObject {
+    Q_OBJECT
+public:
+    explicit Austausch(CMainFrame& frame);
+
+    // Writes the project to the file the user chooses.
+    void exportieren(int32_t baumassnahmeId);
+    // Imports the project of the file the user chooses; true when one was imported.
+    bool importieren();
+
+    // The two file dialogs, with the folder they open in.
+    static std::unique_ptr<QFileDialog> exportDialog(QWidget* parent, const QString& ordner,
+                                                     const std::string& vorschlag);
+    static std::unique_ptr<QFileDialog> importDialog(QWidget* parent, const QString& ordner);
+
+    // Test hooks: the file the save and the open dialog would give; empty for Cancel. Unset, the
+    // dialogs ask.
+    std::function<std::string(const std::string& vorschlag)> exportDateiWaehlen;
+    std::function<std::string()> importDateiWaehlen;
+
+private:
+    std::string exportDatei(const std::string& vorschlag);
+    std::string importDatei();
+
+    CMainFrame& m_frame;
+    QString m_ordner;
+};
+
+// Gives the selection view its export and import commands.
+void verbindeAustausch(CMainFrame& frame);
+
+} // namespace tessarin
