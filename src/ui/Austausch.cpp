@@ -14,12 +14,16 @@
 #include "ui/Zeilenumbruch.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tessarin {
@@ -146,8 +150,10 @@ void Austausch::exportieren(int32_t baumassnahmeId) {
 
 bool Austausch::importieren() {
     const std::string pfad = importDatei();
-    if (pfad.empty())
-        return false;
+    return !pfad.empty() && importieren(pfad);
+}
+
+bool Austausch::importieren(const std::string& pfad) {
     m_ordner = QFileInfo(QString::fromStdString(pfad)).absolutePath();
     CDatei datei(pfad);
     FensterEntscheider entscheider(&m_frame, m_frame.messenger());
@@ -157,11 +163,53 @@ bool Austausch::importieren() {
            edx::ImportOutcome::Imported;
 }
 
+namespace {
+
+// The exchange file among dropped URLs; empty when there is none.
+QString abgelegteAustauschdatei(const QMimeData* daten) {
+    if (!daten || !daten->hasUrls())
+        return {};
+    for (const QUrl& url : daten->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".edx"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+bool Austausch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_frame || m_frame.activeViewNumber() != kViewAuswahl)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter) {
+        auto* ziehen = static_cast<QDragEnterEvent*>(event);
+        if (!abgelegteAustauschdatei(ziehen->mimeData()).isEmpty())
+            ziehen->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* ablegen = static_cast<QDropEvent*>(event);
+        const QString datei = abgelegteAustauschdatei(ablegen->mimeData());
+        if (datei.isEmpty())
+            return true;
+        ablegen->acceptProposedAction();
+        // The import shows dialogs; it runs once the drop has finished.
+        QTimer::singleShot(0, this, [this, datei] {
+            if (importieren(datei.toStdString()))
+                if (auto* ansicht = dynamic_cast<CViewAuswahl*>(m_frame.view(kViewAuswahl)))
+                    ansicht->neuLaden();
+        });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void verbindeAustausch(CMainFrame& frame) {
     auto* ansicht = dynamic_cast<CViewAuswahl*>(frame.view(kViewAuswahl));
     if (!ansicht)
         return;
     auto* austausch = new Austausch(frame);
+    frame.setAcceptDrops(true);
+    frame.installEventFilter(austausch);
     ansicht->setAktion(cmd::kExportieren, [austausch, ansicht] {
         austausch->exportieren(ansicht->formular().projekte->gewaehlteId());
         return false; // the database is as it was

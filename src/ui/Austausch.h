@@ -24,6 +24,8 @@ public:
     void exportieren(int32_t baumassnahmeId);
     // Imports the project of the file the user chooses; true when one was imported.
     bool importieren();
+    // Imports the project of this file, as one dropped on the main window.
+    bool importieren(const std::string& pfad);
 
     // The two file dialogs, with the folder they open in.
     static std::unique_ptr<QFileDialog> exportDialog(QWidget* parent, const QString& ordner,
@@ -34,6 +36,10 @@ public:
     // dialogs ask.
     std::function<std::string(const std::string& vorschlag)> exportDateiWaehlen;
     std::function<std::string()> importDateiWaehlen;
+
+protected:
+    // An exchange file dropped on the main window is imported.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string exportDatei(const std::string& vorschlag);

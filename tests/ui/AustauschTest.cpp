@@ -11,9 +11,12 @@
 #include "ui/SampleProject.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -128,6 +131,32 @@ TEST_F(AustauschView, AWrongFileOrACancelledConflictImportsNothing) {
     whenModalShows([&](QWidget& konflikt) { QTest::keyClick(&konflikt, Qt::Key_Escape); });
     importieren(exportiert);
     EXPECT_EQ(projekte(), 1);
+}
+
+TEST_F(AustauschView, AnExchangeFileDroppedOnTheWindowIsImported) {
+    const std::string exportiert = dir.file("export.edx");
+    exportieren(exportiert);
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(QString::fromStdString(exportiert))});
+    QDragEnterEvent ziehen(QPoint(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &ziehen);
+    EXPECT_TRUE(ziehen.isAccepted());
+    whenModalShows([&](QWidget& konflikt) { klick(konflikt, 1093); });
+    messenger.answerNext(Question::ReplaceProject, Answer::Yes);
+    run.db().setChanged(false);
+    QDropEvent ablegen(QPointF(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &ablegen);
+    // Replaced: the import ran after the drop, and there is still one project.
+    ASSERT_TRUE(processEventsUntil([&] { return run.db().isChanged(); }));
+    EXPECT_EQ(projekte(), 1);
+    EXPECT_EQ(messenger.shown().size(), 1u); // the warning before replacing
+
+    // Other files are not taken.
+    QMimeData anderes;
+    anderes.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir.file("messung.mit")))});
+    QDragEnterEvent fremd(QPoint(10, 10), Qt::CopyAction, &anderes, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &fremd);
+    EXPECT_FALSE(fremd.isAccepted());
 }
 
 } // namespace
