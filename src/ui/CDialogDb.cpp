@@ -163,8 +163,6 @@ void CDialogDb::aufbauen() {
     connect(m_loeschen, &QPushButton::clicked, this, [this] { aktion(&Listeneditor::loeschen); });
     connect(okAbbrechen, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(okAbbrechen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Return in a field moves nowhere; only the OK button closes the editor.
-    okAbbrechen->button(QDialogButtonBox::Ok)->setAutoDefault(false);
 }
 
 bool CDialogDb::oeffnen() {
