@@ -1,5 +1,6 @@
 #include "store/CDb.h"
 
+#include "store/BoundSql.h"
 #include "store/CDbTemplates.h"
 
 #include <ctime>
@@ -44,14 +45,13 @@ bool CDb::readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet) 
 }
 
 bool CDb::removeContentsOf(int32_t bauleistungId) {
-    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", bauleistungId);
-    std::vector<CAufmassblatt> sheets;
-    if (!list(ofWorkItem, sheets))
+    // The rows of all its sheets at once, while the sheets still say which they are.
+    if (!BoundSql(*this).run(
+            "DELETE FROM \"Messung\" WHERE \"Aufmassblatt_ID\" IN "
+            "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?1)",
+            {int64_t{bauleistungId}}, "Delete"))
         return false;
-    for (const CAufmassblatt& sheet : sheets)
-        if (Status status = m_messung.deleteWhere(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID));
-            !status)
-            return fail(status);
+    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", bauleistungId);
     auto drop = [&](auto& table) {
         Status status = table.deleteWhere(ofWorkItem);
         return status.ok() || fail(status);

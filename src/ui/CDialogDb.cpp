@@ -84,13 +84,12 @@ void CDialogDb::aufbauen() {
                     ? text(e.ueberschrift)
                     : QStringLiteral("%1, Zeile %2").arg(text(e.ueberschrift)).arg(m_felder.size() + 1);
         QWidget* eingabe = nullptr;
+        const int index = static_cast<int>(m_felder.size());
         if (feld.mehrzeilig) {
             auto* mehrzeilig = new QPlainTextEdit(this);
             mehrzeilig->setTabChangesFocus(true);
             mehrzeilig->setFixedHeight(mehrzeilig->fontMetrics().lineSpacing() * 4 + 10);
-            connect(mehrzeilig, &QPlainTextEdit::textChanged, this, [this, mehrzeilig] {
-                const int index = static_cast<int>(std::find(m_felder.begin(), m_felder.end(), mehrzeilig) -
-                                                   m_felder.begin());
+            connect(mehrzeilig, &QPlainTextEdit::textChanged, this, [this, index, mehrzeilig] {
                 m_editor.setzeText(index, alsGespeichert(mehrzeilig->toPlainText()));
             });
             eingabe = mehrzeilig;
@@ -104,7 +103,6 @@ void CDialogDb::aufbauen() {
             } else {
                 zeile->setMinimumWidth(zeile->fontMetrics().averageCharWidth() * 40);
             }
-            const int index = static_cast<int>(m_felder.size());
             connect(zeile, &QLineEdit::textEdited, this,
                     [this, index](const QString& neu) { m_editor.setzeText(index, neu.toStdString()); });
             eingabe = zeile;
