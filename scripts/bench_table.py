@@ -92,6 +92,10 @@ ce = runs("bench_cli_evaluate")
 ours, raw = ce["BM_CliEvaluate"]["ms"], ce["BM_SqlcipherReadsTheRows"]["ms"]
 row("tessarin-cli evaluate / sqlcipher liest dieselben Zeilen", "100 000 Punkte", f"{ours:.0f} / {raw:.0f} ms",
     ours / raw, "<= 1.5", ours / raw <= 1.5)
+# The program finds a work item's rows through their keys; the shell reading them so as well.
+by_key = ce["BM_SqlcipherReadsTheRowsByKey"]["ms"]
+rows.append(("  zum Vergleich: / sqlcipher liest sie über ihre Schlüssel", "100 000 Punkte",
+             f"{by_key:.0f} ms", f"{ours / by_key:.2f}", "Wert", "ja"))
 json_ms, fwrite_ms = ce["BM_CliEvaluateJson"]["ms"], ce["BM_FwriteJsonBytes"]["ms"]
 extra = (json_ms - ours) / fwrite_ms
 row("tessarin-cli --json evaluate, Mehrzeit / fwrite derselben Bytes",
