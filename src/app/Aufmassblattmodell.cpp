@@ -66,6 +66,9 @@ std::string hinweisText(int32_t spAuswertung) {
 }
 
 Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t aufmassblattId) {
+    m_offen = false;
+    if (bauleistungId == kNoId)
+        return Oeffnung::Fehler;
     Blattkontext kontext;
     kontext.bauleistung.Bauleistung_ID = bauleistungId;
     if (!db.read(kontext.bauleistung) || !db.loadObjects(bauleistungId, kontext.objekte))
@@ -114,6 +117,7 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
 void Aufmassblattmodell::oeffnen(Blattkontext kontext, const std::vector<GespeicherteZeile>& gespeichert,
                                  bool neu, std::pair<float, float> erlaubt) {
     m_kontext = std::move(kontext);
+    m_offen = true;
     m_neu = neu;
     m_erlaubt = erlaubt;
     m_geaendert = false;

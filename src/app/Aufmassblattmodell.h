@@ -59,6 +59,8 @@ public:
     CAufmassblatt& blatt() { return m_kontext.blatt; }
     const Blattraster& raster() const { return m_raster; }
     int zeilen() const { return m_raster.anzahl(); }
+    // False until a sheet was opened, and after opening failed.
+    bool offen() const { return m_offen; }
     bool neu() const { return m_neu; }
     bool geaendert() const { return m_geaendert; }
     void setGeaendert(bool geaendert) { m_geaendert = geaendert; }
@@ -117,6 +119,7 @@ private:
 
     Blattkontext m_kontext;
     Blattraster m_raster;
+    bool m_offen = false;
     bool m_neu = true;
     bool m_geaendert = false;
     std::pair<float, float> m_erlaubt{0, 0};
