@@ -109,6 +109,16 @@ if au_path.exists():  # built where the window program is built
     row("Auswahlansicht füllen / dieselben Zeilen über CDb lesen", "200 x 10 x 20", f"{ours:.2f} / {raw:.2f} ms",
         ours / raw, "<= 3", ours / raw <= 3)
 
+ab_path = results / "bench_aufmassblatt.json"
+if ab_path.exists():  # built where the window program is built
+    ab = runs("bench_aufmassblatt")
+    ours, raw = ab["BM_BlattOeffnen"]["ms"], ab["BM_BlattzeilenUeberCdb"]["ms"]
+    row("Aufmaßblatt öffnen / seine Zeilen über CDb lesen", "1 000 von 50 000 Punkten",
+        f"{ours:.1f} / {raw:.1f} ms", ours / raw, "<= 3", ours / raw <= 3)
+    edit = ab["BM_ZelleBearbeiten"]["ms"]
+    row("Eine Zelle des Aufmaßblatts bearbeiten", "1 000 Zeilen", f"{edit * 1000:.0f} µs",
+        f"{edit:.3f} ms", "< 1 ms", edit < 1)
+
 rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
 pages = rp["Seiten"]
 row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",

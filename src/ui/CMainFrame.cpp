@@ -7,6 +7,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogDb.h"
 #include "ui/CDialogStandard.h"
+#include "ui/CViewAufmassblatt.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
@@ -165,9 +166,8 @@ void CMainFrame::createLaterViews() {
     addView(kViewAuswertung, m_factories.auswertung
                                  ? m_factories.auswertung(*this)
                                  : new PlaceholderView(*this, kMenuAuswertung, QStringLiteral("Auswertung")));
-    addView(kViewAufmassblatt, m_factories.aufmassblatt ? m_factories.aufmassblatt(*this)
-                                                        : new PlaceholderView(*this, kMenuAufmassblatt,
-                                                                              QStringLiteral("Aufmaßblatt")));
+    addView(kViewAufmassblatt,
+            m_factories.aufmassblatt ? m_factories.aufmassblatt(*this) : new CViewAufmassblatt(*this));
 }
 
 FrameView* CMainFrame::view(int number) const {
