@@ -282,9 +282,6 @@ void CDialogBauleistung::zeigen() {
             m_lza->addItem(text(eintrag.text), eintrag.id);
         m_lza->setCurrentIndex(m_logik.lzaListe().index());
     }
-    connect(
-        m_lza, &QComboBox::activated, this, [this](int index) { m_logik.waehleLza(index); },
-        Qt::UniqueConnection);
     m_lzaTyp->setCurrentIndex(bl.LZA_Typ);
     m_aufsteigend->setChecked((bl.Flags & kAbsteigend) == 0);
     m_absteigend->setChecked((bl.Flags & kAbsteigend) != 0);
