@@ -5,7 +5,9 @@
 #include "app/TessarinRun.h"
 #include "ui/Austausch.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogBauleistung.h"
 #include "ui/CDialogDb.h"
+#include "ui/CDialogNivellement.h"
 #include "ui/CDialogStandard.h"
 #include "ui/CViewAufmassblatt.h"
 #include "ui/CViewAuswahl.h"
@@ -84,6 +86,8 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
     verbindeStandardwerte(*this);
     verbindeWertelisten(*this);
     verbindeAustausch(*this);
+    verbindeBauleistung(*this);
+    verbindeNivellement(*this);
     updateCommands();
 }
 

@@ -28,6 +28,7 @@ enum class Question {
     DeleteListEntry,     // a reference list or rule edition editor deletes an entry
     ReplaceProject,      // an imported project replaces the stored one of the same name
     LeaveSheet,          // the sheet view is left without saving its changes
+    DeleteObject,        // the work item dialog deletes an object from its list
 };
 
 // The one channel through which code below the window layer shows a message or asks a
