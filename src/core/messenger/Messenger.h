@@ -27,6 +27,7 @@ enum class Question {
     LoadSampleProject,   // the first start of the window program on an empty database
     DeleteListEntry,     // a reference list or rule edition editor deletes an entry
     ReplaceProject,      // an imported project replaces the stored one of the same name
+    DeleteBillingArea,   // the evaluation view deletes a billing area of the work item
 };
 
 // The one channel through which code below the window layer shows a message or asks a
