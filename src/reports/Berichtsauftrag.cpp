@@ -147,6 +147,18 @@ std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellung
     return auftrag;
 }
 
+std::optional<Bildschirmseite> auswertungBildschirm(CDb& db, const Druckeinstellungen& einstellungen,
+                                                    const CAuswertung& auswertung) {
+    std::shared_ptr<Kopfdaten> kopf = kopfFuer(db, auswertung);
+    if (!kopf)
+        return std::nullopt;
+    auto umgebung = umgebungFuer(db, einstellungen);
+    return [kopf, umgebung, &auswertung](Canvas& canvas, int ersteLinie, int letzteLinie) {
+        CDruck druck(canvas, *umgebung, *kopf);
+        auswertungBildschirmZeichnen(druck, auswertung, ersteLinie, letzteLinie);
+    };
+}
+
 std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                 const CAuswertung& auswertung,
                                                 const Ausgleichsberechnung& ausgleich) {
