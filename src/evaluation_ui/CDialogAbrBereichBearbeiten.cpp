@@ -50,7 +50,8 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(QWidget* parent, CDb& d
     setAccessibleName(titel);
     m_anfangStation->setAlignment(Qt::AlignCenter);
     m_endeStation->setAlignment(Qt::AlignCenter);
-    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
+    for (QLineEdit* breit : {m_name, m_ag2, m_ag3})
+        breit->setMinimumWidth(breit->fontMetrics().averageCharWidth() * 50);
 
     auto* oben = new QGridLayout;
     const auto beschriftet = [this, oben](int zeile, const QString& beschriftung, QWidget* control) {

@@ -74,18 +74,19 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     setAccessibleName(windowTitle());
 
     auto* tabelle = new QGridLayout;
-    const QStringList koepfe = {QString(),
-                                QStringLiteral("Mischgut"),
-                                QStringLiteral("Solldicke\ncm"),
-                                QStringLiteral("Istdicke\n(arrthm. Mittel)\ncm"),
-                                QStringLiteral("Mehr - oder Minderdicke\n+\ncm"),
-                                QStringLiteral("\n_\ncm"),
-                                QStringLiteral("Abrechnungs-\ndicke\ncm")};
-    for (int spalte = 0; spalte < koepfe.size(); ++spalte) {
-        auto* kopf = new QLabel(koepfe[spalte], this);
-        kopf->setAlignment(Qt::AlignCenter);
-        tabelle->addWidget(kopf, 0, spalte);
-    }
+    // Two heading rows: "Mehr - oder Minderdicke" stands over its "+" and "_" columns.
+    const auto kopf = [&](const QString& text, int zeile, int spalte, int zeilen, int spalten) {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignCenter);
+        tabelle->addWidget(label, zeile, spalte, zeilen, spalten);
+    };
+    kopf(QStringLiteral("Mischgut"), 0, 1, 2, 1);
+    kopf(QStringLiteral("Solldicke\ncm"), 0, 2, 2, 1);
+    kopf(QStringLiteral("Istdicke\n(arrthm. Mittel)\ncm"), 0, 3, 2, 1);
+    kopf(QStringLiteral("Mehr - oder Minderdicke"), 0, 4, 1, 2);
+    kopf(QStringLiteral("+\ncm"), 1, 4, 1, 1);
+    kopf(QStringLiteral("_\ncm"), 1, 5, 1, 1);
+    kopf(QStringLiteral("Abrechnungs-\ndicke\ncm"), 0, 6, 2, 1);
     const auto zeileBauen = [&](const Zeilennummern& n, int tabellenzeile, const QString& wer) {
         Zeile z{feld(n.name, wer + QStringLiteral(", Mischgut"), this, 14),
                 feld(n.soll, wer + QStringLiteral(", Solldicke"), this, 6),
@@ -101,7 +102,7 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
         }
         return z;
     };
-    int tabellenzeile = 1;
+    int tabellenzeile = 2;
     for (const Zeilennummern& n : kSchichtzeilen) {
         auto* beschriftung = new QLabel(QString::fromUtf8(n.beschriftung), this);
         if (n.lage == kAusglBS)

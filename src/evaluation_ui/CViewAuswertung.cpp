@@ -3,9 +3,11 @@
 #include "app/TessarinRun.h"
 #include "evaluation_ui/Auswertungsbild.h"
 #include "evaluation_ui/CDialogAbrBereich.h"
+#include "evaluation_ui/CDialogAbrBereichBearbeiten.h"
 #include "evaluation_ui/CDialogAusgleich.h"
 #include "evaluation_ui/CDialogAuswertung.h"
 #include "evaluation_ui/CDialogBemerkungen.h"
+#include "evaluation_ui/Diagrammbild.h"
 #include "exchange/TabellenExport.h"
 #include "reports/Berichtsauftrag.h"
 #include "ui/CMainFrame.h"
@@ -16,18 +18,27 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace tessarin {
 
 CViewAuswertung::CViewAuswertung(CMainFrame& frame)
-    : FrameView(frame), m_ansicht(frame.run().db(), frame.messenger()), m_bild(new Auswertungsbild(this)) {
+    : FrameView(frame), m_ansicht(frame.run().db(), frame.messenger()), m_bild(new Auswertungsbild(this)),
+      m_diagramm(new Diagrammbild(this)) {
     setAccessibleName(QStringLiteral("Auswertung"));
+    auto* teilung = new QSplitter(Qt::Vertical, this);
+    teilung->addWidget(m_bild);
+    teilung->addWidget(m_diagramm);
+    teilung->setStretchFactor(0, 3);
+    teilung->setStretchFactor(1, 2);
+    m_diagramm->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_bild);
+    layout->addWidget(teilung);
     // Alt and the characters "+" and "-" make the marking stronger or paler.
     for (auto [taste, staerker] : {std::pair{Qt::Key_Plus, true}, std::pair{Qt::Key_Minus, false}}) {
         auto* kurz = new QShortcut(QKeySequence(Qt::ALT | taste), this);
@@ -105,6 +116,14 @@ bool CViewAuswertung::handleCommand(int id) {
     case cmd::kAlsPdf:
         ausgeben(Ausgabe::Pdf);
         return true;
+    case cmd::kDiagramm:
+        m_diagramm->setVisible(!m_diagramm->isVisibleTo(this));
+        neuZeichnen();
+        return true;
+    case cmd::kDiagrammDrucken:
+        if (m_ansicht.aktiv())
+            frame().druckablauf().drucken(diagrammAuftrag(m_ansicht.auswertung()));
+        return true;
     default:
         return false;
     }
@@ -136,10 +155,60 @@ std::optional<CommandState> CViewAuswertung::commandState(int id) const {
     case cmd::kDrucken:
     case cmd::kSeitenansicht:
     case cmd::kAlsPdf:
+    case cmd::kDiagrammDrucken:
         return CommandState{aktiv, false};
+    case cmd::kDiagramm:
+        return CommandState{aktiv, m_diagramm->isVisibleTo(this)};
     default:
         return std::nullopt;
     }
+}
+
+void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QString&)>& zeigen) {
+    if (!m_ansicht.aktiv())
+        return;
+    CDb& db = frame().run().db();
+    {
+        // The compensation dialog works on a copy here, so the picture changes nothing.
+        Ausgleichsberechnung blatt = m_ansicht.ausgleich();
+        CDialogAusgleich dialog(this, blatt, m_ansicht.bauleistung(), m_ansicht.quelle(),
+                                [](CBauleistung&) { return true; });
+        zeigen(dialog, QStringLiteral("ausgleich.png"));
+    }
+    CDialogAuswertung ortDatum(this, m_ansicht.ortVorschlag(frame().run().standard()),
+                               m_ansicht.bauleistung().Auswertungsdatum);
+    zeigen(ortDatum, QStringLiteral("ort_datum.png"));
+    int zeile = -1;
+    CDialogBemerkungen bemerkungen(this, db, m_ansicht.auswertung(), zeile);
+    zeigen(bemerkungen, QStringLiteral("bemerkungen.png"));
+    CDialogAbrBereich bereiche(this, db, frame().messenger(), m_ansicht.auswertung(), m_ansicht.quelle(),
+                               m_sortierung);
+    zeigen(bereiche, QStringLiteral("abrechnungsbereiche.png"));
+    CDialogAbrBereichBearbeiten neu(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
+                                    m_ansicht.bauleistung().Bauleistung_ID, kNoId,
+                                    QStringLiteral("Neuer Abrechnungsbereich"));
+    if (neu.oeffnen())
+        zeigen(neu, QStringLiteral("abrechnungsbereich_neu.png"));
+    std::vector<AbrBereichZeile> zeilen;
+    abrechnungsbereicheLesen(db, m_ansicht.bauleistung().Bauleistung_ID, zeilen);
+    if (!zeilen.empty()) {
+        CDialogAbrBereichBearbeiten aendern(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
+                                            m_ansicht.bauleistung().Bauleistung_ID, zeilen.front().id,
+                                            QStringLiteral("Abrechnungsbereich ändern"));
+        if (aendern.oeffnen())
+            zeigen(aendern, QStringLiteral("abrechnungsbereich_aendern.png"));
+    }
+    // The view with the problem values marked.
+    frame().druckoptionen().problemwerteMarkieren = true;
+    neuZeichnen();
+    m_bild->verticalScrollBar()->setValue(m_bild->verticalScrollBar()->maximum());
+    zeigen(*m_bild, QStringLiteral("auswertung_markiert.png"));
+    m_diagramm->setReihen(diagrammreihen(m_ansicht.auswertung()));
+    m_diagramm->resize(1100, 520);
+    zeigen(*m_diagramm, QStringLiteral("diagramm.png"));
+    m_bild->show();
+    frame().druckoptionen().problemwerteMarkieren = false;
+    neuZeichnen();
 }
 
 void CViewAuswertung::abrechnungsbereichWaehlen() {

@@ -11,6 +11,7 @@
 namespace tessarin {
 
 class Auswertungsbild;
+class Diagrammbild;
 struct Berichtsauftrag;
 
 // The evaluation view (view 3, menu 129): the evaluation of the selected work item drawn by the
@@ -26,9 +27,11 @@ public:
     void leave() override;
     bool handleCommand(int id) override;
     std::optional<CommandState> commandState(int id) const override;
+    void bilderMachen(const std::function<void(QWidget&, const QString&)>& zeigen) override;
 
     const Auswertungsansicht& ansicht() const { return m_ansicht; }
     Auswertungsbild& bild() { return *m_bild; }
+    Diagrammbild& diagramm() { return *m_diagramm; }
     // How often the page was laid out since the view was made.
     int aufbauten() const { return m_aufbauten; }
 
@@ -53,6 +56,7 @@ private:
     Auswertungsansicht m_ansicht;
     AbrBereichSortierung m_sortierung;
     Auswertungsbild* m_bild;
+    Diagrammbild* m_diagramm;
     int m_aufbauten = 0;
 };
 

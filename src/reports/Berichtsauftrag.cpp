@@ -9,6 +9,7 @@
 #include "reports/AuswertungSeite.h"
 #include "reports/BauleistungSeite.h"
 #include "reports/CDruck.h"
+#include "reports/Dickendiagramm.h"
 #include "reports/Druckumgebung.h"
 #include "reports/Seitenaufteilung.h"
 #include "store/CDb.h"
@@ -157,6 +158,15 @@ std::optional<Bildschirmseite> auswertungBildschirm(CDb& db, const Druckeinstell
         CDruck druck(canvas, *umgebung, *kopf);
         auswertungBildschirmZeichnen(druck, auswertung, ersteLinie, letzteLinie);
     };
+}
+
+Berichtsauftrag diagrammAuftrag(const CAuswertung& auswertung) {
+    Berichtsauftrag auftrag{"Diagramm", Units::TenthMm, 1, {}};
+    auftrag.seite = [&auswertung](Canvas& canvas, const Rect& bereich, int) {
+        dickendiagrammZeichnen(canvas, bereich, diagrammreihen(auswertung));
+        return true;
+    };
+    return auftrag;
 }
 
 std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,

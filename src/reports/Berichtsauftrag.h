@@ -47,6 +47,8 @@ std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellung
 using Bildschirmseite = std::function<void(reports::Canvas&, int ersteLinie, int letzteLinie)>;
 std::optional<Bildschirmseite> auswertungBildschirm(CDb& db, const Druckeinstellungen& einstellungen,
                                                     const CAuswertung& auswertung);
+// The thickness chart of the evaluated range on one page; the evaluation must outlive the job.
+Berichtsauftrag diagrammAuftrag(const CAuswertung& auswertung);
 // The compensation printout of the evaluation; both must outlive the job.
 std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                 const CAuswertung& auswertung,

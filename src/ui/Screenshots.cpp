@@ -91,6 +91,9 @@ void Screenshots::capture(CMainFrame& frame) {
     settle();
     save(frame, QStringLiteral("hauptfenster_auswertung.png"));
     captureMenus(frame, QStringLiteral("auswertung"));
+    frame.view(kViewAuswertung)->bilderMachen([this](QWidget& dialog, const QString& name) {
+        shoot(dialog, name);
+    });
     frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
     settle();
     save(frame, QStringLiteral("hauptfenster_aufmassblatt.png"));

@@ -3,6 +3,7 @@
 #include "AuswertungViewFixture.h"
 #include "cli/AuswertungJson.h"
 #include "evaluation_ui/Auswertungsbild.h"
+#include "evaluation_ui/Diagrammbild.h"
 #include "exchange/Windows1252.h"
 #include "support/FileBytes.h"
 #include "ui/Commands.h"
@@ -133,6 +134,27 @@ TEST_F(AuswertungView, NewBillingAreaLeftEmptyIsCompletedWithAMessage) {
     EXPECT_EQ(anfang[0], view.ansicht().auswertung().zeilen()[0].LfdNrText);
     EXPECT_FALSE(anfang[1].empty());
     EXPECT_EQ(anfang[2], "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AuswertungView, ChartPanelShowsTheEvaluatedRangeAndPrintsOnOnePage) {
+    CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
+    EXPECT_FALSE(frame->action(cmd::kDiagramm)->isChecked());
+    frame->runCommand(cmd::kDiagramm);
+    EXPECT_TRUE(frame->action(cmd::kDiagramm)->isChecked());
+    EXPECT_TRUE(view.diagramm().isVisibleTo(&view));
+    int seiten = 0;
+    frame->druckablauf().druckdialog = [&](QPrinter&, int n) {
+        seiten = n;
+        return false;
+    };
+    frame->runCommand(cmd::kDiagrammDrucken);
+    EXPECT_EQ(seiten, 1);
+    frame->runCommand(cmd::kDiagramm);
+    EXPECT_FALSE(view.diagramm().isVisibleTo(&view));
 }
 
 } // namespace
