@@ -105,6 +105,16 @@ if au_path.exists():  # built where the window program is built
     row("Auswahlansicht füllen / dieselben Zeilen über CDb lesen", "200 x 10 x 20", f"{ours:.2f} / {raw:.2f} ms",
         ours / raw, "<= 3", ours / raw <= 3)
 
+aw_path = results / "bench_auswertung.json"
+if aw_path.exists():  # built where the window program is built
+    aw = runs("bench_auswertung")
+    ours, cli_ms = aw["BM_AnsichtAktivieren"]["ms"], aw["BM_CliEvaluateImProzess"]["ms"]
+    row("Auswertungsansicht aktivieren / evaluate im Prozess", "100 000 Punkte", f"{ours:.0f} / {cli_ms:.0f} ms",
+        ours / cli_ms, "<= 1.3", ours / cli_ms <= 1.3)
+    step = aw["BM_SeitenschrittBildlauf"]["ms"]
+    row("Auswertungsansicht: ein Seitenschritt Bildlauf", "100 000 Punkte", f"{step:.1f} ms", "", "< 16 ms",
+        step < 16)
+
 rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
 pages = rp["Seiten"]
 row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",

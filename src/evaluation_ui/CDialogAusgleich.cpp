@@ -164,10 +164,13 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     ortDatum->addWidget(datumText);
     ortDatum->addWidget(m_datum);
 
-    auto* modus =
-        new QGroupBox(QStringLiteral("Ausgleich der Minderdicke\neiner Schicht mit der\nMehrdicke"), this);
+    // The group's heading has three lines, which a group box title cannot hold.
+    auto* modus = new QGroupBox(this);
     modus->setObjectName(QStringLiteral("ausgleichsmodus"));
+    modus->setAccessibleName(QStringLiteral("Ausgleich der Minderdicke einer Schicht mit der Mehrdicke"));
     auto* modusLayout = new QVBoxLayout(modus);
+    modusLayout->addWidget(
+        new QLabel(QStringLiteral("Ausgleich der Minderdicke\neiner Schicht mit der\nMehrdicke"), modus));
     modusLayout->addWidget(m_nurNaechste);
     modusLayout->addWidget(m_alle);
 

@@ -57,7 +57,7 @@ double schritt(double spanne, int anzahl) {
 void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) {
     const int zeile = 43;
     canvas.text({feld.left, feld.top}, reihe.titel, schrift(canvas, 9, Align::Left, true));
-    const Rect plot{feld.left + 120, feld.top - 2 * zeile, feld.right - 20, feld.bottom + 2 * zeile};
+    const Rect plot{feld.left + 120, feld.top - 3 * zeile, feld.right - 20, feld.bottom + 2 * zeile};
     if (reihe.punkte.empty() || plot.top <= plot.bottom) {
         canvas.text({feld.left + 120, feld.top - 2 * zeile}, "keine Messwerte",
                     schrift(canvas, 8, Align::Left));
@@ -119,7 +119,7 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
                     Pen{2, PenStyle::Dot});
     if (reihe.grenzeMittel > 0)
         canvas.line({plot.left, y(reihe.grenzeMittel)}, {plot.right, y(reihe.grenzeMittel)},
-                    Pen{0, PenStyle::Dot});
+                    Pen{0, PenStyle::Solid});
 
     // The single values; those below a limit larger and red.
     for (const Diagrammpunkt& p : reihe.punkte) {
@@ -128,20 +128,20 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
                     p.unterGrenze ? kUnterGrenze : kPunkt);
     }
 
-    // Legend in the heading line.
+    // Legend on the line below the heading.
     const TextStyle legende = schrift(canvas, 7, Align::Left);
-    int lx = feld.left + 700;
-    const int ly = feld.top - 18;
+    int lx = feld.left + 120;
+    const int ly = feld.top - zeile - 18;
     const auto eintrag = [&](const std::string& text, const Pen& pen) {
         canvas.line({lx, ly}, {lx + 60, ly}, pen);
-        canvas.text({lx + 70, feld.top}, text, legende);
-        lx += 80 + static_cast<int>(text.size()) * 16;
+        canvas.text({lx + 70, feld.top - zeile}, text, legende);
+        lx += 110 + canvas.textExtent(text, legende.font, 0).cx;
     };
     eintrag("Soll " + formatFixed(reihe.soll, 2), Pen{4, PenStyle::Solid});
     if (reihe.grenzeEinzel > 0)
         eintrag("Grenzwert Einzelwert " + formatFixed(reihe.grenzeEinzel, 2), Pen{2, PenStyle::Dot});
     if (reihe.grenzeMittel > 0)
-        eintrag("Grenzwert Mittelwert " + formatFixed(reihe.grenzeMittel, 2), Pen{0, PenStyle::Dot});
+        eintrag("Grenzwert Mittelwert " + formatFixed(reihe.grenzeMittel, 2), Pen{0, PenStyle::Solid});
 }
 
 } // namespace
@@ -177,10 +177,17 @@ void dickendiagrammZeichnen(Canvas& canvas, const Rect& bereich, const std::vect
     if (reihen.empty())
         return;
     const int oben = bereich.top - titel;
-    const int hoehe = (oben - bereich.bottom) / static_cast<int>(reihen.size());
-    for (size_t i = 0; i < reihen.size(); ++i) {
-        const int top = oben - static_cast<int>(i) * hoehe;
-        feldZeichnen(canvas, {bereich.left, top, bereich.right, top - hoehe + 20}, reihen[i]);
+    const int anzahl = static_cast<int>(reihen.size());
+    // A low area (a panel on screen) takes the series in two columns, so each keeps some height.
+    const int spalten = anzahl > 2 && (oben - bereich.bottom) / anzahl < 400 ? 2 : 1;
+    const int zeilen = (anzahl + spalten - 1) / spalten;
+    const int hoehe = (oben - bereich.bottom) / zeilen;
+    const int breite = (bereich.right - bereich.left) / spalten;
+    for (int i = 0; i < anzahl; ++i) {
+        const int top = oben - (i / spalten) * hoehe;
+        const int left = bereich.left + (i % spalten) * breite;
+        feldZeichnen(canvas, {left, top, left + breite - (spalten > 1 ? 40 : 0), top - hoehe + 20},
+                     reihen[i]);
     }
 }
 
