@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -155,6 +156,29 @@ TEST_F(AuswertungView, ChartPanelShowsTheEvaluatedRangeAndPrintsOnOnePage) {
     EXPECT_EQ(seiten, 1);
     frame->runCommand(cmd::kDiagramm);
     EXPECT_FALSE(view.diagramm().isVisibleTo(&view));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AuswertungView, PdfFromTheViewHasThePagesOfTheCliReport) {
+    const int32_t id = bauleistungen[0].Bauleistung_ID;
+    zeigen(id);
+    const std::string pdf = dir.file("ansicht.pdf");
+    frame->druckablauf().pdfDateiWaehlen = [&](const std::string&) { return pdf; };
+    frame->runCommand(cmd::kAlsPdf);
+    const QJsonObject cliBericht =
+        QJsonDocument::fromJson(
+            cli({QStringLiteral("--json"), QStringLiteral("report"), QStringLiteral("evaluation"),
+                 QString::number(id), QStringLiteral("--pdf"), QString::fromStdString(dir.file("cli.pdf"))}))
+            .object();
+    EXPECT_GT(pdfPageCount(pdf), 1);
+    EXPECT_EQ(pdfPageCount(pdf), cliBericht.value(QStringLiteral("pages")).toInt());
+    // Every print run ends in the evaluation mode: the next preview is the evaluation again.
+    frame->druckablauf().vorschauGezeigt = [](QPrintPreviewDialog& dialog) { dialog.reject(); };
+    frame->runCommand(cmd::kSeitenansicht);
+    EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Auswertung"));
 }
 
 } // namespace
