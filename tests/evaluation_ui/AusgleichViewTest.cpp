@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -159,6 +160,44 @@ TEST_F(AusgleichView, SpreadsheetFileIsTheCliFileAndTheClipboardItsTextWithTabs)
     messenger.answerNext(Question::OverwriteFile, Answer::No);
     frame->runCommand(cmd::kExcel);
     EXPECT_EQ(messenger.shown().back().question, Question::OverwriteFile);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AusgleichView, RemarkIsTypedForAChosenPointOnlyAndAtMostFiftyCharacters) {
+    const int32_t id = bauleistungen[0].Bauleistung_ID;
+    CViewAuswertung& view = zeigen(id);
+    std::string nummer;
+    whenModalShows([&](QWidget& dialog) {
+        auto* punkt = control<QComboBox>(dialog, 1015);
+        auto* bemerkung = control<QLineEdit>(dialog, 1017);
+        EXPECT_TRUE(bemerkung->isReadOnly());
+        punkt->setCurrentIndex(2);
+        nummer = punkt->currentText().toStdString();
+        EXPECT_FALSE(bemerkung->isReadOnly());
+        bemerkung->clear();
+        QTest::keyClicks(bemerkung, QString(60, QLatin1Char('x')));
+        EXPECT_EQ(bemerkung->text().size(), 50);
+        QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+    });
+    frame->runCommand(cmd::kBemerkungen);
+    CMesspunkt p;
+    p.Bauleistung_ID = id;
+    p.LfdNr = std::stof(nummer);
+    ASSERT_TRUE(run.db().read(p));
+    EXPECT_EQ(p.Bemerkungen, std::string(50, 'x'));
+    const auto& zeilen = view.ansicht().auswertung().zeilen();
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const CAuswertungszeile& z) {
+        return z.LfdNrText == nummer && z.Bemerkung == std::string(50, 'x');
+    }));
+    // The next opening selects the same point again.
+    whenModalShows([&](QWidget& dialog) {
+        EXPECT_EQ(control<QComboBox>(dialog, 1015)->currentText().toStdString(), nummer);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    frame->runCommand(cmd::kBemerkungen);
 }
 
 } // namespace
