@@ -1,7 +1,9 @@
 // `tessarin-cli evaluate` as a user runs it, on a data directory with one work item of 100 000
 // points, side by side with the sqlcipher shell reading every column of the same measurement
 // rows and measuring points from the same file (aggregated, so that the shell prints nothing).
-// Both are whole processes with the same key derivation. Then `--json evaluate` against writing
+// Both are whole processes with the same key derivation. The shell scans whole tables; the
+// program has to find a work item's rows through their keys, which the shell does in a third
+// run for comparison. Then `--json evaluate` against writing
 // the same number of bytes with fwrite, which is what its extra time is measured by.
 #include "support/WorkloadDirectory.h"
 
@@ -46,13 +48,15 @@ std::string shell(const std::string& command) {
     return out;
 }
 
+// The shell has to be told the page size of the encrypted file.
 std::string sqlcipher(const std::string& sql) {
-    return "sqlcipher '" + (workload().data / "Tessarin.mdb").string() + "' \"PRAGMA key='quappe'; " + sql +
-           "\"";
+    return "sqlcipher '" + (workload().data / "Tessarin.mdb").string() +
+           "' \"PRAGMA key='quappe'; PRAGMA cipher_page_size=4096; " + sql + "\"";
 }
 
-// "max(a), max(b), ..." over every column of the table, so that each value is read.
-std::string everyColumn(const std::string& table) {
+// "SELECT count(*), max(a), max(b), ... FROM table WHERE ..." over every column of the table, so
+// that each value is read.
+std::string everyColumn(const std::string& table, const std::string& where = "") {
     // "cid|name|type|notnull|default|pk" per column.
     std::istringstream lines(shell(sqlcipher("PRAGMA table_info(" + table + ");")));
     std::string sql, line;
@@ -63,7 +67,7 @@ std::string everyColumn(const std::string& table) {
         const std::string column = line.substr(first + 1, second - first - 1);
         sql += (sql.empty() ? "" : ", ") + ("max(\\\"" + column + "\\\")");
     }
-    return "SELECT count(*), " + sql + " FROM \\\"" + table + "\\\";";
+    return "SELECT count(*), " + sql + " FROM \\\"" + table + "\\\"" + where + ";";
 }
 
 void run(benchmark::State& state, const std::string& command) {
@@ -83,6 +87,15 @@ void BM_CliEvaluate(benchmark::State& state) {
 
 void BM_SqlcipherReadsTheRows(benchmark::State& state) {
     run(state, sqlcipher(everyColumn("Messung") + " " + everyColumn("Messpunkt")) + " >/dev/null");
+}
+
+void BM_SqlcipherReadsTheRowsByKey(benchmark::State& state) {
+    const std::string workItem = workload().workItem;
+    run(state, sqlcipher(everyColumn("Messung", " WHERE Aufmassblatt_ID IN (SELECT Aufmassblatt_ID FROM "
+                                                "Aufmassblatt WHERE Bauleistung_ID = " +
+                                                    workItem + ")") +
+                         " " + everyColumn("Messpunkt", " WHERE Bauleistung_ID = " + workItem)) +
+                   " >/dev/null");
 }
 
 void BM_CliEvaluateJson(benchmark::State& state) {
@@ -107,6 +120,7 @@ void BM_FwriteJsonBytes(benchmark::State& state) {
 
 BENCHMARK(BM_CliEvaluate)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_SqlcipherReadsTheRows)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_SqlcipherReadsTheRowsByKey)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_CliEvaluateJson)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_FwriteJsonBytes)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

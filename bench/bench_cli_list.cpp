@@ -36,7 +36,8 @@ void BM_CliList(benchmark::State& state) {
 
 void BM_SqlcipherCount(benchmark::State& state) {
     runCommand(state, "sqlcipher '" + (dataDirectory() / "Tessarin.mdb").string() +
-                          "' \"PRAGMA key='quappe'; SELECT count(*) FROM Baumassnahme; "
+                          "' \"PRAGMA key='quappe'; PRAGMA cipher_page_size=4096; "
+                          "SELECT count(*) FROM Baumassnahme; "
                           "SELECT count(*) FROM Bauleistung; SELECT count(*) FROM Messpunkt; "
                           "SELECT count(*) FROM Messung;\" >/dev/null");
 }

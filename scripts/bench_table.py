@@ -92,6 +92,10 @@ ce = runs("bench_cli_evaluate")
 ours, raw = ce["BM_CliEvaluate"]["ms"], ce["BM_SqlcipherReadsTheRows"]["ms"]
 row("tessarin-cli evaluate / sqlcipher liest dieselben Zeilen", "100 000 Punkte", f"{ours:.0f} / {raw:.0f} ms",
     ours / raw, "<= 1.5", ours / raw <= 1.5)
+# The program finds a work item's rows through their keys; the shell reading them so as well.
+by_key = ce["BM_SqlcipherReadsTheRowsByKey"]["ms"]
+rows.append(("  zum Vergleich: / sqlcipher liest sie über ihre Schlüssel", "100 000 Punkte",
+             f"{by_key:.0f} ms", f"{ours / by_key:.2f}", "Wert", "ja"))
 json_ms, fwrite_ms = ce["BM_CliEvaluateJson"]["ms"], ce["BM_FwriteJsonBytes"]["ms"]
 extra = (json_ms - ours) / fwrite_ms
 row("tessarin-cli --json evaluate, Mehrzeit / fwrite derselben Bytes",
@@ -104,6 +108,16 @@ if au_path.exists():  # built where the window program is built
     ours, raw = au["BM_AuswahlFuellen"]["ms"], au["BM_CdbLesen"]["ms"]
     row("Auswahlansicht füllen / dieselben Zeilen über CDb lesen", "200 x 10 x 20", f"{ours:.2f} / {raw:.2f} ms",
         ours / raw, "<= 3", ours / raw <= 3)
+
+ab_path = results / "bench_aufmassblatt.json"
+if ab_path.exists():  # built where the window program is built
+    ab = runs("bench_aufmassblatt")
+    ours, raw = ab["BM_BlattOeffnen"]["ms"], ab["BM_BlattzeilenUeberCdb"]["ms"]
+    row("Aufmaßblatt öffnen / seine Zeilen über CDb lesen", "1 000 von 50 000 Punkten",
+        f"{ours:.1f} / {raw:.1f} ms", ours / raw, "<= 3", ours / raw <= 3)
+    edit = ab["BM_ZelleBearbeiten"]["ms"]
+    row("Eine Zelle des Aufmaßblatts bearbeiten", "1 000 Zeilen", f"{edit * 1000:.0f} µs",
+        f"{edit:.3f} ms", "< 1 ms", edit < 1)
 
 aw_path = results / "bench_auswertung.json"
 if aw_path.exists():  # built where the window program is built

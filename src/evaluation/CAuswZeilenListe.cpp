@@ -1,8 +1,14 @@
 #include "evaluation/CAuswZeilenListe.h"
 
+#include "core/memory/Heap.h"
 #include "core/stations/StationText.h"
 
 namespace tessarin {
+
+void CAuswZeilenListe::reservieren(int anzahl) {
+    m_zeilen.reserve(anzahl);
+    adviseHugePages(m_zeilen.data(), m_zeilen.capacity() * sizeof(CAuswertungszeile));
+}
 
 CAuswertungszeile& CAuswZeilenListe::neueZeile() {
     if (m_anzahl < static_cast<int>(m_zeilen.size()))

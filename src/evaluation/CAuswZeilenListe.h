@@ -13,7 +13,7 @@ namespace tessarin {
 class CAuswZeilenListe {
 public:
     void leeren() { m_anzahl = 0; }
-    void reservieren(int anzahl) { m_zeilen.reserve(anzahl); }
+    void reservieren(int anzahl);
     // Appends an empty row and gives it to be filled in place.
     CAuswertungszeile& neueZeile();
 

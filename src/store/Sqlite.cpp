@@ -5,11 +5,37 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tessarin::store {
+
+namespace {
+
+// SQLCipher encrypts a file's header with its pages, so the page size cannot be read from the
+// file and has to be given. New files get 4 KiB pages: reading a work item then takes a quarter
+// of the reads and decryptions that 1 KiB pages need. Files written before with 1 KiB pages
+// still open. A wrong page size fails the authentication code of the first page, so trying one
+// size and then the other never reads a file wrongly. The file's size tells which to try first:
+// a size that is no multiple of 4 KiB is a 1 KiB file, or a damaged one whose first page still
+// says what is wrong with it.
+constexpr const char* kPageSize4KiB = "PRAGMA cipher_page_size = 4096";
+constexpr const char* kPageSize1KiB = "PRAGMA cipher_page_size = 1024";
+
+std::vector<const char*> cipherPageSizes(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size == 0)
+        return {kPageSize4KiB};
+    if (!error && size % 4096 != 0)
+        return {kPageSize1KiB, kPageSize4KiB};
+    return {kPageSize4KiB, kPageSize1KiB};
+}
+
+} // namespace
 
 Database::~Database() {
     close();
@@ -72,12 +98,20 @@ Status Database::open(const std::string& path, const std::string& password, Opti
             return fail({SQLITE_MISUSE, "Open", "Die Verschlüsselung der Datenbank ist nicht verfügbar"});
     }
 
-    // Reading the schema proves the password and that the file is a database at all.
-    Statement probe;
-    Status status = prepare("SELECT count(*) FROM sqlite_master", probe);
-    if (!status)
-        return fail(status.error());
-    probe.step(status, "Open");
+    // Reading the schema proves the password and that the file is a database at all. An
+    // encrypted file is tried with each page size it may have; the first that reads it is its own.
+    const std::vector<const char*> pageSizes =
+        password.empty() ? std::vector<const char*>{nullptr} : cipherPageSizes(path);
+    Status status;
+    for (std::size_t i = 0; i < pageSizes.size(); ++i) {
+        if (pageSizes[i])
+            if (Status s = execute(pageSizes[i], "Open"); !s)
+                return fail(s.error());
+        status = probeSchema();
+        const bool otherSizeLeft = i + 1 < pageSizes.size();
+        if (status || !otherSizeLeft || (status.error().code & 0xff) != SQLITE_NOTADB)
+            break;
+    }
     if (!status)
         return fail(status.error());
 
@@ -91,6 +125,14 @@ Status Database::open(const std::string& path, const std::string& password, Opti
             return fail(s.error());
     }
     return {};
+}
+
+Status Database::probeSchema() {
+    Statement probe;
+    Status status = prepare("SELECT count(*) FROM sqlite_master", probe);
+    if (status)
+        probe.step(status, "Open");
+    return status;
 }
 
 void Database::close() {

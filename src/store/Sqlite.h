@@ -54,6 +54,10 @@ public:
 
 private:
     friend class Transaction;
+    // Reads the schema's size: the first read of a file, which fails when the key or the page
+    // size does not fit.
+    Status probeSchema();
+
     sqlite3* m_db = nullptr;
     std::string m_path;
     int m_transactionDepth = 0;

@@ -5,8 +5,11 @@
 #include "app/TessarinRun.h"
 #include "ui/Austausch.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDialogBauleistung.h"
 #include "ui/CDialogDb.h"
+#include "ui/CDialogNivellement.h"
 #include "ui/CDialogStandard.h"
+#include "ui/CViewAufmassblatt.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
@@ -83,6 +86,8 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
     verbindeStandardwerte(*this);
     verbindeWertelisten(*this);
     verbindeAustausch(*this);
+    verbindeBauleistung(*this);
+    verbindeNivellement(*this);
     updateCommands();
 }
 
@@ -165,9 +170,8 @@ void CMainFrame::createLaterViews() {
     addView(kViewAuswertung, m_factories.auswertung
                                  ? m_factories.auswertung(*this)
                                  : new PlaceholderView(*this, kMenuAuswertung, QStringLiteral("Auswertung")));
-    addView(kViewAufmassblatt, m_factories.aufmassblatt ? m_factories.aufmassblatt(*this)
-                                                        : new PlaceholderView(*this, kMenuAufmassblatt,
-                                                                              QStringLiteral("Aufmaßblatt")));
+    addView(kViewAufmassblatt,
+            m_factories.aufmassblatt ? m_factories.aufmassblatt(*this) : new CViewAufmassblatt(*this));
 }
 
 FrameView* CMainFrame::view(int number) const {

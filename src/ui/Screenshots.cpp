@@ -81,6 +81,38 @@ void Screenshots::captureMenus(CMainFrame& frame, const QString& view) {
     }
 }
 
+void Screenshots::captureSheets(CMainFrame& frame) {
+    // Sheet 1 of the current work item, then a new sheet of a copy of it without sheets, which
+    // has all its stations free.
+    TessarinRun& run = frame.run();
+    const Auswahl vorher = run.auswahl().auswahl();
+    std::vector<CAufmassblatt> blaetter;
+    run.db().list(store::ListQuery::where("Bauleistung_ID", vorher.bauleistung).orderBy("LfdNr"), blaetter);
+    if (!blaetter.empty())
+        run.auswahl().setAufmassblatt(blaetter.front().Aufmassblatt_ID);
+    frame.switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt bearbeiten"));
+    settle();
+    save(frame, QStringLiteral("hauptfenster_aufmassblatt.png"));
+    captureMenus(frame, QStringLiteral("aufmassblatt"));
+    frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+    CBauleistung kopie;
+    kopie.Bauleistung_ID = vorher.bauleistung;
+    if (run.db().read(kopie)) {
+        kopie.Bauleistung_ID = kNoId;
+        kopie.Name += " (ohne Blätter)";
+        if (run.db().add(kopie)) {
+            run.auswahl().setBauleistung(kopie.Bauleistung_ID);
+            run.auswahl().setAufmassblatt(kNoId);
+            frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
+            settle();
+            save(frame, QStringLiteral("aufmassblatt_neu.png"));
+            frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+            run.db().remove(kopie);
+        }
+    }
+    run.auswahl().setAuswahl(vorher);
+}
+
 void Screenshots::capture(CMainFrame& frame) {
     frame.resize(1100, 760);
     settle();
@@ -94,11 +126,7 @@ void Screenshots::capture(CMainFrame& frame) {
     frame.view(kViewAuswertung)->bilderMachen([this](QWidget& dialog, const QString& name) {
         shoot(dialog, name);
     });
-    frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
-    settle();
-    save(frame, QStringLiteral("hauptfenster_aufmassblatt.png"));
-    captureMenus(frame, QStringLiteral("aufmassblatt"));
-    frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+    captureSheets(frame);
 
     for (const auto& [id, name] :
          {std::pair{kNoId, "baumassnahme_neu.png"},

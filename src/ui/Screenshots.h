@@ -24,6 +24,7 @@ private:
     // Shows a dialog without waiting for it, takes its picture and closes it.
     void shoot(QWidget& dialog, const QString& name);
     void captureMenus(CMainFrame& frame, const QString& view);
+    void captureSheets(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -330,6 +331,14 @@ TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
         view->bauleistungsblattVorschau();
         EXPECT_EQ(docName, QStringLiteral("Bauleistung"));
         EXPECT_EQ(pages, cliPages(cliDir, QStringLiteral("summary"), workItem));
+        // The preview closed without printing goes back to the work item dialog.
+        QString wieder;
+        whenModalShows([&](QWidget& dialog) {
+            wieder = dialog.objectName();
+            static_cast<QDialog&>(dialog).reject();
+        });
+        processEventsUntil([&] { return !wieder.isEmpty(); });
+        EXPECT_EQ(wieder, QStringLiteral("CDialogBauleistung"));
         // After the summary page the print mode is back to the sheets.
         frame->runCommand(cmd::kSeitenansicht);
         EXPECT_EQ(docName, QStringLiteral("Aufmassblatt"));

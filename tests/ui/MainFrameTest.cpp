@@ -151,7 +151,7 @@ TEST_F(MainFrame, EachViewBringsItsMenuAndTitle) {
         {kViewAufmassblatt,
          QStringLiteral("neues Aufmaßblatt"),
          {"&Datei", "&Optionen", "&Ansicht", "&?"},
-         cmd::kOhneKopf},
+         cmd::kNeigung},
         {kViewAuswahl,
          QStringLiteral("Auswahl"),
          {"&Datei", "&Wertelisten", "A&uswertung", "&Ansicht", "&?"},
@@ -169,7 +169,8 @@ TEST_F(MainFrame, EachViewBringsItsMenuAndTitle) {
         // What later work brings is shown but cannot be chosen yet.
         EXPECT_FALSE(enabled(*frame, c.disabledLaterCommand)) << c.view;
         EXPECT_FALSE(enabled(*frame, cmd::kNeigung));
-        EXPECT_TRUE(enabled(*frame, cmd::kSpeichern));
+        // The sheet view saves only a changed sheet.
+        EXPECT_EQ(enabled(*frame, cmd::kSpeichern), c.view != kViewAufmassblatt) << c.view;
     }
 }
 

@@ -27,6 +27,8 @@ enum class Question {
     LoadSampleProject,   // the first start of the window program on an empty database
     DeleteListEntry,     // a reference list or rule edition editor deletes an entry
     ReplaceProject,      // an imported project replaces the stored one of the same name
+    LeaveSheet,          // the sheet view is left without saving its changes
+    DeleteObject,        // the work item dialog deletes an object from its list
     DeleteBillingArea,   // the evaluation view deletes a billing area of the work item
 };
 

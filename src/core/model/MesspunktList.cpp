@@ -1,5 +1,6 @@
 #include "core/model/MesspunktList.h"
 
+#include "core/memory/Heap.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
 
@@ -11,6 +12,7 @@ void MesspunktList::reset(DeckschichtRegel regel, size_t expectedPoints) {
     m_regel = regel;
     m_entries.clear();
     m_entries.reserve(expectedPoints);
+    adviseHugePages(m_entries.data(), m_entries.capacity() * sizeof(MesspunktEintrag));
 }
 
 void MesspunktList::reset(std::vector<CMesspunkt> points, DeckschichtRegel regel) {

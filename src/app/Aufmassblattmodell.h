@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/Blattraster.h"
+#include "app/Blattzeilen.h"
+#include "core/model/SheetDefaults.h"
+#include "core/model/SheetRow.h"
+#include "store/SheetStore.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessarin {
+
+class CDb;
+
+// Rows of the grid that an operation changed, first to last; empty when nothing changed.
+struct Zeilenbereich {
+    int erste = 0;
+    int letzte = -1;
+    bool leer() const { return letzte < erste; }
+};
+
+enum class Oeffnung { Offen, Fehler, KeineStationFrei };
+
+// The range a sheet may cover. A new sheet gets the range found for it. An existing sheet is
+// narrowed by the other sheets read in number order: each sheet with a lower number moves the
+// lower bound behind its end, each sheet with a higher number the upper bound before its start,
+// and the last of each kind read decides.
+std::pair<float, float> erlaubterBereich(const CBauleistung& bauleistung, const CAufmassblatt& blatt,
+                                         std::span<const CAufmassblatt> blaetterNachNummer);
+
+// The column codes a value column's list offers: "nicht gemessen" always, and every combination
+// whose layers the work item has and that no other column uses.
+std::vector<uint8_t> codeAuswahl(const CBauleistung& bauleistung, const Spaltencodes& codes, int spalte);
+// A value column can be chosen only while the work item has the layer it belongs to.
+bool codeSpalteAktiv(const CBauleistung& bauleistung, int spalte);
+
+// The hint above the grid, with the note on capped surface values of the special evaluations.
+std::string hinweisText(int32_t spAuswertung);
+
+// One measurement sheet in its grid, without a window: what the sheet view shows and changes.
+// Every change of a cell recomputes its row only; a change of the column codes recomputes all.
+// Cell edits and row operations can be undone until the sheet is stored.
+class Aufmassblattmodell {
+public:
+    // Reads the work item, its objects and schema and the sheet (kNoId: a new sheet in the first
+    // free range) with its rows. Failures have been reported through the database.
+    Oeffnung oeffnen(CDb& db, int32_t bauleistungId, int32_t aufmassblattId);
+    // The same from records at hand.
+    void oeffnen(Blattkontext kontext, const std::vector<GespeicherteZeile>& gespeichert, bool neu,
+                 std::pair<float, float> erlaubt);
+
+    const Blattkontext& kontext() const { return m_kontext; }
+    const CAufmassblatt& blatt() const { return m_kontext.blatt; }
+    // The header fields of the view go straight into the sheet record.
+    CAufmassblatt& blatt() { return m_kontext.blatt; }
+    const Blattraster& raster() const { return m_raster; }
+    int zeilen() const { return m_raster.anzahl(); }
+    // False until a sheet was opened, and after opening failed.
+    bool offen() const { return m_offen; }
+    bool neu() const { return m_neu; }
+    bool geaendert() const { return m_geaendert; }
+    void setGeaendert(bool geaendert) { m_geaendert = geaendert; }
+    std::pair<float, float> erlaubt() const { return m_erlaubt; }
+
+    bool editierbar(int r, int c) const;
+    // The position of a measurement row is chosen from the schema, never typed.
+    bool lageWaehlbar(int r) const;
+
+    // The text the user entered into a cell; the row is recomputed.
+    Zeilenbereich setzeZelle(int r, int c, std::string text);
+    // A new code for value column `spalte` (0 .. 4); every row is recomputed.
+    Zeilenbereich setzeCode(int spalte, uint8_t code);
+
+    // The station range fields: the entered text, kept within the allowed range; gives the text
+    // to show. Every row's outside mark follows.
+    std::string setzeStationAnfang(std::string_view text);
+    std::string setzeStationEnde(std::string_view text);
+
+    // Fill-down over rows r0 .. r1 and columns c0 .. c1.
+    Zeilenbereich ausfuellen(int r0, int r1, int c0, int c1);
+    // As many blank rows as the schema has positions, before row r, between the stations above.
+    Zeilenbereich leerzeilenEinfuegen(int r);
+    std::string zeilenKopieren(std::span<const int> reihen) const;
+    // Rows in the clipboard's row format, inserted from row r on.
+    Zeilenbereich zeilenEinfuegen(int r, std::string_view text);
+    Zeilenbereich zeilenLoeschen(std::span<const int> reihen);
+    Zeilenbereich zeileDuplizieren(int f, int n);
+    // A block of values from a spreadsheet, from cell (r, c) to the right and down; object rows
+    // are passed over and cells that take no input keep their text.
+    Zeilenbereich blockEinfuegen(int r, int c, std::string_view text);
+
+    bool kannRueckgaengig() const { return !m_rueckgaengig.empty(); }
+    bool kannWiederholen() const { return !m_wiederholen.empty(); }
+    Zeilenbereich rueckgaengig();
+    Zeilenbereich wiederholen();
+
+    // The measurement rows of the grid as the store takes them.
+    std::vector<SheetRow> speicherZeilen() const;
+    // Stores the sheet and its rows; the numbers of the rows follow and the history ends.
+    std::optional<SavedSheet> speichern(CDb& db);
+
+private:
+    struct Aenderung {
+        int erste = 0;
+        std::vector<Rasterzeile> vorher;
+        std::vector<Rasterzeile> nachher;
+    };
+    template <class Op> Zeilenbereich aufzeichnen(int erste, int letzte, Op op);
+    Zeilenbereich tauschen(std::vector<Aenderung>& von, std::vector<Aenderung>& nach, bool zurueck);
+    void zeileBerechnen(int r);
+    void alleBerechnen();
+    float stationVon(int r) const;
+    int naechsteMessung(int r) const;
+    float schritt(float station, int schritte) const;
+
+    Blattkontext m_kontext;
+    Blattraster m_raster;
+    bool m_offen = false;
+    bool m_neu = true;
+    bool m_geaendert = false;
+    std::pair<float, float> m_erlaubt{0, 0};
+    std::vector<Aenderung> m_rueckgaengig;
+    std::vector<Aenderung> m_wiederholen;
+};
+
+} // namespace tessarin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "exchange/D66Datei.h"
+#include "store/CDb.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QTableWidget;
+
+namespace tessarin {
+
+// "Liste der Ebenen": the import codes of the eight levels of a levelling survey, the files to
+// read, what they hold (range, proposed schema, a count per level and lateral position) and the
+// import of one new sheet into the current work item.
+class CDialogNivellement : public QDialog {
+    Q_OBJECT
+public:
+    // `codes` are the codes of the program run; the import writes the ones it used back.
+    CDialogNivellement(QWidget* parent, CDb& db, const CBauleistung& bauleistung, CImpIList& codes);
+
+    // Test hook: the files the open dialog would give; empty for Cancel. Unset, the dialog asks.
+    std::function<std::vector<std::string>()> dateienWaehlen;
+
+    // The new sheet after a successful import, else kNoId.
+    int32_t neuesBlatt() const { return m_neuesBlatt; }
+
+private:
+    CImpIList eingegebeneCodes() const;
+    void datenAuswaehlen();
+    void zeigeStatistik();
+    void importieren();
+
+    CDb& m_db;
+    CBauleistung m_bauleistung;
+    CImpIList& m_codes;
+    D66Daten m_daten;
+    int32_t m_neuesBlatt = kNoId;
+    std::array<QLineEdit*, kEbenen> m_codeFelder{};
+    QLineEdit* m_schema;
+    QLineEdit* m_anfang;
+    QLineEdit* m_ende;
+    QTableWidget* m_statistik;
+};
+
+class CMainFrame;
+// Gives the selection view its command "Nivellement im&portieren".
+void verbindeNivellement(CMainFrame& frame);
+
+} // namespace tessarin

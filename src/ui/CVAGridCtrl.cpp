@@ -1,0 +1,110 @@
+#include "ui/CVAGridCtrl.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace tessarin {
+
+CVAGridCtrl::CVAGridCtrl(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+std::vector<int> CVAGridCtrl::gewaehlteZeilen() const {
+    std::set<int> zeilen;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (index.column() == 1)
+            zeilen.insert(index.row());
+    if (zeilen.empty() && currentIndex().isValid())
+        zeilen.insert(currentIndex().row());
+    return {zeilen.begin(), zeilen.end()};
+}
+
+bool CVAGridCtrl::gewaehlterBereich(int& oben, int& unten, int& links, int& rechts) const {
+    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
+    if (gewaehlt.isEmpty())
+        return false;
+    oben = links = std::numeric_limits<int>::max();
+    unten = rechts = -1;
+    for (const QModelIndex& index : gewaehlt) {
+        oben = std::min(oben, index.row());
+        unten = std::max(unten, index.row());
+        links = std::min(links, index.column());
+        rechts = std::max(rechts, index.column());
+    }
+    return true;
+}
+
+void CVAGridCtrl::editAbschliessen() {
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void CVAGridCtrl::keyPressEvent(QKeyEvent* event) {
+    const bool strg = event->modifiers() == Qt::ControlModifier;
+    if (strg) {
+        switch (event->key()) {
+        case Qt::Key_U:
+            emit ausfuellen();
+            return;
+        case Qt::Key_C:
+            emit kopieren();
+            return;
+        case Qt::Key_V:
+            emit einfuegen();
+            return;
+        case Qt::Key_Z:
+            emit rueckgaengig();
+            return;
+        case Qt::Key_Y:
+            emit wiederholen();
+            return;
+        default:
+            break;
+        }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        const QModelIndex naechste = model()->index(currentIndex().row() + 1, currentIndex().column());
+        if (naechste.isValid())
+            setCurrentIndex(naechste);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CVAGridCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    if (!selectionModel()->isSelected(index))
+        setCurrentIndex(index);
+    emit kontextmenu(event->globalPos());
+}
+
+void CVAGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Enter ends the edit and goes down, as in a spreadsheet.
+    const bool weiter = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, weiter ? QAbstractItemDelegate::NoHint : hint);
+    if (weiter) {
+        const QModelIndex naechste = model()->index(currentIndex().row() + 1, currentIndex().column());
+        if (naechste.isValid())
+            setCurrentIndex(naechste);
+    }
+}
+
+} // namespace tessarin

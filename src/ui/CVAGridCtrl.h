@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTableView>
+#include <vector>
+
+namespace tessarin {
+
+// The data-entry grid of the sheet view: a table that moves like a spreadsheet (Enter and the
+// arrow keys end an edit and go on to the next cell) and reports its keys and context menu to
+// the view, which owns the operations.
+class CVAGridCtrl : public QTableView {
+    Q_OBJECT
+public:
+    explicit CVAGridCtrl(QWidget* parent = nullptr);
+
+    // Rows whose station cell is selected, top to bottom; the focus row when there are none.
+    std::vector<int> gewaehlteZeilen() const;
+    // The selected range: top, bottom, left, right; false without a selection.
+    bool gewaehlterBereich(int& oben, int& unten, int& links, int& rechts) const;
+    // Takes an edit still open in a cell into the model.
+    void editAbschliessen();
+
+signals:
+    void kontextmenu(const QPoint& globalPos);
+    void ausfuellen();
+    void kopieren();
+    void einfuegen();
+    void rueckgaengig();
+    void wiederholen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+};
+
+} // namespace tessarin

@@ -1,0 +1,243 @@
+// The measurement sheet view: typing into the grid, OK, Abbrechen, Ctrl+S, pasting and undo.
+#include "UiTestSupport.h"
+#include "app/Aufmassblattmodell.h"
+#include "ui/AufmassTabelle.h"
+#include "ui/CVAGridCtrl.h"
+#include "ui/CViewAufmassblatt.h"
+#include "ui/Commands.h"
+#include "ui/SampleProject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+using namespace tessarin;
+using namespace tessarin::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kVerlassen =
+    "Das Aufmaßblatt wird verlassen ohne zu speichern.\nEvtl. vorgenommene Änderungen gehen verloren!\n";
+
+class AufmassblattView : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+        ASSERT_TRUE(
+            offerSampleProject(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
+        messenger.clear();
+        // A new work item like the sample's first one, without sheets.
+        std::vector<CBauleistung> vorhanden;
+        ASSERT_TRUE(run.db().list(store::ListQuery{}, vorhanden));
+        ASSERT_FALSE(vorhanden.empty());
+        bauleistung = vorhanden.front();
+        bauleistung.Bauleistung_ID = kNoId;
+        bauleistung.Name = "Neue Bauleistung";
+        // Without a texture depth the evaluation takes the surface course as measured.
+        bauleistung.Rautiefe = 0;
+        bauleistung.RautiefeOK = false;
+        ASSERT_TRUE(run.db().add(bauleistung));
+        run.auswahl().setBaumassnahme(bauleistung.Baumassnahme_ID);
+        run.auswahl().setBauleistung(bauleistung.Bauleistung_ID);
+        run.auswahl().setAufmassblatt(kNoId);
+        frame->show();
+    }
+
+    void oeffnen() {
+        frame->switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
+        view = static_cast<CViewAufmassblatt*>(frame->view(kViewAufmassblatt));
+        ASSERT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+        raster = frame->findChild<CVAGridCtrl*>(QStringLiteral("c1235"));
+        ASSERT_NE(raster, nullptr);
+    }
+
+    // Types into a cell as a user does: open the editor, type, Enter.
+    void tippen(int zeile, int spalte, const QString& text) {
+        const QModelIndex index = raster->model()->index(zeile, spalte);
+        raster->setCurrentIndex(index);
+        raster->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(raster->indexWidget(index));
+        ASSERT_NE(editor, nullptr) << zeile << "/" << spalte;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once the key has been handled.
+        QApplication::processEvents();
+    }
+
+    QString zelle(int zeile, int spalte) { return raster->model()->index(zeile, spalte).data().toString(); }
+
+    void klick(int id) {
+        QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("c%1").arg(id)), Qt::LeftButton);
+    }
+
+    std::vector<CAufmassblatt> blaetter(CDb& db) {
+        std::vector<CAufmassblatt> liste;
+        EXPECT_TRUE(db.list(store::ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID), liste));
+        return liste;
+    }
+
+    // The first value column that measures a layer and its layers.
+    int messspalte() {
+        for (int i = 0; i < kValueColumns; ++i)
+            if (view->modell().blatt().MessType[i] != 0)
+                return spalte::kWert1 + i;
+        return -1;
+    }
+
+    CBauleistung bauleistung;
+    CViewAufmassblatt* view = nullptr;
+    CVAGridCtrl* raster = nullptr;
+};
+
+TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
+    oeffnen();
+    const int wert = messspalte();
+    ASSERT_GE(wert, 0);
+    const QStringList getippt{QStringLiteral("4,56"), QStringLiteral("3.9"), QStringLiteral("12")};
+    for (int zeile = 0; zeile < getippt.size(); ++zeile)
+        tippen(zeile, wert, getippt[zeile]);
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("4.5"));
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("3.9"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("12.0"));
+    QStringList stationen, berechnet;
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        stationen << zelle(zeile, spalte::kStation);
+        berechnet << zelle(zeile, spalte::kBerechnetFS + 4);
+    }
+    EXPECT_TRUE(frame->action(cmd::kSpeichern)->isEnabled());
+
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    ASSERT_EQ(blaetter(run.db()).size(), 1u);
+    ASSERT_TRUE(run.save());
+
+    const QString cliDir = QString::fromStdString(dir.file("cli"));
+    fs::create_directories(cliDir.toStdString());
+    fs::copy_file(run.masterPath(), cliDir.toStdString() + "/Tessarin.mdb");
+    QProcess process;
+    process.start(QStringLiteral(TESSARIN_CLI),
+                  {QStringLiteral("--data-dir"), cliDir, QStringLiteral("--json"), QStringLiteral("evaluate"),
+                   QString::number(bauleistung.Bauleistung_ID)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QJsonArray zeilen = QJsonDocument::fromJson(process.readAllStandardOutput())
+                                  .object()
+                                  .value(QStringLiteral("rows"))
+                                  .toArray();
+    ASSERT_GE(zeilen.size(), 3);
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        const QJsonObject z = zeilen[zeile].toObject();
+        SCOPED_TRACE(zeile);
+        EXPECT_EQ(z.value(QStringLiteral("lfdnr")).toString(), QString::number(zeile + 1));
+        // The evaluation marks a repeated station with a single ditto mark.
+        EXPECT_EQ(z.value(QStringLiteral("station_text")).toString(),
+                  stationen[zeile] == QStringLiteral("\"\"") ? QStringLiteral("\"") : stationen[zeile]);
+        // Slot 3 of the evaluation is the surface course, the grid's last computed column.
+        EXPECT_EQ(z.value(QStringLiteral("values")).toArray()[3].toString(), berechnet[zeile]);
+    }
+}
+
+TEST_F(AufmassblattView, AbbrechenAfterTypingAsksAndOnOkStoresNothing) {
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    messenger.answerNext(Question::LeaveSheet, Answer::Cancel);
+    klick(1164);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    messenger.answerNext(Question::LeaveSheet, Answer::Ok);
+    klick(1164);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kVerlassen, kVerlassen}));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+
+    // Without changes it leaves at once.
+    messenger.clear();
+    oeffnen();
+    klick(1164);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_TRUE(messenger.shown().empty());
+}
+
+TEST_F(AufmassblattView, CtrlSLeavesTheMasterOnDiskWithTheNewSheet) {
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("5,5"));
+    QTest::keyClick(raster, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    EXPECT_FALSE(frame->action(cmd::kSpeichern)->isEnabled());
+
+    ScriptedMessenger andere;
+    CDb master(andere);
+    ASSERT_TRUE(master.open(run.masterPath(), "quappe", false).ok());
+    const std::vector<CAufmassblatt> gespeichert = blaetter(master);
+    ASSERT_EQ(gespeichert.size(), 1u);
+    std::vector<CMessung> messungen;
+    ASSERT_TRUE(master.list(
+        store::ListQuery::where("Aufmassblatt_ID", gespeichert[0].Aufmassblatt_ID).orderBy("LfdNr"),
+        messungen));
+    ASSERT_FALSE(messungen.empty());
+    EXPECT_FLOAT_EQ(messungen[0].Schicht[messspalte() - spalte::kWert1], 5.5f);
+}
+
+TEST_F(AufmassblattView, APastedSpreadsheetBlockLandsInTheCellsAndCtrlZRestoresThem) {
+    oeffnen();
+    const int wert = messspalte();
+    const QString vorher1 = zelle(1, wert), vorher2 = zelle(1, wert + 1);
+    QApplication::clipboard()->setText(QStringLiteral("4,1\t12.3\r\n4.2\t12,4\r\n"));
+    raster->setCurrentIndex(raster->model()->index(1, wert));
+    QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("4.1"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+    if (view->modell().editierbar(1, wert + 1)) {
+        EXPECT_EQ(zelle(1, wert + 1), QStringLiteral("12.3"));
+        EXPECT_EQ(zelle(2, wert + 1), QStringLiteral("12.4"));
+    }
+    QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(zelle(1, wert), vorher1);
+    EXPECT_EQ(zelle(1, wert + 1), vorher2);
+    EXPECT_EQ(zelle(2, wert), QString());
+    QTest::keyClick(raster, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+}
+
+TEST_F(AufmassblattView, RowsCopiedAndPastedThroughTheContextMenu) {
+    oeffnen();
+    const int wert = messspalte();
+    tippen(0, wert, QStringLiteral("7"));
+    raster->setCurrentIndex(raster->model()->index(0, spalte::kStation));
+    auto* menu = frame->findChild<QMenu*>(QStringLiteral("menu177"));
+    ASSERT_NE(menu, nullptr);
+    QStringList texte;
+    for (QAction* a : menu->actions())
+        texte << a->text();
+    EXPECT_EQ(texte, (QStringList{"Ausfüllen nach &unten Ctrg+U", "Zeile(n) &kopieren", "Zeile(n) ein&fügen",
+                                  "Zeile(n) &löschen", "Leer&zeile einfügen", "Zeile &duplizieren"}));
+    menu->findChild<QAction*>(QStringLiteral("cmd3002"))->trigger();
+    raster->setCurrentIndex(raster->model()->index(4, spalte::kStation));
+    menu->findChild<QAction*>(QStringLiteral("cmd3003"))->trigger();
+    EXPECT_EQ(zelle(4, wert), QStringLiteral("7.0"));
+    EXPECT_EQ(zelle(4, spalte::kStation), zelle(0, spalte::kStation));
+}
+
+TEST_F(AufmassblattView, NoFreeStationLeavesTheView) {
+    CAufmassblatt ganz;
+    ganz.Bauleistung_ID = bauleistung.Bauleistung_ID;
+    ganz.LfdNr = 1;
+    ganz.Station_Anfang = bauleistung.Station_Anfang;
+    ganz.Station_Ende = bauleistung.Station_Ende;
+    ASSERT_TRUE(run.db().add(ganz));
+    frame->switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
+    EXPECT_TRUE(processEventsUntil([&] { return frame->activeViewNumber() == kViewAuswahl; }));
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Keine Stationsnummern mehr frei"}));
+}
+
+} // namespace
