@@ -119,6 +119,16 @@ if ab_path.exists():  # built where the window program is built
     row("Eine Zelle des Aufmaßblatts bearbeiten", "1 000 Zeilen", f"{edit * 1000:.0f} µs",
         f"{edit:.3f} ms", "< 1 ms", edit < 1)
 
+aw_path = results / "bench_auswertung.json"
+if aw_path.exists():  # built where the window program is built
+    aw = runs("bench_auswertung")
+    ours, cli_ms = aw["BM_AnsichtAktivieren"]["ms"], aw["BM_CliEvaluateImProzess"]["ms"]
+    row("Auswertungsansicht aktivieren / evaluate im Prozess", "100 000 Punkte", f"{ours:.0f} / {cli_ms:.0f} ms",
+        ours / cli_ms, "<= 1.3", ours / cli_ms <= 1.3)
+    step = aw["BM_SeitenschrittBildlauf"]["ms"]
+    row("Auswertungsansicht: ein Seitenschritt Bildlauf", "100 000 Punkte", f"{step:.1f} ms", "", "< 16 ms",
+        step < 16)
+
 rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
 pages = rp["Seiten"]
 row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",

@@ -15,7 +15,7 @@ namespace tessarin::cli {
 namespace {
 
 const char* const kAufruf =
-    "report sheet|sheets|summary|evaluation|compensation|deduction ID --pdf DATEI [--billing-area ID]\n"
+    "report sheet|sheets|summary|evaluation|compensation|deduction|chart ID --pdf DATEI [--billing-area ID]\n"
     "       [--without-header] [--without-client-contractor] [--without-an] [--without-ag]\n"
     "       [--mark-problems]";
 
@@ -74,7 +74,8 @@ int runReport(CliContext& context) {
         return context.usage(kAufruf);
     const std::string& art = aufruf->art;
     // The evaluation, compensation and deduction printouts are drawn from the evaluation view.
-    const bool ausAuswertung = art == "evaluation" || art == "compensation" || art == "deduction";
+    const bool ausAuswertung =
+        art == "evaluation" || art == "compensation" || art == "deduction" || art == "chart";
     if (!ausAuswertung && art != "sheet" && art != "sheets" && art != "summary")
         return context.usage(kAufruf);
     if (aufruf->abrechnungsbereich && !ausAuswertung)
@@ -99,6 +100,8 @@ int runReport(CliContext& context) {
             return false;
         else if (art == "evaluation")
             auftrag = auswertungAuftrag(db, druck, stand.auswertung);
+        else if (art == "chart")
+            auftrag = diagrammAuftrag(stand.auswertung);
         else if (art == "compensation")
             auftrag = ausgleichAuftrag(db, druck, stand.auswertung, stand.ausgleich);
         else

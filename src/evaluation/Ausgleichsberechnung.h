@@ -51,7 +51,11 @@ public:
     const AusgleichSchicht& schicht(int lage) const { return m_schichten[lage]; }
     AusgleichSchicht& schicht(int lage) { return m_schichten[lage]; }
     const AusgleichSchicht& zusatzschicht(int index) const { return m_zusatz[index]; }
+    AusgleichSchicht& zusatzschicht(int index) { return m_zusatz[index]; }
     const std::vector<std::string>& protokoll() const { return m_protokoll; }
+    // The compensation dialog starts from the remarks and the place the work item holds.
+    void protokollSetzen(std::vector<std::string> zeilen) { m_protokoll = std::move(zeilen); }
+    void ortSetzen(std::string ort) { m_ort = std::move(ort); }
     // The share of the surface course's target that is still paid for, e.g. 1.05.
     double faktor() const { return m_faktor; }
     const std::string& ort() const { return m_ort; }

@@ -98,4 +98,11 @@ int CAuswertung::anzahlWerte(int abzugsposition) const {
     return anzahl;
 }
 
+void CAuswertung::ortDatumSetzen(std::string ort, int32_t datum) {
+    m_bauleistung.Auswertungsort = ort;
+    m_bauleistung.Auswertungsdatum = datum;
+    m_kopf.Auswertungsort = std::move(ort);
+    m_kopf.Auswertungsdatum = dateText(datum);
+}
+
 } // namespace tessarin

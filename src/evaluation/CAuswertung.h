@@ -56,6 +56,8 @@ public:
     bool abrechnungsbereichWaehlen(AuswertungsQuelle& quelle, int16_t abrBerId);
 
     const AuswertungsKopf& kopf() const { return m_kopf; }
+    // Place and date of the evaluation as the user entered them for the printout.
+    void ortDatumSetzen(std::string ort, int32_t datum);
     const CBauleistung& bauleistung() const { return m_bauleistung; }
     const CAuswZeilenListe& zeilen() const { return m_zeilen; }
     CAuswZeilenListe& zeilen() { return m_zeilen; }

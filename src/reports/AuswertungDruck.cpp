@@ -7,6 +7,8 @@
 #include "evaluation/Schichtindex.h"
 #include "reports/Utf8Text.h"
 
+#include <algorithm>
+
 namespace tessarin {
 
 using reports::Align;
@@ -119,6 +121,19 @@ int AuswertungDruck::zeilen(int i0, int k, int m, int s) {
         m_druck.waagerecht(unten);
     }
     return s + 1 + k + m;
+}
+
+int AuswertungDruck::zeilenAusschnitt(int i0, int k, int s, int von, int bis) {
+    const CTabulatorArray& l = m_druck.lines();
+    m_text.setSize(m_druck.fontSize());
+    m_text.setBold(false);
+    for (int j = std::max(von, 0); j < k && j <= bis; ++j) {
+        const int unten = l[s + 2 + j];
+        zeile(i0 + j, l[s + 1 + j], unten, j == 0);
+        m_druck.duenn();
+        m_druck.waagerecht(unten);
+    }
+    return s + 1 + k;
 }
 
 void AuswertungDruck::uebertrag(int bis) {

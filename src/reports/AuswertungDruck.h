@@ -33,6 +33,9 @@ public:
     void tabellenkopf();
     // k rows from row i0, then m empty rows, below line s; gives the line below the last row.
     int zeilen(int i0, int k, int m, int s);
+    // The same k rows, of which only those with an index from `von` to `bis` (both relative to
+    // i0) are drawn; the screen draws the rows it shows.
+    int zeilenAusschnitt(int i0, int k, int s, int von, int bis);
     // "Übertrag" on line 25 with the sums of the rows before row `bis`.
     void uebertrag(int bis);
     // "Zwischensumme" and the means of the rows before row `bis`, at line b.

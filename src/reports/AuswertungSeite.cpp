@@ -48,6 +48,23 @@ void auswertungBildschirmZeichnen(CDruck& druck, const CAuswertung& auswertung) 
     bericht.unterschriften(a);
 }
 
+void auswertungBildschirmZeichnen(CDruck& druck, const CAuswertung& auswertung, int ersteLinie,
+                                  int letzteLinie) {
+    druck.seiteEinrichten(auswertungBildschirmbereich(auswertung), auswertungBildschirmzeilen(auswertung),
+                          false);
+    druck.setFontSize(kBildschirmSchrift);
+    AuswertungDruck bericht(druck, auswertung);
+    bericht.seitenkopf();
+    bericht.tabellenkopf();
+    // Row j lies between the lines kKopfEnde + 1 + j and kKopfEnde + 2 + j.
+    const int von = ersteLinie - kKopfEnde - 2;
+    const int bis = letzteLinie - kKopfEnde - 1;
+    const int a = bericht.zeilenAusschnitt(auswertung.kopf().ersteZeile, zeilenImBereich(auswertung),
+                                           kKopfEnde, von, bis);
+    bericht.summenblock(a);
+    bericht.unterschriften(a);
+}
+
 void auswertungSeiteZeichnen(CDruck& druck, const CAuswertung& auswertung, const reports::Rect& druckbereich,
                              int seite, int seiten) {
     const bool letzte = seite == seiten;

@@ -17,6 +17,10 @@ inline constexpr int kAuswertungZeilenSonst = 56;
 reports::Rect auswertungBildschirmbereich(const CAuswertung& auswertung);
 int auswertungBildschirmzeilen(const CAuswertung& auswertung);
 void auswertungBildschirmZeichnen(CDruck& druck, const CAuswertung& auswertung);
+// The same page with only the rows on the lines from `ersteLinie` to `letzteLinie` drawn (line 0
+// is the top of the page): what a window shows of a long evaluation.
+void auswertungBildschirmZeichnen(CDruck& druck, const CAuswertung& auswertung, int ersteLinie,
+                                  int letzteLinie);
 
 // The printed pages of the evaluated range.
 int auswertungDruckseiten(const CAuswertung& auswertung);

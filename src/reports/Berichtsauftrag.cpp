@@ -9,6 +9,7 @@
 #include "reports/AuswertungSeite.h"
 #include "reports/BauleistungSeite.h"
 #include "reports/CDruck.h"
+#include "reports/Dickendiagramm.h"
 #include "reports/Druckumgebung.h"
 #include "reports/Seitenaufteilung.h"
 #include "store/CDb.h"
@@ -142,6 +143,27 @@ std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellung
     auftrag.seite = [kopf, umgebung, &auswertung, seiten](Canvas& canvas, const Rect& bereich, int seite) {
         CDruck druck(canvas, *umgebung, *kopf);
         auswertungSeiteZeichnen(druck, auswertung, bereich, seite, seiten);
+        return true;
+    };
+    return auftrag;
+}
+
+std::optional<Bildschirmseite> auswertungBildschirm(CDb& db, const Druckeinstellungen& einstellungen,
+                                                    const CAuswertung& auswertung) {
+    std::shared_ptr<Kopfdaten> kopf = kopfFuer(db, auswertung);
+    if (!kopf)
+        return std::nullopt;
+    auto umgebung = umgebungFuer(db, einstellungen);
+    return [kopf, umgebung, &auswertung](Canvas& canvas, int ersteLinie, int letzteLinie) {
+        CDruck druck(canvas, *umgebung, *kopf);
+        auswertungBildschirmZeichnen(druck, auswertung, ersteLinie, letzteLinie);
+    };
+}
+
+Berichtsauftrag diagrammAuftrag(const CAuswertung& auswertung) {
+    Berichtsauftrag auftrag{"Diagramm", Units::TenthMm, 1, {}};
+    auftrag.seite = [&auswertung](Canvas& canvas, const Rect& bereich, int) {
+        dickendiagrammZeichnen(canvas, bereich, diagrammreihen(auswertung));
         return true;
     };
     return auftrag;

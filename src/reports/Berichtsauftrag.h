@@ -41,6 +41,14 @@ std::optional<Berichtsauftrag> bauleistungAuftrag(CDb& db, const Druckeinstellun
 // The evaluation report; the evaluation must outlive the job.
 std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                  const CAuswertung& auswertung);
+// The evaluation as one long page on screen: draws the page with the rows on the lines from the
+// first to the last given (line 0 at the top) into its rectangle (auswertungBildschirmbereich).
+// The evaluation must outlive it.
+using Bildschirmseite = std::function<void(reports::Canvas&, int ersteLinie, int letzteLinie)>;
+std::optional<Bildschirmseite> auswertungBildschirm(CDb& db, const Druckeinstellungen& einstellungen,
+                                                    const CAuswertung& auswertung);
+// The thickness chart of the evaluated range on one page; the evaluation must outlive the job.
+Berichtsauftrag diagrammAuftrag(const CAuswertung& auswertung);
 // The compensation printout of the evaluation; both must outlive the job.
 std::optional<Berichtsauftrag> ausgleichAuftrag(CDb& db, const Druckeinstellungen& einstellungen,
                                                 const CAuswertung& auswertung,

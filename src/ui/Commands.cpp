@@ -75,6 +75,11 @@ const CommandText kCommands[] = {
     {cmd::kKopieren, "Daten in die Zwischenablage Kopieren", "Daten in die Zwischenablage Kopieren",
      "Daten Kopieren", "", false},
 
+    {cmd::kDiagramm, "Dia&gramm anzeigen", "Die Schichtdicken entlang der Station unter der Tabelle zeigen",
+     "Diagramm anzeigen", "", true},
+    {cmd::kDiagrammDrucken, "Diagramm d&rucken...", "Die Schichtdicken entlang der Station drucken",
+     "Diagramm drucken", "", false},
+
     {cmd::kOhneKopf, "Ausdruck ohne Kopf", "Das Aufmaßblatt ohne Kopf drucken", "Ausdruck ohne Kopf", "",
      true},
     {cmd::kOhneAGAN, "Ausdruck ohne AG/AN", "Das Aufmaßblatt ohne Auftraggeber und Auftragnehmer drucken",
@@ -155,6 +160,9 @@ const MenuEntry kEntriesAuswertung[] = {
     kTrenner,
     {cmd::kBemerkungen},
     {cmd::kOrtDatum},
+    kTrenner,
+    {cmd::kDiagramm},
+    {cmd::kDiagrammDrucken},
     menu("&Optionen"),
     {cmd::kOhneAufgestelltAN},
     {cmd::kOhneGeprueftAG},

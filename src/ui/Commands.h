@@ -43,6 +43,9 @@ inline constexpr int kNivellement = 32821;
 inline constexpr int kKopieren = 32823;
 // Saving a printout as a PDF file is this program's own addition to the print commands.
 inline constexpr int kAlsPdf = 32900;
+// The thickness chart of the evaluation view, shown below the table and printed on its own page.
+inline constexpr int kDiagramm = 32901;
+inline constexpr int kDiagrammDrucken = 32902;
 inline constexpr int kNeigung = 16959;
 inline constexpr int kDruckereinrichtung = 57606;
 inline constexpr int kDrucken = 57607;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace tessarin {
@@ -32,6 +33,9 @@ public:
     virtual bool handleCommand(int /*id*/) { return false; }
     // The state of a command the view takes; none for commands it leaves to the frame.
     virtual std::optional<CommandState> commandState(int /*id*/) const { return std::nullopt; }
+    // The picture mode of the program: the view hands each of its dialogs to `zeigen`, which
+    // shows it, takes its picture under the name given and closes it.
+    virtual void bilderMachen(const std::function<void(QWidget&, const QString&)>& /*zeigen*/) {}
 
 protected:
     CMainFrame& frame() const { return m_frame; }

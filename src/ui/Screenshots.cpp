@@ -123,6 +123,9 @@ void Screenshots::capture(CMainFrame& frame) {
     settle();
     save(frame, QStringLiteral("hauptfenster_auswertung.png"));
     captureMenus(frame, QStringLiteral("auswertung"));
+    frame.view(kViewAuswertung)->bilderMachen([this](QWidget& dialog, const QString& name) {
+        shoot(dialog, name);
+    });
     captureSheets(frame);
 
     for (const auto& [id, name] :

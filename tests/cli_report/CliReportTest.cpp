@@ -99,6 +99,10 @@ TEST_F(CliReport, EveryKindWritesItsPdfWithTitleAndLabels) {
          {"Ermittlung des Abzugs bei Unterschreitung der Einbaudicke", "Blatt-Nr.: 1 von 1",
           "Ermittlung der Abrechnungseinheitspreise",
           "Es gibt keinen Abzug durch Unterschreitung der Einbaudicke"}},
+        {"chart",
+         bauleistung,
+         1,
+         {"Schichtdicken entlang der Station", "Deckschicht", "Soll 4.00", "Grenzwert Einzelwert"}},
     };
     for (const Fall& fall : faelle) {
         const std::string pdf = dir.file(std::string(fall.art) + ".pdf");
@@ -131,7 +135,7 @@ TEST_F(CliReport, FlagsReachThePrintOptions) {
 
 TEST_F(CliReport, RefusalsAndUsageErrors) {
     const std::string pdf = dir.file("x.pdf");
-    for (const char* art : {"evaluation", "compensation", "deduction"}) {
+    for (const char* art : {"evaluation", "compensation", "deduction", "chart"}) {
         Result keine = cli({"report", art, "77", "--pdf", pdf});
         EXPECT_EQ(keine.code, kExitFailed) << art;
         EXPECT_EQ(keine.err, "Fehler: Die Bauleistung 77 gibt es nicht.\n") << art;

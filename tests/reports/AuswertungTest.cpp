@@ -216,3 +216,35 @@ TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     const int a = 24 + 1 + 40;
     EXPECT_EQ(einmal(canvas, "Summe").at.y, druck.lines()[a + 1] - druck.g().lineHeight / 6);
 }
+
+TEST_F(Auswertungsbericht, OnScreenAWindowOfLinesDrawsOnlyItsRowsAtTheirPlaces) {
+    punkte(40);
+    auswerten();
+    const auto zeichnen = [&](std::optional<std::pair<int, int>> linien) {
+        RecordingCanvas canvas(Units::TenthMm);
+        Druckumgebung umgebung(einstellungen, messenger);
+        CDruck druck(canvas, umgebung, kopf);
+        if (linien)
+            auswertungBildschirmZeichnen(druck, auswertung, linien->first, linien->second);
+        else
+            auswertungBildschirmZeichnen(druck, auswertung);
+        return canvas;
+    };
+    const RecordingCanvas ganz = zeichnen(std::nullopt);
+    const RecordingCanvas alles = zeichnen(std::pair{0, 74});
+    ASSERT_EQ(alles.texts.size(), ganz.texts.size());
+    for (size_t i = 0; i < ganz.texts.size(); ++i)
+        EXPECT_EQ(alles.texts[i].text + "@" + std::to_string(alles.texts[i].at.y),
+                  ganz.texts[i].text + "@" + std::to_string(ganz.texts[i].at.y));
+    EXPECT_EQ(alles.lines.size(), ganz.lines.size());
+
+    // Rows 10 to 12 (running numbers 11 to 13) lie on the lines 35 to 37.
+    const RecordingCanvas fenster = zeichnen(std::pair{35, 37});
+    for (const char* nummer : {"11", "12", "13"})
+        EXPECT_EQ(einmal(fenster, nummer).at, einmal(ganz, nummer).at) << nummer;
+    for (const char* nummer : {"8", "16", "30"})
+        EXPECT_EQ(fenster.find(nummer).size() + 1, ganz.find(nummer).size()) << nummer;
+    EXPECT_LT(fenster.texts.size(), ganz.texts.size() / 2);
+    // The header and the sums stay where they are.
+    EXPECT_EQ(einmal(fenster, "Summe").at, einmal(ganz, "Summe").at);
+}

@@ -29,6 +29,7 @@ enum class Question {
     ReplaceProject,      // an imported project replaces the stored one of the same name
     LeaveSheet,          // the sheet view is left without saving its changes
     DeleteObject,        // the work item dialog deletes an object from its list
+    DeleteBillingArea,   // the evaluation view deletes a billing area of the work item
 };
 
 // The one channel through which code below the window layer shows a message or asks a

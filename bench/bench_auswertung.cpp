@@ -1,0 +1,106 @@
+// The evaluation view on a work item of 100 000 points (offscreen): activating it, which
+// evaluates and lays out the page and draws what the window shows, side by side with the
+// evaluation `tessarin-cli evaluate` runs on the same run, in the same process; and scrolling the
+// page by one page step, which draws only the rows in the window.
+#include "app/DbAuswertungsQuelle.h"
+#include "app/TessarinRun.h"
+#include "cli/AuswertungJson.h"
+#include "evaluation_ui/Auswertungsbild.h"
+#include "evaluation_ui/CViewAuswertung.h"
+#include "support/SilentMessenger.h"
+#include "support/WorkloadDirectory.h"
+#include "ui/Application.h"
+#include "ui/CMainFrame.h"
+#include "ui/SettingsProfile.h"
+
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tessarin;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Baustelle {
+    fs::path dir = fs::temp_directory_path() / "tessarin-bench-auswertung";
+    bench::SilentMessenger messenger;
+    std::unique_ptr<SettingsProfile> profile;
+    std::unique_ptr<TessarinRun> run;
+    std::unique_ptr<CMainFrame> frame;
+    int32_t bauleistung = kNoId;
+
+    Baustelle() {
+        fs::remove_all(dir);
+        bauleistung = bench::writeWorkloadDirectory((dir / "db").string(), 100000).workItemId;
+        profile = std::make_unique<SettingsProfile>(QString::fromStdString((dir / "Tessarin.conf").string()));
+        run = std::make_unique<TessarinRun>(messenger, *profile);
+        if (run->start(RunOptions{dir.string(), (dir / "db").string(), std::nullopt}) != StartResult::Started)
+            std::abort();
+        run->auswahl().setBauleistung(bauleistung);
+        ViewFactories views;
+        views.auswertung = [](CMainFrame& f) { return new CViewAuswertung(f); };
+        frame = std::make_unique<CMainFrame>(*run, messenger, *profile, views);
+        frame->resize(1280, 900);
+        frame->show();
+        frame->switchView(kViewAuswertung, QStringLiteral("Auswertung"));
+    }
+
+    CViewAuswertung& view() { return *static_cast<CViewAuswertung*>(frame->view(kViewAuswertung)); }
+};
+
+Baustelle& baustelle() {
+    static Baustelle b;
+    return b;
+}
+
+void BM_AnsichtAktivieren(benchmark::State& state) {
+    Baustelle& b = baustelle();
+    for (auto _ : state) {
+        b.view().activate();
+        // What the window shows after the activation.
+        benchmark::DoNotOptimize(b.view().bild().viewport()->grab());
+    }
+}
+
+void BM_CliEvaluateImProzess(benchmark::State& state) {
+    Baustelle& b = baustelle();
+    for (auto _ : state) {
+        DbAuswertungsQuelle quelle(b.run->db());
+        Auswertungsstand stand;
+        if (!auswertungsstandBilden(quelle, b.messenger, b.bauleistung, std::nullopt, stand))
+            state.SkipWithError("Auswertung fehlgeschlagen");
+        benchmark::DoNotOptimize(cli::auswertungText(b.bauleistung, stand));
+    }
+}
+
+void BM_SeitenschrittBildlauf(benchmark::State& state) {
+    Baustelle& b = baustelle();
+    b.view().activate();
+    QScrollBar* leiste = b.view().bild().verticalScrollBar();
+    for (auto _ : state) {
+        const int weiter = leiste->value() + leiste->pageStep();
+        leiste->setValue(weiter > leiste->maximum() ? 0 : weiter);
+        benchmark::DoNotOptimize(b.view().bild().viewport()->grab());
+    }
+    state.counters["Zeilen"] = b.view().ansicht().geometrie().zeilen;
+}
+
+} // namespace
+
+BENCHMARK(BM_AnsichtAktivieren)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CliEvaluateImProzess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SeitenschrittBildlauf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The window goes before the application object does.
+    baustelle().frame.reset();
+    baustelle().run->abandon();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AusgleichDialogLogik.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+
+namespace tessarin {
+
+// The compensation of under-thickness: the five layers with target, mean, over- and
+// under-thickness and billing thickness, two extra rows, twelve protocol lines, place and date,
+// the mode of compensation and whether it is computed. Works on the view's compensation sheet.
+class CDialogAusgleich : public QDialog {
+    Q_OBJECT
+public:
+    // `speichern` writes the work item on OK.
+    CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt, const CBauleistung& bauleistung,
+                     AuswertungsQuelle& quelle, std::function<bool(CBauleistung&)> speichern);
+
+    void accept() override;
+    // "Druckvorschau" was used to close it.
+    bool vorschauGewuenscht() const { return m_logik.vorschauGewuenscht; }
+    const CBauleistung& bauleistung() const { return m_logik.bauleistung(); }
+
+private:
+    struct Zeile {
+        QLineEdit* name;
+        QLineEdit* soll;
+        QLineEdit* ist;
+        QLineEdit* plus;
+        QLineEdit* minus;
+        QLineEdit* abrechnung;
+    };
+
+    void anzeigen();
+    void schreibschutz();
+    // Takes over every field as if it had been left.
+    void felderUebernehmen();
+
+    AusgleichDialogLogik m_logik;
+    std::function<bool(CBauleistung&)> m_speichern;
+    std::array<Zeile, kAusgleichSchichten> m_schichten{};
+    std::array<Zeile, kZusatzschichten> m_zusatz{};
+    std::array<QLineEdit*, kProtokollzeilen> m_protokoll{};
+    QLineEdit* m_ort;
+    QDateEdit* m_datum;
+    QRadioButton* m_nurNaechste;
+    QRadioButton* m_alle;
+    QCheckBox* m_automatisch;
+};
+
+} // namespace tessarin

@@ -1,0 +1,339 @@
+#include "evaluation_ui/CViewAuswertung.h"
+
+#include "app/TessarinRun.h"
+#include "evaluation_ui/Auswertungsbild.h"
+#include "evaluation_ui/CDialogAbrBereich.h"
+#include "evaluation_ui/CDialogAbrBereichBearbeiten.h"
+#include "evaluation_ui/CDialogAusgleich.h"
+#include "evaluation_ui/CDialogAuswertung.h"
+#include "evaluation_ui/CDialogBemerkungen.h"
+#include "evaluation_ui/Diagrammbild.h"
+#include "exchange/TabellenExport.h"
+#include "reports/Berichtsauftrag.h"
+#include "ui/CMainFrame.h"
+#include "ui/Commands.h"
+#include "ui/Druckablauf.h"
+#include "ui/WaitCursor.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tessarin {
+
+CViewAuswertung::CViewAuswertung(CMainFrame& frame)
+    : FrameView(frame), m_ansicht(frame.run().db(), frame.messenger()), m_bild(new Auswertungsbild(this)),
+      m_diagramm(new Diagrammbild(this)) {
+    setAccessibleName(QStringLiteral("Auswertung"));
+    auto* teilung = new QSplitter(Qt::Vertical, this);
+    teilung->addWidget(m_bild);
+    teilung->addWidget(m_diagramm);
+    teilung->setStretchFactor(0, 3);
+    teilung->setStretchFactor(1, 2);
+    m_diagramm->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(teilung);
+    // Alt and the characters "+" and "-" make the marking stronger or paler.
+    for (auto [taste, staerker] : {std::pair{Qt::Key_Plus, true}, std::pair{Qt::Key_Minus, false}}) {
+        auto* kurz = new QShortcut(QKeySequence(Qt::ALT | taste), this);
+        kurz->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(kurz, &QShortcut::activated, this, [this, s = staerker] { schattierung(s); });
+    }
+}
+
+int CViewAuswertung::menuId() const {
+    return kMenuAuswertung;
+}
+
+void CViewAuswertung::activate() {
+    WaitCursor warten;
+    if (m_ansicht.aktivieren(frame().run().auswahl().bauleistung()))
+        neuZeichnen();
+    m_bild->setFocus();
+}
+
+void CViewAuswertung::leave() {
+    frame().switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+}
+
+void CViewAuswertung::neuZeichnen() {
+    if (!m_ansicht.aktiv())
+        return;
+    ++m_aufbauten;
+    m_bild->setSeite(
+        auswertungBildschirm(frame().run().db(), frame().druckeinstellungen(), m_ansicht.auswertung()),
+        m_ansicht.geometrie());
+}
+
+bool CViewAuswertung::handleCommand(int id) {
+    Druckoptionen& optionen = frame().druckoptionen();
+    switch (id) {
+    case cmd::kAuswertung:
+        return true;
+    case cmd::kGesamterBereich:
+        if (m_ansicht.gesamterBereich())
+            neuZeichnen();
+        return true;
+    case cmd::kAbrechnungsbereich:
+        abrechnungsbereichWaehlen();
+        return true;
+    case cmd::kAusgleich:
+        ausgleich();
+        return true;
+    case cmd::kBemerkungen:
+        bemerkungen();
+        return true;
+    case cmd::kOrtDatum:
+        ortDatum();
+        return true;
+    case cmd::kOhneAufgestelltAN:
+        schalten(frame().run().standard().Ausw_AN, true);
+        return true;
+    case cmd::kOhneGeprueftAG:
+        schalten(frame().run().standard().Ausw_AG, true);
+        return true;
+    case cmd::kProblemwerte:
+        schalten(optionen.problemwerteMarkieren, false);
+        return true;
+    case cmd::kExcel:
+        csvExport();
+        return true;
+    case cmd::kKopieren:
+        kopieren();
+        return true;
+    case cmd::kDrucken:
+        ausgeben(Ausgabe::Drucken);
+        return true;
+    case cmd::kSeitenansicht:
+        ausgeben(Ausgabe::Vorschau);
+        return true;
+    case cmd::kAlsPdf:
+        ausgeben(Ausgabe::Pdf);
+        return true;
+    case cmd::kDiagramm:
+        m_diagramm->setVisible(!m_diagramm->isVisibleTo(this));
+        neuZeichnen();
+        return true;
+    case cmd::kDiagrammDrucken:
+        if (m_ansicht.aktiv())
+            frame().druckablauf().drucken(diagrammAuftrag(m_ansicht.auswertung()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<CommandState> CViewAuswertung::commandState(int id) const {
+    const bool aktiv = m_ansicht.aktiv();
+    switch (id) {
+    case cmd::kAuswertung:
+        return CommandState{true, true};
+    case cmd::kGesamterBereich:
+        return CommandState{aktiv, m_ansicht.ganzerBereich()};
+    case cmd::kAbrechnungsbereich:
+        return CommandState{aktiv, m_ansicht.abrechnungsbereich()};
+    case cmd::kOhneAufgestelltAN:
+        return CommandState{true, frame().run().standard().Ausw_AN};
+    case cmd::kOhneGeprueftAG:
+        return CommandState{true, frame().run().standard().Ausw_AG};
+    case cmd::kProblemwerte:
+        return CommandState{true, frame().druckoptionen().problemwerteMarkieren};
+    // The deduction wizard comes with its own dialogs.
+    case cmd::kAbzug:
+        return CommandState{false, false};
+    case cmd::kAusgleich:
+    case cmd::kBemerkungen:
+    case cmd::kOrtDatum:
+    case cmd::kExcel:
+    case cmd::kKopieren:
+    case cmd::kDrucken:
+    case cmd::kSeitenansicht:
+    case cmd::kAlsPdf:
+    case cmd::kDiagrammDrucken:
+        return CommandState{aktiv, false};
+    case cmd::kDiagramm:
+        return CommandState{aktiv, m_diagramm->isVisibleTo(this)};
+    default:
+        return std::nullopt;
+    }
+}
+
+void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QString&)>& zeigen) {
+    if (!m_ansicht.aktiv())
+        return;
+    CDb& db = frame().run().db();
+    {
+        // The compensation dialog works on a copy here, so the picture changes nothing.
+        Ausgleichsberechnung blatt = m_ansicht.ausgleich();
+        CDialogAusgleich dialog(this, blatt, m_ansicht.bauleistung(), m_ansicht.quelle(),
+                                [](CBauleistung&) { return true; });
+        zeigen(dialog, QStringLiteral("ausgleich.png"));
+    }
+    CDialogAuswertung ortDatum(this, m_ansicht.ortVorschlag(frame().run().standard()),
+                               m_ansicht.bauleistung().Auswertungsdatum);
+    zeigen(ortDatum, QStringLiteral("ort_datum.png"));
+    int zeile = -1;
+    CDialogBemerkungen bemerkungen(this, db, m_ansicht.auswertung(), zeile);
+    zeigen(bemerkungen, QStringLiteral("bemerkungen.png"));
+    CDialogAbrBereich bereiche(this, db, frame().messenger(), m_ansicht.auswertung(), m_ansicht.quelle(),
+                               m_sortierung);
+    zeigen(bereiche, QStringLiteral("abrechnungsbereiche.png"));
+    CDialogAbrBereichBearbeiten neu(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
+                                    m_ansicht.bauleistung().Bauleistung_ID, kNoId,
+                                    QStringLiteral("Neuer Abrechnungsbereich"));
+    if (neu.oeffnen())
+        zeigen(neu, QStringLiteral("abrechnungsbereich_neu.png"));
+    std::vector<AbrBereichZeile> zeilen;
+    abrechnungsbereicheLesen(db, m_ansicht.bauleistung().Bauleistung_ID, zeilen);
+    if (!zeilen.empty()) {
+        CDialogAbrBereichBearbeiten aendern(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
+                                            m_ansicht.bauleistung().Bauleistung_ID, zeilen.front().id,
+                                            QStringLiteral("Abrechnungsbereich ändern"));
+        if (aendern.oeffnen())
+            zeigen(aendern, QStringLiteral("abrechnungsbereich_aendern.png"));
+    }
+    // The view with the problem values marked.
+    frame().druckoptionen().problemwerteMarkieren = true;
+    neuZeichnen();
+    m_bild->verticalScrollBar()->setValue(m_bild->verticalScrollBar()->maximum());
+    zeigen(*m_bild, QStringLiteral("auswertung_markiert.png"));
+    m_diagramm->setReihen(diagrammreihen(m_ansicht.auswertung()));
+    m_diagramm->resize(1100, 520);
+    zeigen(*m_diagramm, QStringLiteral("diagramm.png"));
+    m_bild->show();
+    frame().druckoptionen().problemwerteMarkieren = false;
+    neuZeichnen();
+}
+
+void CViewAuswertung::abrechnungsbereichWaehlen() {
+    CDialogAbrBereich dialog(this, frame().run().db(), frame().messenger(), m_ansicht.auswertung(),
+                             m_ansicht.quelle(), m_sortierung);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ansicht.abrechnungsbereichGewaehlt();
+    neuZeichnen();
+}
+
+void CViewAuswertung::ausgleich() {
+    m_ansicht.ausgleichVorbereiten();
+    CDb& db = frame().run().db();
+    CDialogAusgleich dialog(this, m_ansicht.ausgleich(), m_ansicht.bauleistung(), m_ansicht.quelle(),
+                            [&db](CBauleistung& bl) { return db.update(bl); });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ansicht.bauleistung() = dialog.bauleistung();
+    m_ansicht.abrechnungsdickenUebernehmen();
+    neuZeichnen();
+    if (dialog.vorschauGewuenscht()) {
+        m_ansicht.modus = Berichtsmodus::Ausgleich;
+        ausgeben(Ausgabe::Vorschau);
+    }
+}
+
+void CViewAuswertung::bemerkungen() {
+    CDialogBemerkungen dialog(this, frame().run().db(), m_ansicht.auswertung(),
+                              m_ansicht.letzteBemerkungszeile);
+    dialog.exec();
+    neuZeichnen();
+}
+
+void CViewAuswertung::ortDatum() {
+    const CBauleistung& bl = m_ansicht.bauleistung();
+    CDialogAuswertung dialog(this, m_ansicht.ortVorschlag(frame().run().standard()), bl.Auswertungsdatum);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ansicht.ortDatumSpeichern(dialog.ort(), dialog.datum());
+    neuZeichnen();
+}
+
+void CViewAuswertung::schalten(bool& schalter, bool inStandard) {
+    schalter = !schalter;
+    // The print switches last from one run to the next in the defaults.
+    if (inStandard)
+        frame().run().writeStandard();
+    neuZeichnen();
+}
+
+void CViewAuswertung::schattierung(bool staerker) {
+    Druckoptionen& optionen = frame().druckoptionen();
+    const bool zeichnen = staerker
+                              ? schattierungStaerker(optionen.problemwerteMarkieren, optionen.schattierung)
+                              : schattierungBlasser(optionen.problemwerteMarkieren, optionen.schattierung);
+    if (zeichnen)
+        neuZeichnen();
+}
+
+void CViewAuswertung::csvExport() {
+    std::string pfad;
+    if (csvDateiWaehlen) {
+        pfad = csvDateiWaehlen();
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Speichern unter"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        dialog.setNameFilters({QStringLiteral("Exceldatei (*.csv)"), QStringLiteral("Alle Dateien (*.*)")});
+        // The question whether to overwrite is the program's own, below.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            pfad = dialog.selectedFiles().front().toStdString();
+    }
+    if (pfad.empty())
+        return;
+    tabelleSpeichern(m_ansicht.auswertung(), pfad, frame().messenger());
+    m_bild->viewport()->update();
+}
+
+void CViewAuswertung::kopieren() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(zwischenablageText(m_ansicht.auswertung())));
+}
+
+std::optional<Berichtsauftrag> CViewAuswertung::auftrag() {
+    CDb& db = frame().run().db();
+    const Druckeinstellungen einstellungen = frame().druckeinstellungen();
+    switch (m_ansicht.modus) {
+    case Berichtsmodus::Ausgleich:
+        return ausgleichAuftrag(db, einstellungen, m_ansicht.auswertung(), m_ansicht.stand().ausgleich);
+    case Berichtsmodus::Abzug:
+        if (m_ansicht.stand().abzug)
+            return abzugAuftrag(db, einstellungen, m_ansicht.auswertung(), *m_ansicht.stand().abzug);
+        return std::nullopt;
+    case Berichtsmodus::Auswertung:
+        break;
+    }
+    return auswertungAuftrag(db, einstellungen, m_ansicht.auswertung());
+}
+
+void CViewAuswertung::ausgeben(Ausgabe ausgabe) {
+    const std::optional<Berichtsauftrag> job = auftrag();
+    const Berichtsmodus modus = m_ansicht.modus;
+    bool ausVorschauGedruckt = false;
+    if (job) {
+        Druckablauf& ablauf = frame().druckablauf();
+        switch (ausgabe) {
+        case Ausgabe::Drucken:
+            ablauf.drucken(*job);
+            break;
+        case Ausgabe::Pdf:
+            ablauf.alsPdf(*job);
+            break;
+        case Ausgabe::Vorschau:
+            m_ansicht.vorschau = true;
+            ausVorschauGedruckt = ablauf.vorschau(*job) == Vorschauende::Gedruckt;
+            m_ansicht.vorschau = false;
+            break;
+        }
+    }
+    // Every print run ends in the evaluation; a compensation printout that was not printed from
+    // its preview leads back into the compensation dialog.
+    m_ansicht.modus = Berichtsmodus::Auswertung;
+    if (modus == Berichtsmodus::Ausgleich && !ausVorschauGedruckt)
+        QTimer::singleShot(0, this, [this] { frame().runCommand(cmd::kAusgleich); });
+}
+
+} // namespace tessarin

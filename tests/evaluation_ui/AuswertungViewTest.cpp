@@ -1,0 +1,184 @@
+// The evaluation view driven through its controls on the sample project, and compared with what
+// tessarin-cli computes and writes for the same database.
+#include "AuswertungViewFixture.h"
+#include "cli/AuswertungJson.h"
+#include "evaluation_ui/Auswertungsbild.h"
+#include "evaluation_ui/Diagrammbild.h"
+#include "exchange/Windows1252.h"
+#include "support/FileBytes.h"
+#include "ui/Commands.h"
+#include "ui/Druckablauf.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTreeWidget>
+#include <sstream>
+
+using namespace tessarin;
+using namespace tessarin::test;
+
+namespace {
+
+class AuswertungView : public AuswertungViewFixture {
+protected:
+    std::string viewJson(const CViewAuswertung& view, int32_t bauleistungId) {
+        std::ostringstream out;
+        cli::auswertungJson(out, bauleistungId, view.ansicht().stand());
+        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).toJson().toStdString();
+    }
+    std::string cliJson(const QStringList& args) {
+        return QJsonDocument::fromJson(
+                   cli(QStringList{QStringLiteral("--json"), QStringLiteral("evaluate")} + args))
+            .toJson()
+            .toStdString();
+    }
+    template <class W> W* control(QWidget& in, int id) {
+        return in.findChild<W*>(QStringLiteral("c%1").arg(id));
+    }
+    int16_t bereichsId() {
+        std::vector<CAbrBereich> bereiche;
+        EXPECT_TRUE(run.db().list(store::ListQuery{}, bereiche));
+        return bereiche.empty() ? kNoId : bereiche.front().AbrBer_ID;
+    }
+    // Opens the billing-area choice and hands it to `work`.
+    void bereichswahl(CViewAuswertung&, std::function<void(QWidget&)> work) {
+        whenModalShows(std::move(work));
+        frame->runCommand(cmd::kAbrechnungsbereich);
+    }
+};
+
+TEST_F(AuswertungView, EvaluatesAsTheCliDoesForBothWorkItemsAndABillingArea) {
+    for (const CBauleistung& bl : bauleistungen) {
+        CViewAuswertung& view = zeigen(bl.Bauleistung_ID);
+        ASSERT_TRUE(view.ansicht().aktiv());
+        const std::string json = viewJson(view, bl.Bauleistung_ID);
+        EXPECT_NE(json.find("\"Abrechnungsdicke\""), std::string::npos);
+        EXPECT_EQ(json, cliJson({QString::number(bl.Bauleistung_ID)}));
+    }
+    // The billing area, chosen in its dialog.
+    const int16_t bereich = bereichsId();
+    ASSERT_NE(bereich, kNoId);
+    CAbrBereich area;
+    area.AbrBer_ID = bereich;
+    ASSERT_TRUE(run.db().read(area));
+    CViewAuswertung& view = zeigen(area.Bauleistung_ID);
+    bereichswahl(view, [&](QWidget& dialog) {
+        auto* liste = control<QTreeWidget>(dialog, 1167);
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+    });
+    EXPECT_TRUE(frame->action(cmd::kAbrechnungsbereich)->isChecked());
+    EXPECT_FALSE(frame->action(cmd::kGesamterBereich)->isChecked());
+    // The CLI computes the deduction on the area, the view on the whole work item until the deduction
+    // wizard runs: the evaluation and the compensation are compared.
+    auto ohneAbzug = [](std::string json) {
+        QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+        o.remove(QStringLiteral("deduction"));
+        return QJsonDocument(o).toJson().toStdString();
+    };
+    EXPECT_LT(view.ansicht().auswertung().kopf().letzteZeile - view.ansicht().auswertung().kopf().ersteZeile +
+                  1,
+              view.ansicht().auswertung().zeilen().size());
+    EXPECT_EQ(ohneAbzug(viewJson(view, area.Bauleistung_ID)),
+              ohneAbzug(cliJson({QString::number(area.Bauleistung_ID), QStringLiteral("--billing-area"),
+                                 QString::number(bereich)})));
+}
+
+TEST_F(AuswertungView, WholeRangeWhenCheckedAlreadyDoesNotLayOutAgain) {
+    CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
+    const int vorher = view.aufbauten();
+    frame->runCommand(cmd::kGesamterBereich);
+    EXPECT_EQ(view.aufbauten(), vorher);
+    EXPECT_TRUE(frame->action(cmd::kGesamterBereich)->isChecked());
+}
+
+TEST_F(AuswertungView, BillingAreaChoiceWithoutARowSaysSoAndStaysOpen) {
+    CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
+    bool nochOffen = false;
+    bereichswahl(view, [&](QWidget& dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+        nochOffen = dialog.isVisible();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_TRUE(nochOffen);
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Sie haben keinen Abrechnungsbereich selektiert!"});
+    EXPECT_TRUE(frame->action(cmd::kGesamterBereich)->isChecked());
+}
+
+TEST_F(AuswertungView, NewBillingAreaLeftEmptyIsCompletedWithAMessage) {
+    CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
+    std::vector<std::string> anfang;
+    bereichswahl(view, [&](QWidget& wahl) {
+        whenModalShows([&](QWidget& bearbeiten) {
+            QTest::mouseClick(control<QPushButton>(bearbeiten, 1), Qt::LeftButton);
+            anfang = {control<QComboBox>(bearbeiten, 1015)->currentText().toStdString(),
+                      control<QLineEdit>(bearbeiten, 1208)->text().toStdString(),
+                      control<QComboBox>(bearbeiten, 1016)->currentText().toStdString()};
+            static_cast<QDialog&>(bearbeiten).reject();
+            static_cast<QDialog&>(wahl).reject();
+        });
+        QTest::mouseClick(control<QPushButton>(wahl, 1168), Qt::LeftButton);
+    });
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die Bereichsangaben waren unvollständig\n"
+                                                          "und wurden automatisch ergänzt!\n"});
+    ASSERT_EQ(anfang.size(), 3u);
+    EXPECT_EQ(anfang[0], view.ansicht().auswertung().zeilen()[0].LfdNrText);
+    EXPECT_FALSE(anfang[1].empty());
+    EXPECT_EQ(anfang[2], "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AuswertungView, ChartPanelShowsTheEvaluatedRangeAndPrintsOnOnePage) {
+    CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
+    EXPECT_FALSE(frame->action(cmd::kDiagramm)->isChecked());
+    frame->runCommand(cmd::kDiagramm);
+    EXPECT_TRUE(frame->action(cmd::kDiagramm)->isChecked());
+    EXPECT_TRUE(view.diagramm().isVisibleTo(&view));
+    int seiten = 0;
+    frame->druckablauf().druckdialog = [&](QPrinter&, int n) {
+        seiten = n;
+        return false;
+    };
+    frame->runCommand(cmd::kDiagrammDrucken);
+    EXPECT_EQ(seiten, 1);
+    frame->runCommand(cmd::kDiagramm);
+    EXPECT_FALSE(view.diagramm().isVisibleTo(&view));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AuswertungView, PdfFromTheViewHasThePagesOfTheCliReport) {
+    const int32_t id = bauleistungen[0].Bauleistung_ID;
+    zeigen(id);
+    const std::string pdf = dir.file("ansicht.pdf");
+    frame->druckablauf().pdfDateiWaehlen = [&](const std::string&) { return pdf; };
+    frame->runCommand(cmd::kAlsPdf);
+    const QJsonObject cliBericht =
+        QJsonDocument::fromJson(
+            cli({QStringLiteral("--json"), QStringLiteral("report"), QStringLiteral("evaluation"),
+                 QString::number(id), QStringLiteral("--pdf"), QString::fromStdString(dir.file("cli.pdf"))}))
+            .object();
+    EXPECT_GT(pdfPageCount(pdf), 1);
+    EXPECT_EQ(pdfPageCount(pdf), cliBericht.value(QStringLiteral("pages")).toInt());
+    // Every print run ends in the evaluation mode: the next preview is the evaluation again.
+    frame->druckablauf().vorschauGezeigt = [](QPrintPreviewDialog& dialog) { dialog.reject(); };
+    frame->runCommand(cmd::kSeitenansicht);
+    EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Auswertung"));
+}
+
+} // namespace
