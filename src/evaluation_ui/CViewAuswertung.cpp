@@ -93,13 +93,13 @@ bool CViewAuswertung::handleCommand(int id) {
         ortDatum();
         return true;
     case cmd::kOhneAufgestelltAN:
-        schalten(frame().run().standard().Ausw_AN, true);
+        schalten(frame().run().standard().Ausw_AN);
         return true;
     case cmd::kOhneGeprueftAG:
-        schalten(frame().run().standard().Ausw_AG, true);
+        schalten(frame().run().standard().Ausw_AG);
         return true;
     case cmd::kProblemwerte:
-        schalten(optionen.problemwerteMarkieren, false);
+        schalten(optionen.problemwerteMarkieren);
         return true;
     case cmd::kExcel:
         csvExport();
@@ -252,11 +252,10 @@ void CViewAuswertung::ortDatum() {
     neuZeichnen();
 }
 
-void CViewAuswertung::schalten(bool& schalter, bool inStandard) {
+void CViewAuswertung::schalten(bool& schalter) {
+    // The print switches change the run's copy of the defaults, as in the sheet view; the
+    // defaults dialog stores them when it is confirmed.
     schalter = !schalter;
-    // The print switches last from one run to the next in the defaults.
-    if (inStandard)
-        frame().run().writeStandard();
     neuZeichnen();
 }
 

@@ -45,7 +45,7 @@ private:
     void ausgleich();
     void bemerkungen();
     void ortDatum();
-    void schalten(bool& schalter, bool inStandard);
+    void schalten(bool& schalter);
     void schattierung(bool staerker);
     void csvExport();
     void kopieren();

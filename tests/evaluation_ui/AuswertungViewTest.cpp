@@ -102,6 +102,23 @@ TEST_F(AuswertungView, WholeRangeWhenCheckedAlreadyDoesNotLayOutAgain) {
     EXPECT_TRUE(frame->action(cmd::kGesamterBereich)->isChecked());
 }
 
+TEST_F(AuswertungView, PrintSwitchesChangeTheRunsDefaultsWithoutStoringThem) {
+    zeigen(bauleistungen[0].Bauleistung_ID);
+    ASSERT_TRUE(run.save());
+    frame->runCommand(cmd::kOhneAufgestelltAN);
+    frame->runCommand(cmd::kOhneGeprueftAG);
+    EXPECT_TRUE(run.standard().Ausw_AN);
+    EXPECT_TRUE(run.standard().Ausw_AG);
+    EXPECT_TRUE(frame->action(cmd::kOhneAufgestelltAN)->isChecked());
+    CStandard gespeichert;
+    ASSERT_TRUE(run.db().readStandard(gespeichert));
+    EXPECT_FALSE(gespeichert.Ausw_AN); // stored only when the defaults dialog is confirmed
+    EXPECT_FALSE(run.db().isChanged());
+    frame->runCommand(cmd::kOhneAufgestelltAN);
+    EXPECT_FALSE(run.standard().Ausw_AN);
+    EXPECT_FALSE(frame->action(cmd::kOhneAufgestelltAN)->isChecked());
+}
+
 TEST_F(AuswertungView, BillingAreaChoiceWithoutARowSaysSoAndStaysOpen) {
     CViewAuswertung& view = zeigen(bauleistungen[0].Bauleistung_ID);
     bool nochOffen = false;
