@@ -71,7 +71,8 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
         return Oeffnung::Fehler;
     Blattkontext kontext;
     kontext.bauleistung.Bauleistung_ID = bauleistungId;
-    if (!db.read(kontext.bauleistung) || !db.loadObjects(bauleistungId, kontext.objekte))
+    if (!db.read(kontext.bauleistung) || !db.loadObjects(bauleistungId, kontext.objekte) ||
+        !db.countPoints(bauleistungId, kontext.messpunkte))
         return Oeffnung::Fehler;
     const CBauleistung& bl = kontext.bauleistung;
     CLZA schema;

@@ -176,8 +176,9 @@ int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen) {
     const float abstand = stationsSchritt(kontext.bauleistung) * 1000.0f;
     const float strecke = (kontext.blatt.Station_Ende - kontext.blatt.Station_Anfang) * 1000.0f;
     const int stationen = static_cast<int>((strecke + 0.4f + abstand) / abstand);
-    const int n = std::max(0, stationen * static_cast<int>(kontext.lagen.size()));
-    return n + gespeicherteZeilen + 100;
+    const int64_t n = std::max<int64_t>(
+        {0, int64_t{stationen} * static_cast<int64_t>(kontext.lagen.size()), kontext.messpunkte});
+    return static_cast<int>(n) + gespeicherteZeilen + 100;
 }
 
 std::string nummerText(float lfdNr) {
