@@ -138,11 +138,9 @@ bool Lagenzyklus::imBereich() const {
                                   : m_station <= blatt.Station_Ende + kToleranz;
 }
 
-std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
-                                             const std::vector<GespeicherteZeile>& gespeichert,
-                                             int mindestens) {
+Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
+                                const std::vector<GespeicherteZeile>& gespeichert, int mindestens) {
     std::vector<Rasterzeile> zeilen;
-    zeilen.reserve(std::max<size_t>(mindestens, gespeichert.size() + 100));
     Zeilenbau bau(kontext, zeilen);
     const CAufmassblatt& blatt = kontext.blatt;
     Lagenzyklus zyklus(kontext, kontext.absteigend() ? blatt.Station_Ende : blatt.Station_Anfang);
@@ -167,9 +165,8 @@ std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
         }
     }
     bau.restlicheObjekte();
-    const size_t gesamt = std::max(static_cast<size_t>(mindestens), zeilen.size() + 100);
-    zeilen.resize(gesamt);
-    return zeilen;
+    const int gesamt = std::max(mindestens, static_cast<int>(zeilen.size()) + 100);
+    return Blattraster(std::move(zeilen), gesamt);
 }
 
 int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen) {

@@ -59,9 +59,8 @@ private:
 // Rows of a sheet grid in the number of rows the sheet may need: the stored rows in their order,
 // generated rows over the rest of the sheet's range in the running direction, object rows where
 // objects start and blank rows after them. At least `mindestens` rows.
-std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
-                                             const std::vector<GespeicherteZeile>& gespeichert,
-                                             int mindestens);
+Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
+                                const std::vector<GespeicherteZeile>& gespeichert, int mindestens);
 
 // The number of rows the sheet grid is made with before generating: the stations of the range
 // times the positions, but at least the work item's measuring points, plus the stored rows, plus

@@ -262,6 +262,34 @@ TEST(Aufmassblattmodell, DeleteAndDuplicateKeepTheRowCount) {
     EXPECT_EQ(modell.raster().text(1, spalte::kWert1), "5.0");
 }
 
+TEST(Aufmassblattmodell, RowOperationsDeepInTheBlankPartOfTheGridKeepItsSize) {
+    Blattkontext k = kontext();
+    k.messpunkte = 1000;
+    Aufmassblattmodell modell = neuesBlatt(k);
+    const int zeilen = modell.zeilen();
+    const Blattraster anfang = modell.raster();
+    ASSERT_EQ(zeilen, 1100);
+    const std::string kopie = modell.zeilenKopieren(std::vector<int>{0, 1});
+    // Pasted far below the generated rows, with blank rows between.
+    EXPECT_EQ(modell.zeilenEinfuegen(900, kopie).erste, 900);
+    EXPECT_EQ(modell.raster().text(900, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.raster().text(901, spalte::kLage), "mi");
+    EXPECT_EQ(modell.raster().text(899, spalte::kStation), "");
+    // Rows pasted at the very end push the last ones out of the grid.
+    modell.zeilenEinfuegen(zeilen - 1, kopie);
+    EXPECT_EQ(modell.raster().text(zeilen - 1, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.zeilen(), zeilen);
+    modell.zeilenLoeschen(std::vector<int>{0, 950, zeilen - 1});
+    EXPECT_EQ(modell.zeilen(), zeilen);
+    EXPECT_EQ(modell.raster().text(899, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.raster().text(zeilen - 1, spalte::kStation), "");
+    while (modell.kannRueckgaengig())
+        modell.rueckgaengig();
+    EXPECT_EQ(modell.raster(), anfang);
+    modell.wiederholen();
+    EXPECT_EQ(modell.raster().text(900, spalte::kStation), "0,000");
+}
+
 TEST(Aufmassblattmodell, SpreadsheetBlockLandsInTheValueCellsPassingObjectRows) {
     Blattkontext k = kontext();
     CBLObjekt objekt;
