@@ -138,7 +138,7 @@ void CViewAufmassblatt::aufbauen() {
     stationen->addWidget(m_stationVon);
     stationen->addWidget(beschriftung(QStringLiteral("–"), this));
     stationen->addWidget(m_stationBis);
-    kopf->addLayout(stationen, 0, 0, 2, 1);
+    kopf->addLayout(stationen, 0, 0);
     kopf->addWidget(beschriftung(QStringLiteral("Auswahl der Messsystematik und des Gegenpols"), this), 0, 1,
                     1, 5);
     for (int i = 0; i < 5; ++i) {
@@ -147,7 +147,8 @@ void CViewAufmassblatt::aufbauen() {
         m_gegenpole[i] =
             benannt(new QComboBox(this), 1006 + i, QStringLiteral("Gegenpol Spalte %1").arg(i + 1));
         // The longest combination, "DS+BS+TS2+TS1+FS", and "nicht gemessen" are shown whole.
-        m_codes[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_codes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_codes[i]->setMinimumContentsLength(16);
         kopf->addWidget(m_codes[i], 1, 1 + i);
         kopf->addWidget(m_gegenpole[i], 2, 1 + i);
         connect(m_codes[i], &QComboBox::activated, this, [this, i] { codeGewaehlt(i); });
@@ -158,8 +159,10 @@ void CViewAufmassblatt::aufbauen() {
     }
     m_geraet =
         benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"));
-    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 0, 6);
-    kopf->addWidget(m_geraet, 1, 6);
+    // Under the station range, so the five column lists have the width of their texts.
+    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 1, 0);
+    kopf->addWidget(m_geraet, 2, 0);
+    kopf->setColumnStretch(0, 1);
     connect(m_geraet, &QComboBox::activated, this, [this] { geraetGewaehlt(); });
 
     m_tabelle = new AufmassTabelle(m_modell, this);
@@ -345,6 +348,9 @@ void CViewAufmassblatt::kopfFuellen() {
     m_ort->setText(QString::fromStdString(blatt.Ort));
     m_bemerkungen->setText(QString::fromStdString(blatt.Bemerkungen));
     m_datum->setDate(datumVon(blatt.aufgestellt_am));
+    // The device's text of the sheet before may still hold the date at its lowest.
+    m_kalibrierung->setSpecialValueText(QString());
+    m_kalibrierung->clearMinimumDate();
     m_kalibrierung->setDate(datumVon(blatt.LastKalDate));
     kalibrierungZeigen();
     m_fuellt = false;
