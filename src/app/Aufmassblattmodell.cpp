@@ -23,6 +23,37 @@ bool echteStation(std::string_view text) {
     return !text.empty() && text != kGridDitto;
 }
 
+// The rows of a sheet with the station and position of their points. The points of a sheet have
+// the numbers of its rows, so they come in one read of that range of numbers instead of one seek
+// per row; a row whose point is missing keeps an empty station and position.
+bool messungenMitPunkten(CDb& db, int32_t bauleistungId, std::vector<CMessung>& messungen,
+                         std::vector<GespeicherteZeile>& gespeichert) {
+    gespeichert.reserve(messungen.size());
+    std::vector<CMesspunkt> punkte;
+    if (!messungen.empty()) {
+        using Compare = store::ListQuery::Compare;
+        const store::ListQuery bereich =
+            store::ListQuery::where("Bauleistung_ID", bauleistungId)
+                .andWhere("LfdNr", static_cast<double>(messungen.front().LfdNr), Compare::AtLeast)
+                .andWhere("LfdNr", static_cast<double>(messungen.back().LfdNr), Compare::AtMost)
+                .orderBy("LfdNr");
+        if (!db.list(bereich, punkte))
+            return false;
+    }
+    auto punkt = punkte.begin();
+    for (CMessung& messung : messungen) {
+        while (punkt != punkte.end() && punkt->LfdNr < messung.LfdNr)
+            ++punkt;
+        GespeicherteZeile& zeile = gespeichert.emplace_back();
+        if (punkt != punkte.end() && punkt->LfdNr == messung.LfdNr) {
+            zeile.station = punkt->Station;
+            zeile.lage = std::move(punkt->LZA);
+        }
+        zeile.messung = std::move(messung);
+    }
+    return true;
+}
+
 } // namespace
 
 std::pair<float, float> erlaubterBereich(const CBauleistung& bl, const CAufmassblatt& blatt,
@@ -71,7 +102,8 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
         return Oeffnung::Fehler;
     Blattkontext kontext;
     kontext.bauleistung.Bauleistung_ID = bauleistungId;
-    if (!db.read(kontext.bauleistung) || !db.loadObjects(bauleistungId, kontext.objekte))
+    if (!db.read(kontext.bauleistung) || !db.loadObjects(bauleistungId, kontext.objekte) ||
+        !db.countPoints(bauleistungId, kontext.messpunkte))
         return Oeffnung::Fehler;
     const CBauleistung& bl = kontext.bauleistung;
     CLZA schema;
@@ -97,18 +129,8 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
         !db.list(store::ListQuery::where("Bauleistung_ID", bauleistungId).orderBy("LfdNr"), blaetter) ||
         !db.list(store::ListQuery::where("Aufmassblatt_ID", aufmassblattId).orderBy("LfdNr"), messungen))
         return Oeffnung::Fehler;
-    gespeichert.reserve(messungen.size());
-    for (CMessung& messung : messungen) {
-        CMesspunkt punkt;
-        punkt.Bauleistung_ID = bauleistungId;
-        punkt.LfdNr = messung.LfdNr;
-        GespeicherteZeile& zeile = gespeichert.emplace_back();
-        if (db.read(punkt)) {
-            zeile.station = punkt.Station;
-            zeile.lage = punkt.LZA;
-        }
-        zeile.messung = std::move(messung);
-    }
+    if (!messungenMitPunkten(db, bauleistungId, messungen, gespeichert))
+        return Oeffnung::Fehler;
     const auto bereich = erlaubterBereich(bl, kontext.blatt, blaetter);
     oeffnen(std::move(kontext), gespeichert, false, bereich);
     return Oeffnung::Offen;
@@ -124,8 +146,10 @@ void Aufmassblattmodell::oeffnen(Blattkontext kontext, const std::vector<Gespeic
     m_rueckgaengig.clear();
     m_wiederholen.clear();
     const int groesse = rasterGroesse(m_kontext, static_cast<int>(gespeichert.size()));
-    m_raster = Blattraster(blattzeilenErzeugen(m_kontext, gespeichert, groesse));
-    alleBerechnen();
+    m_raster = blattzeilenErzeugen(m_kontext, gespeichert, groesse);
+    // The generated texts are in their standard form already; only the marks and layers follow.
+    for (int r = 0; r < m_raster.belegt(); ++r)
+        zeileBerechnen(r, false);
 }
 
 bool Aufmassblattmodell::editierbar(int r, int c) const {
@@ -145,8 +169,8 @@ bool Aufmassblattmodell::lageWaehlbar(int r) const {
     return m_raster.zeile(r).art == Zeilenart::Messung && !m_kontext.lagen.empty();
 }
 
-void Aufmassblattmodell::zeileBerechnen(int r) {
-    Rasterzeile& zeile = m_raster.zeile(r);
+void Aufmassblattmodell::zeileBerechnen(int r, bool texteNormieren) {
+    Rasterzeile& zeile = m_raster.bearbeiten(r);
     if (zeile.art != Zeilenart::Messung) {
         zeile.ausserhalb = false;
         return;
@@ -155,7 +179,8 @@ void Aufmassblattmodell::zeileBerechnen(int r) {
     zeile.ausserhalb = false;
     if (echteStation(station)) {
         const StationForm form = m_kontext.form();
-        station = formatStationText(station, form);
+        if (texteNormieren)
+            station = formatStationText(station, form);
         const auto wert = static_cast<float>(stationValueOf(station, form));
         zeile.ausserhalb = wert < m_kontext.blatt.Station_Anfang - kToleranz ||
                            wert > m_kontext.blatt.Station_Ende + kToleranz;
@@ -165,7 +190,8 @@ void Aufmassblattmodell::zeileBerechnen(int r) {
     for (int i = 0; i < kValueColumns; ++i) {
         std::string& text = zeile.zelle[spalte::kWert1 + i];
         werte[i] = readValueCell(text);
-        text = schichtWertText(werte[i]);
+        if (texteNormieren)
+            text = schichtWertText(werte[i]);
         etwas |= werte[i] != 0;
     }
     for (int i = 0; i < 5; ++i) {
@@ -185,9 +211,15 @@ void Aufmassblattmodell::zeileBerechnen(int r) {
     }
 }
 
-void Aufmassblattmodell::alleBerechnen() {
-    for (int r = 0; r < m_raster.anzahl(); ++r)
+void Aufmassblattmodell::berechnen(int erste, int letzte) {
+    // Blank rows have nothing to compute.
+    for (int r = erste; r <= std::min(letzte, m_raster.belegt() - 1); ++r)
         zeileBerechnen(r);
+    m_raster.kuerzen();
+}
+
+void Aufmassblattmodell::alleBerechnen() {
+    berechnen(0, m_raster.anzahl() - 1);
 }
 
 template <class Op> Zeilenbereich Aufmassblattmodell::aufzeichnen(int erste, int letzte, Op op) {
@@ -197,12 +229,11 @@ template <class Op> Zeilenbereich Aufmassblattmodell::aufzeichnen(int erste, int
         return {};
     Aenderung aenderung;
     aenderung.erste = erste;
-    const auto& zeilen = m_raster.zeilen();
-    aenderung.vorher.assign(zeilen.begin() + erste, zeilen.begin() + letzte + 1);
+    aenderung.letzte = letzte;
+    aenderung.vorher = m_raster.ausschnitt(erste, letzte);
     op();
-    for (int r = erste; r <= letzte; ++r)
-        zeileBerechnen(r);
-    aenderung.nachher.assign(zeilen.begin() + erste, zeilen.begin() + letzte + 1);
+    berechnen(erste, letzte);
+    aenderung.nachher = m_raster.ausschnitt(erste, letzte);
     if (aenderung.nachher == aenderung.vorher)
         return {};
     m_rueckgaengig.push_back(std::move(aenderung));
@@ -217,13 +248,10 @@ Zeilenbereich Aufmassblattmodell::tauschen(std::vector<Aenderung>& von, std::vec
         return {};
     Aenderung aenderung = std::move(von.back());
     von.pop_back();
-    const std::vector<Rasterzeile>& zeilen = zurueck ? aenderung.vorher : aenderung.nachher;
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        m_raster.zeile(aenderung.erste + static_cast<int>(i)) = zeilen[i];
-        // The column codes may have changed since.
-        zeileBerechnen(aenderung.erste + static_cast<int>(i));
-    }
-    const Zeilenbereich bereich{aenderung.erste, aenderung.erste + static_cast<int>(zeilen.size()) - 1};
+    m_raster.ersetzen(aenderung.erste, aenderung.letzte, zurueck ? aenderung.vorher : aenderung.nachher);
+    // The column codes may have changed since.
+    berechnen(aenderung.erste, aenderung.letzte);
+    const Zeilenbereich bereich{aenderung.erste, aenderung.letzte};
     nach.push_back(std::move(aenderung));
     m_geaendert = true;
     return bereich;
@@ -469,8 +497,8 @@ std::optional<SavedSheet> Aufmassblattmodell::speichern(CDb& db) {
     if (!gespeichert)
         return std::nullopt;
     int nummer = gespeichert->ersteNummer;
-    for (int r = 0; r < m_raster.anzahl(); ++r) {
-        Rasterzeile& zeile = m_raster.zeile(r);
+    for (int r = 0; r < m_raster.belegt(); ++r) {
+        Rasterzeile& zeile = m_raster.bearbeiten(r);
         if (zeile.art == Zeilenart::Messung)
             zeile.zelle[spalte::kNr] =
                 zeile.zelle[spalte::kLage].empty() ? std::string() : nummerText(static_cast<float>(nummer++));

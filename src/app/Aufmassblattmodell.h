@@ -106,12 +106,16 @@ public:
 private:
     struct Aenderung {
         int erste = 0;
+        int letzte = 0;
+        // The rows without the blank ones at their end.
         std::vector<Rasterzeile> vorher;
         std::vector<Rasterzeile> nachher;
     };
     template <class Op> Zeilenbereich aufzeichnen(int erste, int letzte, Op op);
     Zeilenbereich tauschen(std::vector<Aenderung>& von, std::vector<Aenderung>& nach, bool zurueck);
-    void zeileBerechnen(int r);
+    // Without `texteNormieren` the station and value texts are taken as they are.
+    void zeileBerechnen(int r, bool texteNormieren = true);
+    void berechnen(int erste, int letzte);
     void alleBerechnen();
     float stationVon(int r) const;
     int naechsteMessung(int r) const;

@@ -40,49 +40,100 @@ std::string Blattraster::zeilenText(int r) const {
     for (int c = kErsteSpalte; c < spalte::kAnzahl; ++c) {
         if (c > kErsteSpalte)
             text += '\t';
-        text += m_zeilen[r].zelle[c];
+        text += zeile(r).zelle[c];
     }
     return text;
+}
+
+Blattraster::Blattraster(std::vector<Rasterzeile> zeilen, int anzahl)
+    : m_zeilen(std::move(zeilen)), m_anzahl(std::max(anzahl, static_cast<int>(m_zeilen.size()))) {
+    kuerzen();
+}
+
+Blattraster::Blattraster(std::vector<Rasterzeile> zeilen) : Blattraster(std::move(zeilen), 0) {}
+
+const Rasterzeile& Blattraster::leereZeile() {
+    static const Rasterzeile leer;
+    return leer;
+}
+
+Rasterzeile& Blattraster::bearbeiten(int r) {
+    if (r >= belegt())
+        m_zeilen.resize(static_cast<size_t>(r) + 1);
+    return m_zeilen[r];
+}
+
+void Blattraster::setText(int r, int c, std::string text) {
+    if (r >= belegt() && text.empty())
+        return;
+    bearbeiten(r).zelle[c] = std::move(text);
+}
+
+void Blattraster::kuerzen() {
+    while (!m_zeilen.empty() && m_zeilen.back() == leereZeile())
+        m_zeilen.pop_back();
+}
+
+std::vector<Rasterzeile> Blattraster::ausschnitt(int erste, int letzte) const {
+    letzte = std::min(letzte, belegt() - 1);
+    if (letzte < erste)
+        return {};
+    return {m_zeilen.begin() + erste, m_zeilen.begin() + letzte + 1};
+}
+
+void Blattraster::ersetzen(int erste, int letzte, const std::vector<Rasterzeile>& zeilen) {
+    for (int r = erste; r <= letzte && r < std::max(belegt(), erste + static_cast<int>(zeilen.size())); ++r) {
+        const size_t i = static_cast<size_t>(r - erste);
+        bearbeiten(r) = i < zeilen.size() ? zeilen[i] : leereZeile();
+    }
+    kuerzen();
+}
+
+void Blattraster::einfuegenVor(int r, Rasterzeile neu) {
+    if (r > belegt())
+        m_zeilen.resize(static_cast<size_t>(r));
+    m_zeilen.insert(m_zeilen.begin() + r, std::move(neu));
+    if (belegt() > m_anzahl)
+        m_zeilen.pop_back();
+    kuerzen();
 }
 
 void Blattraster::kopieEinfuegen(int r, bool mitZustand) {
     Rasterzeile kopie;
     if (mitZustand) {
-        kopie = m_zeilen[r];
+        kopie = zeile(r);
     } else {
         for (int c = kErsteSpalte; c < spalte::kAnzahl; ++c)
-            kopie.zelle[c] = m_zeilen[r].zelle[c];
+            kopie.zelle[c] = text(r, c);
     }
     kopie.zelle[spalte::kNr].clear();
-    m_zeilen.insert(m_zeilen.begin() + r, std::move(kopie));
-    m_zeilen.pop_back();
+    einfuegenVor(r, std::move(kopie));
 }
 
 void Blattraster::leerzeileEinfuegen(int r) {
-    m_zeilen.insert(m_zeilen.begin() + r, Rasterzeile{});
-    m_zeilen.pop_back();
+    einfuegenVor(r, Rasterzeile{});
 }
 
 void Blattraster::loeschen(std::vector<int> reihen) {
     std::sort(reihen.begin(), reihen.end());
     reihen.erase(std::unique(reihen.begin(), reihen.end()), reihen.end());
+    // Deleting a blank row after the kept ones and appending a blank row leaves the grid as it was.
     int geloescht = 0;
     for (int r : reihen) {
-        if (r < 0 || r >= anzahl())
+        if (r < 0 || r - geloescht >= belegt())
             continue;
         m_zeilen.erase(m_zeilen.begin() + (r - geloescht));
         ++geloescht;
     }
-    m_zeilen.resize(m_zeilen.size() + geloescht);
+    kuerzen();
 }
 
 void Blattraster::duplizieren(int f, int n) {
     for (int i = 0; i < n; ++i) {
-        Rasterzeile kopie = m_zeilen[f];
+        Rasterzeile kopie = zeile(f);
         kopie.zelle[spalte::kNr].clear();
         kopie.hoehen.reset();
-        m_zeilen.insert(m_zeilen.begin() + f, std::move(kopie));
-        m_zeilen.pop_back();
+        einfuegenVor(f, std::move(kopie));
     }
 }
 
@@ -98,8 +149,7 @@ int Blattraster::zeilenEinfuegen(int r, std::string_view text) {
         Rasterzeile neu;
         for (int f = 0; f < kFelder; ++f)
             neu.zelle[kErsteSpalte + f] = std::string(felder[f]);
-        m_zeilen.insert(m_zeilen.begin() + r, std::move(neu));
-        m_zeilen.pop_back();
+        einfuegenVor(r, std::move(neu));
         ++r;
         ++eingefuegt;
     }

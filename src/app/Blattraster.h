@@ -42,18 +42,31 @@ struct Rasterzeile {
 
 // The rows of the sheet grid below its header with the grid's own row operations. The number of
 // rows never changes: inserting drops the last row, deleting appends blank rows, so the grid
-// keeps the free rows it was made with.
+// keeps the free rows it was made with. The grid has room for every point of the work item and is
+// mostly blank: only the rows up to the last one that holds anything are kept, every row after
+// them is blank and takes no memory.
 class Blattraster {
 public:
     Blattraster() = default;
-    explicit Blattraster(std::vector<Rasterzeile> zeilen) : m_zeilen(std::move(zeilen)) {}
+    // The rows given, then blank rows up to `anzahl` rows in all.
+    Blattraster(std::vector<Rasterzeile> zeilen, int anzahl);
+    explicit Blattraster(std::vector<Rasterzeile> zeilen);
 
-    int anzahl() const { return static_cast<int>(m_zeilen.size()); }
-    const Rasterzeile& zeile(int r) const { return m_zeilen[r]; }
-    Rasterzeile& zeile(int r) { return m_zeilen[r]; }
+    int anzahl() const { return m_anzahl; }
+    const Rasterzeile& zeile(int r) const { return r < belegt() ? m_zeilen[r] : leereZeile(); }
+    // Writing access: a blank row after the kept ones becomes a kept one.
+    Rasterzeile& bearbeiten(int r);
+    // The rows up to the last one that holds anything.
     const std::vector<Rasterzeile>& zeilen() const { return m_zeilen; }
-    const std::string& text(int r, int c) const { return m_zeilen[r].zelle[c]; }
-    void setText(int r, int c, std::string text) { m_zeilen[r].zelle[c] = std::move(text); }
+    int belegt() const { return static_cast<int>(m_zeilen.size()); }
+    const std::string& text(int r, int c) const { return zeile(r).zelle[c]; }
+    void setText(int r, int c, std::string text);
+    // Drops blank rows at the end of the kept ones, after an operation left some there.
+    void kuerzen();
+    // Rows erste .. letzte without the blank rows at their end, and the reverse: rows erste ..
+    // letzte set to the given rows and blank after them.
+    std::vector<Rasterzeile> ausschnitt(int erste, int letzte) const;
+    void ersetzen(int erste, int letzte, const std::vector<Rasterzeile>& zeilen);
 
     // The texts of columns 1 .. 13 joined by tabs: one line of the clipboard.
     std::string zeilenText(int r) const;
@@ -72,8 +85,15 @@ public:
     // fields ends the paste, the rows before it stay.
     int zeilenEinfuegen(int r, std::string_view text);
 
+    bool operator==(const Blattraster&) const = default;
+
 private:
+    static const Rasterzeile& leereZeile();
+    // Inserts a row before row r and drops the last row of the grid.
+    void einfuegenVor(int r, Rasterzeile zeile);
+
     std::vector<Rasterzeile> m_zeilen;
+    int m_anzahl = 0;
 };
 
 // The header line that the clipboard text of copied rows starts with.

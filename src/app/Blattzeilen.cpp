@@ -138,11 +138,9 @@ bool Lagenzyklus::imBereich() const {
                                   : m_station <= blatt.Station_Ende + kToleranz;
 }
 
-std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
-                                             const std::vector<GespeicherteZeile>& gespeichert,
-                                             int mindestens) {
+Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
+                                const std::vector<GespeicherteZeile>& gespeichert, int mindestens) {
     std::vector<Rasterzeile> zeilen;
-    zeilen.reserve(std::max<size_t>(mindestens, gespeichert.size() + 100));
     Zeilenbau bau(kontext, zeilen);
     const CAufmassblatt& blatt = kontext.blatt;
     Lagenzyklus zyklus(kontext, kontext.absteigend() ? blatt.Station_Ende : blatt.Station_Anfang);
@@ -167,17 +165,17 @@ std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
         }
     }
     bau.restlicheObjekte();
-    const size_t gesamt = std::max(static_cast<size_t>(mindestens), zeilen.size() + 100);
-    zeilen.resize(gesamt);
-    return zeilen;
+    const int gesamt = std::max(mindestens, static_cast<int>(zeilen.size()) + 100);
+    return Blattraster(std::move(zeilen), gesamt);
 }
 
 int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen) {
     const float abstand = stationsSchritt(kontext.bauleistung) * 1000.0f;
     const float strecke = (kontext.blatt.Station_Ende - kontext.blatt.Station_Anfang) * 1000.0f;
     const int stationen = static_cast<int>((strecke + 0.4f + abstand) / abstand);
-    const int n = std::max(0, stationen * static_cast<int>(kontext.lagen.size()));
-    return n + gespeicherteZeilen + 100;
+    const int64_t n = std::max<int64_t>(
+        {0, int64_t{stationen} * static_cast<int64_t>(kontext.lagen.size()), kontext.messpunkte});
+    return static_cast<int>(n) + gespeicherteZeilen + 100;
 }
 
 std::string nummerText(float lfdNr) {

@@ -5,6 +5,7 @@
 #include "core/model/ProjectRecords.h"
 #include "core/stations/StationText.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Blattkontext {
     CAufmassblatt blatt;
     BLObjektList objekte;
     std::vector<std::string> lagen;
+    // The measuring points of the work item over all its sheets: the grid has room for as many.
+    int64_t messpunkte = 0;
 
     StationForm form() const { return stationFormOf(bauleistung); }
     bool absteigend() const { return (bauleistung.Flags & kFlagStationenAbsteigend) != 0; }
@@ -56,12 +59,12 @@ private:
 // Rows of a sheet grid in the number of rows the sheet may need: the stored rows in their order,
 // generated rows over the rest of the sheet's range in the running direction, object rows where
 // objects start and blank rows after them. At least `mindestens` rows.
-std::vector<Rasterzeile> blattzeilenErzeugen(const Blattkontext& kontext,
-                                             const std::vector<GespeicherteZeile>& gespeichert,
-                                             int mindestens);
+Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
+                                const std::vector<GespeicherteZeile>& gespeichert, int mindestens);
 
 // The number of rows the sheet grid is made with before generating: the stations of the range
-// times the positions, plus the stored rows, plus 100 free rows.
+// times the positions, but at least the work item's measuring points, plus the stored rows, plus
+// 100 free rows.
 int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen);
 
 // The text of a point number ("%g").

@@ -238,6 +238,13 @@ bool CDb::saveObjects(int32_t bauleistungId, const BLObjektList& objects) {
     return true;
 }
 
+bool CDb::countPoints(int32_t bauleistungId, int64_t& count) {
+    count = 0;
+    if (Status status = m_messpunkt.count(ListQuery::where("Bauleistung_ID", bauleistungId), count); !status)
+        return fail(status);
+    return true;
+}
+
 bool CDb::loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet) {
     // Straight into the list, which has room for all of them: a hundred thousand points are
     // neither copied through a vector first nor moved as the list grows.

@@ -86,6 +86,8 @@ public:
     // Builds the point list of a work item from its points, sheets and rows; one sheet can be
     // left out (the one being edited).
     bool loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet = kNoId);
+    // How many measuring points a work item has, counted by the store without reading them.
+    bool countPoints(int32_t bauleistungId, int64_t& count);
 
     // Reports a store failure the standard way and returns false.
     bool fail(const store::Status& status);

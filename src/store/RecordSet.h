@@ -353,7 +353,11 @@ private:
         for (size_t i = 0; i < query.filter.size(); ++i) {
             if (!tableDef().hasField(query.filter[i].field))
                 return StoreError{-1, "Filter", "Unbekanntes Feld " + std::string(query.filter[i].field)};
-            sql += (i ? " AND " : " WHERE ") + quoted(query.filter[i].field) + " = ?";
+            const ListQuery::Compare compare = query.filter[i].compare;
+            const char* op = compare == ListQuery::Compare::AtLeast  ? " >= ?"
+                             : compare == ListQuery::Compare::AtMost ? " <= ?"
+                                                                     : " = ?";
+            sql += (i ? " AND " : " WHERE ") + quoted(query.filter[i].field) + op;
         }
         return {};
     }

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -53,6 +54,38 @@ void CVAGridCtrl::editAbschliessen() {
         commitData(editor);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool CVAGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool offen = QTableView::edit(index, trigger, event);
+    // A typed cell's editor is a line edit; the position's list keeps Up and Down for its items.
+    if (offen)
+        if (auto* feld = qobject_cast<QLineEdit*>(indexWidget(index)))
+            feld->installEventFilter(this);
+    return offen;
+}
+
+bool CVAGridCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const bool hoch = taste->key() == Qt::Key_Up, runter = taste->key() == Qt::Key_Down;
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if ((hoch || runter) && taste->modifiers() == Qt::NoModifier && editor && state() == EditingState) {
+            // As in a spreadsheet: the typed value is kept and the cell above or below is next.
+            abschliessenUndGehen(editor, hoch ? -1 : 1);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void CVAGridCtrl::abschliessenUndGehen(QWidget* editor, int zeilen) {
+    const QModelIndex hier = currentIndex();
+    commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex ziel = model()->index(hier.row() + zeilen, hier.column());
+    if (ziel.isValid())
+        setCurrentIndex(ziel);
 }
 
 void CVAGridCtrl::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@ public:
     bool gewaehlterBereich(int& oben, int& unten, int& links, int& rechts) const;
     // Takes an edit still open in a cell into the model.
     void editAbschliessen();
+    using QTableView::edit;
 
 signals:
     void kontextmenu(const QPoint& globalPos);
@@ -29,9 +30,15 @@ signals:
     void wiederholen();
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // Ends the edit in `editor`, keeping its value, and moves `zeilen` rows down (up when negative).
+    void abschliessenUndGehen(QWidget* editor, int zeilen);
 };
 
 } // namespace tessarin

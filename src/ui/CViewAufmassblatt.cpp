@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -45,11 +46,35 @@ constexpr const char* kVerlassen =
     "Das Aufmaßblatt wird verlassen ohne zu speichern.\nEvtl. vorgenommene Änderungen "
     "gehen verloren!\n";
 
-// The position cell is chosen from the schema's positions, never typed.
-class LagenDelegate : public QStyledItemDelegate {
+// The cells of the grid. The position cell is chosen from the schema's positions, never typed.
+// Cells hold plain text on a colour and are drawn directly: the style's item painting lays out
+// icons, check boxes and elided text for every cell and made painting the grid the larger part of
+// opening a sheet.
+class ZellenDelegate : public QStyledItemDelegate {
 public:
-    LagenDelegate(const Aufmassblattmodell& modell, QObject* parent)
+    ZellenDelegate(const Aufmassblattmodell& modell, QObject* parent)
         : QStyledItemDelegate(parent), m_modell(modell) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        const QVariant farbe = index.data(Qt::BackgroundRole);
+        if (gewaehlt)
+            painter->fillRect(option.rect, option.palette.highlight());
+        else if (farbe.isValid())
+            painter->fillRect(option.rect, farbe.value<QColor>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            painter->setPen(option.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+            const auto ausrichtung = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+            painter->drawText(QRect(option.rect).adjusted(3, 0, -3, 0), int(ausrichtung | Qt::TextSingleLine),
+                              text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
+            painter->drawRect(QRect(option.rect).adjusted(1, 1, -1, -1));
+        }
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -113,7 +138,7 @@ void CViewAufmassblatt::aufbauen() {
     stationen->addWidget(m_stationVon);
     stationen->addWidget(beschriftung(QStringLiteral("–"), this));
     stationen->addWidget(m_stationBis);
-    kopf->addLayout(stationen, 0, 0, 2, 1);
+    kopf->addLayout(stationen, 0, 0);
     kopf->addWidget(beschriftung(QStringLiteral("Auswahl der Messsystematik und des Gegenpols"), this), 0, 1,
                     1, 5);
     for (int i = 0; i < 5; ++i) {
@@ -121,6 +146,9 @@ void CViewAufmassblatt::aufbauen() {
             benannt(new QComboBox(this), 1236 + i, QStringLiteral("Messsystematik Spalte %1").arg(i + 1));
         m_gegenpole[i] =
             benannt(new QComboBox(this), 1006 + i, QStringLiteral("Gegenpol Spalte %1").arg(i + 1));
+        // The longest combination, "DS+BS+TS2+TS1+FS", and "nicht gemessen" are shown whole.
+        m_codes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_codes[i]->setMinimumContentsLength(16);
         kopf->addWidget(m_codes[i], 1, 1 + i);
         kopf->addWidget(m_gegenpole[i], 2, 1 + i);
         connect(m_codes[i], &QComboBox::activated, this, [this, i] { codeGewaehlt(i); });
@@ -131,14 +159,16 @@ void CViewAufmassblatt::aufbauen() {
     }
     m_geraet =
         benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"));
-    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 0, 6);
-    kopf->addWidget(m_geraet, 1, 6);
+    // Under the station range, so the five column lists have the width of their texts.
+    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 1, 0);
+    kopf->addWidget(m_geraet, 2, 0);
+    kopf->setColumnStretch(0, 1);
     connect(m_geraet, &QComboBox::activated, this, [this] { geraetGewaehlt(); });
 
     m_tabelle = new AufmassTabelle(m_modell, this);
     m_raster = benannt(new CVAGridCtrl(this), 1235, QStringLiteral("Messwerte"));
     m_raster->setModel(m_tabelle);
-    m_raster->setItemDelegate(new LagenDelegate(m_modell, m_raster));
+    m_raster->setItemDelegate(new ZellenDelegate(m_modell, m_raster));
     for (int c = 0; c < spalte::kAnzahl; ++c)
         m_raster->setColumnWidth(c, spaltenbreite(c));
     m_raster->horizontalHeader()->setMinimumHeight(48);
@@ -154,15 +184,10 @@ void CViewAufmassblatt::aufbauen() {
                         1228, QStringLiteral("Prüfergebnis der Funktionskontrolle bestanden"));
     fuss->addWidget(m_pruefOk, 0, 0, 1, 2);
     fuss->addWidget(beschriftung(QStringLiteral("Letzte Kalibrierung:"), this), 1, 0);
-    m_kalibrierungText = benannt(new QLineEdit(this), 1128, QStringLiteral("Letzte Kalibrierung"));
-    m_kalibrierungText->setReadOnly(true);
     m_kalibrierung = benannt(new QDateEdit(this), 1140, QStringLiteral("Letzte Kalibrierung"));
     m_kalibrierung->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_kalibrierung->setCalendarPopup(true);
-    auto* kalibrierung = new QHBoxLayout();
-    kalibrierung->addWidget(m_kalibrierungText);
-    kalibrierung->addWidget(m_kalibrierung);
-    fuss->addLayout(kalibrierung, 1, 1);
+    fuss->addWidget(m_kalibrierung, 1, 1);
     fuss->addWidget(beschriftung(QStringLiteral("Ort:"), this), 0, 2);
     m_ort = benannt(new CEditEx(this), 1127, QStringLiteral("Ort"));
     fuss->addWidget(m_ort, 0, 3);
@@ -323,11 +348,11 @@ void CViewAufmassblatt::kopfFuellen() {
     m_ort->setText(QString::fromStdString(blatt.Ort));
     m_bemerkungen->setText(QString::fromStdString(blatt.Bemerkungen));
     m_datum->setDate(datumVon(blatt.aufgestellt_am));
+    // The device's text of the sheet before may still hold the date at its lowest.
+    m_kalibrierung->setSpecialValueText(QString());
+    m_kalibrierung->clearMinimumDate();
     m_kalibrierung->setDate(datumVon(blatt.LastKalDate));
-    const QString kalibriert = m_geraet->currentData(Qt::UserRole + 1).toString();
-    m_kalibrierungText->setText(kalibriert);
-    m_kalibrierungText->setVisible(!kalibriert.isEmpty());
-    m_kalibrierung->setVisible(kalibriert.isEmpty());
+    kalibrierungZeigen();
     m_fuellt = false;
 }
 
@@ -344,11 +369,27 @@ void CViewAufmassblatt::codeGewaehlt(int spalteIndex) {
 
 void CViewAufmassblatt::geraetGewaehlt() {
     m_modell.blatt().GeraeteTyp_ID = static_cast<int16_t>(m_geraet->currentData().toInt());
-    const QString kalibriert = m_geraet->currentData(Qt::UserRole + 1).toString();
-    m_kalibrierungText->setText(kalibriert);
-    m_kalibrierungText->setVisible(!kalibriert.isEmpty());
-    m_kalibrierung->setVisible(kalibriert.isEmpty());
+    kalibrierungZeigen();
     geaendert();
+}
+
+void CViewAufmassblatt::kalibrierungZeigen() {
+    // One control either way, so the footer looks the same for every sheet: the device's own
+    // calibration text read-only in place of the date, or the date to pick.
+    const QString kalibriert = m_geraet->currentData(Qt::UserRole + 1).toString();
+    const bool vomGeraet = !kalibriert.isEmpty();
+    const bool fuellt = m_fuellt;
+    m_fuellt = true;
+    if (vomGeraet) {
+        const QDate datum = m_kalibrierung->date();
+        m_kalibrierung->setMinimumDate(datum);
+        m_kalibrierung->setSpecialValueText(kalibriert);
+    } else {
+        m_kalibrierung->setSpecialValueText(QString());
+        m_kalibrierung->clearMinimumDate();
+    }
+    m_kalibrierung->setReadOnly(vomGeraet);
+    m_fuellt = fuellt;
 }
 
 void CViewAufmassblatt::geaendert() {

@@ -53,6 +53,7 @@ private:
     void listenFuellen();
     void codeGewaehlt(int spalte);
     void geraetGewaehlt();
+    void kalibrierungZeigen();
     void geaendert();
     void melden(const Zeilenbereich& bereich);
     void einfuegen();
@@ -69,7 +70,6 @@ private:
     QLabel* m_hinweis = nullptr;
     QCheckBox* m_pruefOk = nullptr;
     CEditEx* m_bemerkungen = nullptr;
-    QLineEdit* m_kalibrierungText = nullptr;
     QDateEdit* m_kalibrierung = nullptr;
     CEditEx* m_ort = nullptr;
     QDateEdit* m_datum = nullptr;

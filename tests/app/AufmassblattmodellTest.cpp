@@ -86,6 +86,28 @@ TEST(Aufmassblattmodell, UpAndDownWalksThePositionsBackAndForth) {
     EXPECT_GE(modell.zeilen(), 105);
 }
 
+TEST(Aufmassblattmodell, GridHasRoomForTheRangeOrAllPointsOfTheWorkItemPlusStoredAndFreeRows) {
+    struct Fall {
+        int64_t messpunkte;
+        int gespeichert;
+        bool ohneLagen;
+        int erwartet;
+    };
+    // 0,000 to 0,100 km every 50 m: three stations, nine rows with three positions.
+    const Fall faelle[] = {
+        {0, 0, false, 9 + 100},         {5, 0, false, 9 + 100}, {40, 0, false, 40 + 100},
+        {40, 12, false, 40 + 12 + 100}, {0, 0, true, 100},      {7, 3, true, 7 + 3 + 100},
+    };
+    for (const Fall& fall : faelle) {
+        Blattkontext k = kontext();
+        k.messpunkte = fall.messpunkte;
+        if (fall.ohneLagen)
+            k.lagen.clear();
+        EXPECT_EQ(rasterGroesse(k, fall.gespeichert), fall.erwartet)
+            << fall.messpunkte << " Punkte, " << fall.gespeichert << " gespeichert";
+    }
+}
+
 TEST(Aufmassblattmodell, StoredRowsComeFirstAndMissingPositionsAreFilledIn) {
     Blattkontext k = kontext(kLzaEinMesswertProStation);
     GespeicherteZeile erste, zweite;
@@ -240,6 +262,34 @@ TEST(Aufmassblattmodell, DeleteAndDuplicateKeepTheRowCount) {
     EXPECT_EQ(modell.raster().text(1, spalte::kWert1), "5.0");
 }
 
+TEST(Aufmassblattmodell, RowOperationsDeepInTheBlankPartOfTheGridKeepItsSize) {
+    Blattkontext k = kontext();
+    k.messpunkte = 1000;
+    Aufmassblattmodell modell = neuesBlatt(k);
+    const int zeilen = modell.zeilen();
+    const Blattraster anfang = modell.raster();
+    ASSERT_EQ(zeilen, 1100);
+    const std::string kopie = modell.zeilenKopieren(std::vector<int>{0, 1});
+    // Pasted far below the generated rows, with blank rows between.
+    EXPECT_EQ(modell.zeilenEinfuegen(900, kopie).erste, 900);
+    EXPECT_EQ(modell.raster().text(900, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.raster().text(901, spalte::kLage), "mi");
+    EXPECT_EQ(modell.raster().text(899, spalte::kStation), "");
+    // Rows pasted at the very end push the last ones out of the grid.
+    modell.zeilenEinfuegen(zeilen - 1, kopie);
+    EXPECT_EQ(modell.raster().text(zeilen - 1, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.zeilen(), zeilen);
+    modell.zeilenLoeschen(std::vector<int>{0, 950, zeilen - 1});
+    EXPECT_EQ(modell.zeilen(), zeilen);
+    EXPECT_EQ(modell.raster().text(899, spalte::kStation), "0,000");
+    EXPECT_EQ(modell.raster().text(zeilen - 1, spalte::kStation), "");
+    while (modell.kannRueckgaengig())
+        modell.rueckgaengig();
+    EXPECT_EQ(modell.raster(), anfang);
+    modell.wiederholen();
+    EXPECT_EQ(modell.raster().text(900, spalte::kStation), "0,000");
+}
+
 TEST(Aufmassblattmodell, SpreadsheetBlockLandsInTheValueCellsPassingObjectRows) {
     Blattkontext k = kontext();
     CBLObjekt objekt;
@@ -375,6 +425,40 @@ TEST_F(AufmassblattSpeichern, SecondSheetStartsBehindTheFirstAndSavesTypedValues
     Aufmassblattmodell drittes;
     EXPECT_EQ(drittes.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::KeineStationFrei);
     EXPECT_TRUE(messenger.sawText("Keine Stationsnummern mehr frei"));
+}
+
+TEST_F(AufmassblattSpeichern, GridCountsThePointsOfAllSheetsOfTheWorkItem) {
+    CBauleistung bl;
+    bl.Station_Anfang = 0.0f;
+    bl.Station_Ende = 1.0f;
+    bl.Station_Abstand = 50;
+    bl.Deckschicht_ID = 9;
+    ASSERT_TRUE(cdb.add(bl));
+    CLZA schema;
+    schema.LZA_ID = 1;
+    schema.LZA = "li ; re";
+    ASSERT_TRUE(cdb.add(schema));
+    bl.LZA_ID = 1;
+    ASSERT_TRUE(cdb.update(bl));
+    // Sheet 1 covers 0,000 to 0,500 (22 rows by its range) but holds 150 points.
+    CAufmassblatt erstes;
+    erstes.Bauleistung_ID = bl.Bauleistung_ID;
+    erstes.LfdNr = 1;
+    erstes.Station_Anfang = 0.0f;
+    erstes.Station_Ende = 0.5f;
+    std::vector<SheetRow> zeilen(150);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        zeilen[i].punkt.Station = static_cast<float>(i / 2) * 0.001f;
+        zeilen[i].punkt.LZA = i % 2 ? "re" : "li";
+    }
+    ASSERT_TRUE(saveSheet(cdb, erstes, zeilen));
+
+    Aufmassblattmodell neues;
+    ASSERT_EQ(neues.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::Offen);
+    EXPECT_EQ(neues.zeilen(), 150 + 100);
+    Aufmassblattmodell bestehendes;
+    ASSERT_EQ(bestehendes.oeffnen(cdb, bl.Bauleistung_ID, erstes.Aufmassblatt_ID), Oeffnung::Offen);
+    EXPECT_EQ(bestehendes.zeilen(), 150 + 150 + 100);
 }
 
 } // namespace

@@ -109,6 +109,28 @@ TEST_F(RecordAccess, FractionalNumbersAreFoundByExactSeek) {
     EXPECT_FALSE(cdb.read(m));
 }
 
+TEST_F(RecordAccess, ListsARangeOfNumbers) {
+    for (int32_t workItem : {1, 2})
+        for (float number : {1.0f, 2.0f, 2.5f, 3.0f, 4.0f}) {
+            CMesspunkt p;
+            p.Bauleistung_ID = workItem;
+            p.LfdNr = number;
+            ASSERT_TRUE(cdb.add(p));
+        }
+    std::vector<CMesspunkt> points;
+    ASSERT_TRUE(cdb.list(ListQuery::where("Bauleistung_ID", 2)
+                             .andWhere("LfdNr", 2.0, ListQuery::Compare::AtLeast)
+                             .andWhere("LfdNr", 3.0, ListQuery::Compare::AtMost)
+                             .orderBy("LfdNr", true),
+                         points));
+    std::vector<float> numbers;
+    for (const CMesspunkt& p : points) {
+        EXPECT_EQ(p.Bauleistung_ID, 2);
+        numbers.push_back(p.LfdNr);
+    }
+    EXPECT_EQ(numbers, (std::vector<float>{3.0f, 2.5f, 2.0f}));
+}
+
 TEST_F(RecordAccess, BillingAreaIdentifiersAreUniqueOverTheDatabase) {
     CAbrBereich a;
     a.Bauleistung_ID = 1;

@@ -1,10 +1,13 @@
 // The measurement sheet view: typing into the grid, OK, Abbrechen, Ctrl+S, pasting and undo.
 #include "UiTestSupport.h"
 #include "app/Aufmassblattmodell.h"
+#include "reports/Berichtsauftrag.h"
+#include "reports/RecordingCanvas.h"
 #include "ui/AufmassTabelle.h"
 #include "ui/CVAGridCtrl.h"
 #include "ui/CViewAufmassblatt.h"
 #include "ui/Commands.h"
+#include "ui/Druckablauf.h"
 #include "ui/SampleProject.h"
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -238,6 +242,119 @@ TEST_F(AufmassblattView, NoFreeStationLeavesTheView) {
     frame->switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
     EXPECT_TRUE(processEventsUntil([&] { return frame->activeViewNumber() == kViewAuswahl; }));
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Keine Stationsnummern mehr frei"}));
+}
+
+TEST_F(AufmassblattView, UpAndDownWhileEditingKeepTheValueAndMove) {
+    oeffnen();
+    const int wert = messspalte();
+    struct Fall {
+        Qt::Key taste;
+        const char* getippt;
+        const char* gezeigt;
+        int ziel;
+    };
+    const Fall faelle[] = {{Qt::Key_Down, "4,56", "4.5", 3}, {Qt::Key_Up, "#", "#", 1}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        const QModelIndex index = raster->model()->index(2, wert);
+        raster->setCurrentIndex(index);
+        QTest::keyClick(raster, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(raster->indexWidget(index));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(fall.getippt));
+        QTest::keyClick(editor, fall.taste);
+        QApplication::processEvents();
+        EXPECT_EQ(raster->indexWidget(index), nullptr);
+        EXPECT_EQ(zelle(2, wert), QString::fromUtf8(fall.gezeigt));
+        EXPECT_EQ(raster->currentIndex(), raster->model()->index(fall.ziel, wert));
+    }
+    EXPECT_TRUE(frame->action(cmd::kSpeichern)->isEnabled());
+}
+
+TEST_F(AufmassblattView, CtrlUFillsTheSelectedCellsFromTheTopOne) {
+    oeffnen();
+    const int wert = messspalte();
+    tippen(0, wert, QStringLiteral("6"));
+    raster->setCurrentIndex(raster->model()->index(0, wert));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(raster, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(raster, Qt::Key_U, Qt::ControlModifier);
+    for (int zeile = 1; zeile <= 3; ++zeile)
+        EXPECT_EQ(zelle(zeile, wert), QStringLiteral("6.0")) << zeile;
+    EXPECT_EQ(zelle(4, wert), QString());
+    EXPECT_EQ(zelle(3, spalte::kBerechnetFS + 4), zelle(0, spalte::kBerechnetFS + 4));
+    QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(zelle(3, wert), QString());
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("6.0"));
+}
+
+TEST_F(AufmassblattView, PrintTogglesChangeWhatTheSheetPrintoutGets) {
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4"));
+    ASSERT_TRUE(view->speichern());
+    const int32_t blatt = view->modell().blatt().Aufmassblatt_ID;
+    // The texts of the printout's first page with the switches as the view left them.
+    auto texte = [&] {
+        const std::optional<Berichtsauftrag> auftrag =
+            aufmassblattAuftrag(run.db(), frame->druckeinstellungen(), blatt);
+        EXPECT_TRUE(auftrag.has_value());
+        reports::RecordingCanvas canvas(auftrag->einheit);
+        EXPECT_TRUE(auftrag->seite(canvas, reports::Rect{0, 0, 2100, 2970}, 1));
+        return canvas.texts.size();
+    };
+    const size_t ganz = texte();
+    for (int id : {cmd::kOhneKopf, cmd::kOhneAGAN}) {
+        SCOPED_TRACE(id);
+        QAction* aktion = frame->action(id);
+        EXPECT_FALSE(aktion->isChecked());
+        aktion->trigger();
+        frame->updateCommands();
+        EXPECT_TRUE(aktion->isChecked());
+        EXPECT_LT(texte(), ganz);
+        aktion->trigger();
+        frame->updateCommands();
+        EXPECT_FALSE(aktion->isChecked());
+        EXPECT_EQ(texte(), ganz);
+    }
+    // The two defaults only carry their check marks.
+    for (int id : {cmd::kVorgabeStation, cmd::kVorgabeLage}) {
+        SCOPED_TRACE(id);
+        QAction* aktion = frame->action(id);
+        EXPECT_TRUE(aktion->isEnabled());
+        EXPECT_TRUE(aktion->isChecked());
+        aktion->trigger();
+        frame->updateCommands();
+        EXPECT_FALSE(aktion->isChecked());
+    }
+    EXPECT_EQ(texte(), ganz);
+}
+
+TEST_F(AufmassblattView, PreviewSavesFirstAndDoesNotStartWhenTheSaveFails) {
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,4"));
+    int vorschauen = 0;
+    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& vorschau) {
+        ++vorschauen;
+        vorschau.close();
+    };
+    ASSERT_TRUE(run.db()
+                    .database()
+                    .execute("CREATE TRIGGER gesperrt BEFORE INSERT ON \"Aufmassblatt\" "
+                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                    .ok());
+    frame->action(cmd::kSeitenansicht)->trigger();
+    EXPECT_EQ(vorschauen, 0);
+    EXPECT_TRUE(messenger.sawText("Das Aufmaßblatt konnte nicht bearbeitet werden!"));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+
+    ASSERT_TRUE(run.db().database().execute("DROP TRIGGER gesperrt").ok());
+    frame->action(cmd::kSeitenansicht)->trigger();
+    EXPECT_EQ(vorschauen, 1);
+    ASSERT_EQ(blaetter(run.db()).size(), 1u);
+    EXPECT_FALSE(view->modell().geaendert());
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
 }
 
 } // namespace
