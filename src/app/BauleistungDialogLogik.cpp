@@ -420,16 +420,18 @@ BauleistungOk BauleistungDialogLogik::ok() {
     if (BauleistungOk stationen = stationenPruefen(anfang, ende); !stationen.ok)
         return stationen;
 
-    // 6. Taken over; the binder under a combined base and surface course does not exist.
     CBauleistung& bl = m_bauleistung;
     bl.Station_Anfang = static_cast<float>(anfang);
     bl.Station_Ende = static_cast<float>(ende);
     bl.Station_Abstand = static_cast<int16_t>(readNumber(m_eingaben.abstand).value_or(0));
     bl.Tragschicht2_ID = std::max<int16_t>(bl.Tragschicht2_ID, 0);
-    if (!binderFrei())
-        bl.Binderschicht_ID = 0;
+    // The combination is judged on the layers as the user chose them: a binder chosen before a
+    // combined base and surface course locked its list is still shown there, and surface, binder
+    // and a combined course cannot be built. Only an accepted build-up loses the locked binder.
     if (!aufbauCode(auswahlVon(bl)))
         return warnung(kKombination, bauleistung_feld::kKeins);
+    if (!binderFrei())
+        bl.Binderschicht_ID = 0;
     for (Schichtfeld schicht :
          {Schichtfeld::DS, Schichtfeld::BS, Schichtfeld::TS1, Schichtfeld::TS2, Schichtfeld::FS}) {
         const int i = static_cast<int>(schicht);

@@ -9,6 +9,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
+#include "ui/Importfortschritt.h"
 #include "ui/Listenfeld.h"
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
@@ -157,7 +158,8 @@ bool Austausch::importieren(const std::string& pfad) {
     m_ordner = QFileInfo(QString::fromStdString(pfad)).absolutePath();
     CDatei datei(pfad);
     FensterEntscheider entscheider(&m_frame, m_frame.messenger());
-    WaitCursor warten;
+    Importfortschritt fortschritt(&m_frame, QStringLiteral("Die Baumaßnahme wird importiert ..."),
+                                  QFileInfo(QString::fromStdString(pfad)).size(), kEdxBytesProSekunde);
     datei.read(); // a file that cannot be read is refused by the import with its message
     return edx::importExchangeFile(m_frame.run().db(), m_frame.messenger(), entscheider, datei).outcome ==
            edx::ImportOutcome::Imported;

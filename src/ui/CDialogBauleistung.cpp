@@ -9,7 +9,7 @@
 #include "ui/CFileDialogImportMIT.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
-#include "ui/WaitCursor.h"
+#include "ui/Importfortschritt.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QButtonGroup>
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,6 +105,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
         m_mischgut[i] = benannt(new QComboBox(this), bauleistung_feld::kMischgut[i], name);
         m_soll[i] = feld(bauleistung_feld::kSoll[i], QStringLiteral("Solldicke %1").arg(name));
         connect(m_mischgut[i], &QComboBox::activated, this, [this, schicht, i](int index) {
+            uebernehmen(); // the thicknesses typed so far are shown again below
             m_logik.setMischgut(schicht, static_cast<int16_t>(m_mischgut[i]->itemData(index).toInt()));
             schichtenAnwenden();
         });
@@ -341,10 +343,9 @@ void CDialogBauleistung::schichtenAnwenden() {
         m_soll[i]->setReadOnly(!m_logik.dickeFrei(schicht));
         m_soll[i]->setText(text(m_logik.eingaben().soll[i]));
     }
-    const int bs = static_cast<int>(Schichtfeld::BS);
-    m_mischgut[bs]->setEnabled(m_logik.binderFrei());
-    if (!m_logik.binderFrei())
-        m_mischgut[bs]->setCurrentIndex(m_mischgut[bs]->findData(0));
+    // A locked binder list keeps showing the binder chosen before: OK refuses that build-up, and
+    // the user is to see why.
+    m_mischgut[static_cast<int>(Schichtfeld::BS)]->setEnabled(m_logik.binderFrei());
     m_hinweis->setVisible(m_logik.hinweisSichtbar());
     m_balken->setVisible(m_logik.hinweisSichtbar());
 }
@@ -460,7 +461,8 @@ void CDialogBauleistung::mitImport(const std::string& vorgegeben) {
         if (!inhalt.importierbar())
             inhalt.lesen(dateiInhalt(datei));
     }
-    WaitCursor warten;
+    Importfortschritt fortschritt(this, QStringLiteral("Die MIT Daten werden importiert ..."),
+                                  QFileInfo(QString::fromStdString(datei)).size(), kMitBytesProSekunde);
     CBauleistung& bl = m_logik.bauleistung();
     if (mitImportieren(m_auswahl.db(), bl, inhalt)) {
         m_mitImportiert = true;

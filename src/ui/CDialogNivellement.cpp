@@ -9,11 +9,12 @@
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
-#include "ui/WaitCursor.h"
+#include "ui/Importfortschritt.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -172,7 +173,11 @@ void CDialogNivellement::datenAuswaehlen() {
     }
     if (dateien.empty())
         return;
-    WaitCursor warten;
+    m_bytes = 0;
+    for (const std::string& datei : dateien)
+        m_bytes += QFileInfo(QString::fromStdString(datei)).size();
+    Importfortschritt fortschritt(this, QStringLiteral("Das Nivellement wird gelesen ..."), m_bytes,
+                                  kD66BytesProSekunde);
     const CImpIList codes = eingegebeneCodes();
     d66Liste elemente;
     for (const std::string& datei : dateien)
@@ -209,7 +214,8 @@ void CDialogNivellement::importieren() {
     if (m_daten.elemente.empty())
         return;
     m_codes = eingegebeneCodes();
-    WaitCursor warten;
+    Importfortschritt fortschritt(this, QStringLiteral("Das Nivellement wird importiert ..."), m_bytes,
+                                  kD66BytesProSekunde);
     if (std::optional<int32_t> blatt = d66Importieren(m_db, m_bauleistung, m_daten, m_codes)) {
         m_neuesBlatt = *blatt;
         accept();

@@ -40,6 +40,7 @@ private:
     CImpIList& m_codes;
     D66Daten m_daten;
     int32_t m_neuesBlatt = kNoId;
+    qint64 m_bytes = 0; // of the files read, for the progress window
     std::array<QLineEdit*, kEbenen> m_codeFelder{};
     QLineEdit* m_schema;
     QLineEdit* m_anfang;

@@ -210,6 +210,56 @@ TEST_F(BauleistungDialogTest, MeasuringPointsOutsideTheRangeAreRefused) {
     EXPECT_EQ(messenger.texts(), erwartet);
 }
 
+TEST_F(BauleistungDialogTest, ACombinedBaseCourseRefusesAChosenBinderAndStoresNoneOtherwise) {
+    // TS1 2 is "TDS", TS2 8 "AC 16 T D" (combined courses), TS1 4 "AC 22 T S" (an ordinary one).
+    struct Fall {
+        const char* was;
+        Mischgutauswahl gewaehlt;
+        bool angenommen;
+    };
+    const std::vector<Fall> faelle{
+        {"DS + BS + TDS", {.ds = 5, .bs = 3, .ts1 = 2}, false},
+        {"DS + TDS", {.ds = 5, .ts1 = 2}, true},
+        {"DS + BS + base course + AC 16 T D", {.ds = 5, .bs = 3, .ts2 = 8, .ts1 = 4}, true},
+    };
+    for (const Fall& fall : faelle) {
+        BauleistungDialogLogik logik{auswahl, standard};
+        ASSERT_TRUE(logik.oeffnen(kNoId, {}));
+        logik.eingaben().name = fall.was;
+        logik.waehleLza(1);
+        logik.eingaben().anfang = "0,000";
+        logik.eingaben().ende = "1,000";
+        const std::array<std::pair<Schichtfeld, int16_t>, 4> schichten{
+            {{Schichtfeld::DS, fall.gewaehlt.ds},
+             {Schichtfeld::BS, fall.gewaehlt.bs},
+             {Schichtfeld::TS2, fall.gewaehlt.ts2},
+             {Schichtfeld::TS1, fall.gewaehlt.ts1}}};
+        for (auto [schicht, id] : schichten) {
+            logik.setMischgut(schicht, id);
+            logik.eingaben().soll[static_cast<int>(schicht)] = "4";
+        }
+        EXPECT_FALSE(logik.binderFrei()) << fall.was;
+        EXPECT_FALSE(logik.dickeFrei(Schichtfeld::BS)) << fall.was;
+        messenger.clear();
+        const size_t vorher = bauleistungenVon(projektA.Baumassnahme_ID).size();
+        EXPECT_EQ(logik.ok().ok, fall.angenommen) << fall.was;
+        if (!fall.angenommen) {
+            EXPECT_EQ(messenger.texts(),
+                      std::vector<std::string>{"Die Kombination der Schichten ist nicht zulässig!"});
+            EXPECT_EQ(bauleistungenVon(projektA.Baumassnahme_ID).size(), vorher);
+            continue;
+        }
+        EXPECT_TRUE(messenger.texts().empty()) << fall.was;
+        CBauleistung gespeichert;
+        gespeichert.Bauleistung_ID = auswahl.bauleistung();
+        ASSERT_TRUE(cdb.read(gespeichert));
+        EXPECT_EQ(gespeichert.Name, fall.was);
+        EXPECT_EQ(gespeichert.Binderschicht_ID, 0) << fall.was;
+        EXPECT_FLOAT_EQ(gespeichert.Soll_Abi1, 0.0f) << fall.was;
+        EXPECT_EQ(gespeichert.Tragschicht_ID, fall.gewaehlt.ts1) << fall.was;
+    }
+}
+
 TEST(Objektfolge, ObjectsMustCoverTheRangeWithoutGapOrOverlap) {
     const std::string gap =
         std::string("Zwischen Objekt \"A\" und Objekt \"B\"\nist eine Lücke!\n") + kBerichtigen;
