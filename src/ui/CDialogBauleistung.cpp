@@ -104,6 +104,8 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
         const QString name = QString::fromUtf8(kSchichtnamen[i]).remove(QLatin1Char('&'));
         m_mischgut[i] = benannt(new QComboBox(this), bauleistung_feld::kMischgut[i], name);
         m_soll[i] = feld(bauleistung_feld::kSoll[i], QStringLiteral("Solldicke %1").arg(name));
+        m_soll[i]->setMaximumWidth(m_soll[i]->fontMetrics().averageCharWidth() * 10);
+        m_mischgut[i]->setMinimumWidth(m_mischgut[i]->fontMetrics().averageCharWidth() * 16);
         connect(m_mischgut[i], &QComboBox::activated, this, [this, schicht, i](int index) {
             uebernehmen(); // the thicknesses typed so far are shown again below
             m_logik.setMischgut(schicht, static_cast<int16_t>(m_mischgut[i]->itemData(index).toInt()));
@@ -113,6 +115,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     m_rautiefeOk =
         benannt(new QCheckBox(QStringLiteral("&Rautiefe:"), this), 1234, QStringLiteral("Rautiefe"));
     m_rautiefe = feld(1213, QStringLiteral("Rautiefe in mm"));
+    m_rautiefe->setMaximumWidth(m_rautiefe->fontMetrics().averageCharWidth() * 10);
     connect(m_rautiefeOk, &QCheckBox::toggled, m_rautiefe, &QWidget::setEnabled);
     m_spezial = benannt(new QComboBox(this), 1152, QStringLiteral("Spezielle Auswertung"));
     for (const char* eintrag : {"keine", "Schleswig-Holstein: Deckschicht maximal 4,8 cm",
@@ -127,6 +130,8 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     m_objekte->setColumnWidth(0, 145);
     m_objekte->setColumnWidth(3, 66);
     m_objekte->setMinimumHeight(m_objekte->fontMetrics().lineSpacing() * 6);
+    // All four columns visible: name, two stations and "Messw. erf.".
+    m_objekte->setMinimumWidth(145 + 2 * 68 + 66 + 2 * m_objekte->frameWidth() + 4);
     connect(m_objekte, &QTreeWidget::itemDoubleClicked, this, [this] { objektDialog(gewaehlteObjektNr()); });
     m_bemerkungen = benannt(new QPlainTextEdit(this), 1017, QStringLiteral("Bemerkungen"));
     m_bemerkungen->setTabChangesFocus(true);

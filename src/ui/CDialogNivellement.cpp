@@ -119,7 +119,8 @@ CDialogNivellement::CDialogNivellement(QWidget* parent, CDb& db, const CBauleist
                                this);
     hinweis->setWordWrap(true);
     m_statistik->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_statistik->setMinimumWidth(m_statistik->fontMetrics().averageCharWidth() * 50);
+    // Room for the level names as row heads (on two lines where they have two) and six columns.
+    m_statistik->setMinimumWidth(m_statistik->fontMetrics().averageCharWidth() * 80);
     zeigeStatistik();
 
     QPushButton* auswaehlen = knopf(3, QStringLiteral("&Daten auswählen"), this);
@@ -198,7 +199,7 @@ void CDialogNivellement::zeigeStatistik() {
     m_statistik->setColumnCount(spalten);
     QStringList zeilen;
     for (const Ebenenfeld& feld : kEbenenfelder)
-        zeilen << QString::fromUtf8(feld.label).replace('\n', ' ');
+        zeilen << QString::fromUtf8(feld.label);
     zeilen << QStringLiteral("Lage:");
     m_statistik->setVerticalHeaderLabels(zeilen);
     for (int spalte = 0; spalte < spalten; ++spalte) {
@@ -208,6 +209,8 @@ void CDialogNivellement::zeigeStatistik() {
         m_statistik->setItem(kEbenen, spalte,
                              new QTableWidgetItem(QString::number(m_daten.spalten[spalte].lage)));
     }
+    m_statistik->resizeRowsToContents();
+    m_statistik->resizeColumnsToContents();
 }
 
 void CDialogNivellement::importieren() {

@@ -16,6 +16,7 @@
 #include "ui/MessageBoxMessenger.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <iostream>
 #include <tuple>
 
@@ -127,6 +129,7 @@ void Screenshots::capture(CMainFrame& frame) {
         shoot(dialog, name);
     });
     captureSheets(frame);
+    captureBauleistung(frame);
 
     for (const auto& [id, name] :
          {std::pair{kNoId, "baumassnahme_neu.png"},
@@ -192,11 +195,22 @@ void Screenshots::capture(CMainFrame& frame) {
         preview.reject();
     };
     frame.runCommand(cmd::kSeitenansicht);
-    druck.vorschauGezeigt = [this](QPrintPreviewDialog& preview) {
+    QWidget* fenster = &frame;
+    druck.vorschauGezeigt = [this, fenster](QPrintPreviewDialog& preview) {
         preview.resize(1000, 800);
         settle();
         save(preview, QStringLiteral("seitenansicht_bauleistung.png"));
         preview.reject();
+        // Closed without printing, the preview goes back to the work item dialog: close that too.
+        auto* warten = new QTimer(fenster);
+        QObject::connect(warten, &QTimer::timeout, warten, [warten] {
+            if (QWidget* modal = QApplication::activeModalWidget();
+                modal && modal->objectName() == QStringLiteral("CDialogBauleistung")) {
+                static_cast<QDialog*>(modal)->reject();
+                warten->deleteLater();
+            }
+        });
+        warten->start(20);
     };
     static_cast<CViewAuswahl*>(frame.view(kViewAuswahl))->bauleistungsblattVorschau();
     druck.vorschauGezeigt = nullptr;

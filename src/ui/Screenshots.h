@@ -25,6 +25,9 @@ private:
     void shoot(QWidget& dialog, const QString& name);
     void captureMenus(CMainFrame& frame, const QString& view);
     void captureSheets(CMainFrame& frame);
+    // The work item dialog with its object and further-settings dialogs, the MIT import's file
+    // dialog and the levelling dialog, on small files of their own.
+    void captureBauleistung(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;
