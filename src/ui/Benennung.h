@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,22 @@ template <class W> W* benannt(W* control, int id, const QString& vorgelesen) {
 // A push button of a form; its accessible name is its text without the mnemonic mark.
 inline QPushButton* knopf(int id, const QString& text, QWidget* parent) {
     return benannt(new QPushButton(text, parent), id, QString(text).remove(QLatin1Char('&')));
+}
+
+// A text field of a form; a read-only one shows a value and is passed over by the Tab key.
+inline QLineEdit* zeile(int id, const QString& vorgelesen, QWidget* parent, bool nurLesen = false) {
+    auto* edit = benannt(new QLineEdit(parent), id, vorgelesen);
+    edit->setReadOnly(nurLesen);
+    if (nurLesen)
+        edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+// The label of a control: its mnemonic moves the focus to the control.
+inline QLabel* beschriftung(const QString& text, QWidget* fuer, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(fuer);
+    return label;
 }
 
 } // namespace tessarin

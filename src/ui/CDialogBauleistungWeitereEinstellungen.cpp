@@ -25,20 +25,6 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLineEdit* zeile(int id, const QString& vorgelesen, QWidget* parent, bool nurLesen = false) {
-    auto* edit = benannt(new QLineEdit(parent), id, vorgelesen);
-    edit->setReadOnly(nurLesen);
-    if (nurLesen)
-        edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-QLabel* beschriftung(const QString& label, QWidget* fuer, QWidget* parent) {
-    auto* l = new QLabel(label, parent);
-    l->setBuddy(fuer);
-    return l;
-}
-
 // The special conditions and their bits of Flags.
 struct Bedingung {
     int id;

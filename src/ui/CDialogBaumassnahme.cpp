@@ -17,20 +17,6 @@ namespace tessarin {
 
 namespace {
 
-QLineEdit* zeile(int id, const QString& vorgelesen, QWidget* parent, bool nurLesen = false) {
-    auto* edit = benannt(new QLineEdit(parent), id, vorgelesen);
-    edit->setReadOnly(nurLesen);
-    if (nurLesen)
-        edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-QLabel* beschriftung(const QString& text, QWidget* fuer, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(fuer);
-    return label;
-}
-
 void fuellen(QComboBox& liste, const std::vector<Wahleintrag>& eintraege, int gewaehlt) {
     const QSignalBlocker still(&liste);
     liste.clear();

@@ -27,12 +27,6 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLabel* beschriftung(const QString& text, QWidget* fuer, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(fuer);
-    return label;
-}
-
 QLineEdit* adresszeile(int id, const QString& vorgelesen, QWidget* parent) {
     auto* zeile = benannt(new QLineEdit(parent), id, vorgelesen);
     zeile->setReadOnly(true);

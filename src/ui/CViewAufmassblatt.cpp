@@ -516,13 +516,7 @@ bool CViewAufmassblatt::handleCommand(int id) {
             frame().run().db(), frame().druckeinstellungen(), m_modell.blatt().Aufmassblatt_ID);
         if (!auftrag)
             return true;
-        Druckablauf& druck = frame().druckablauf();
-        if (id == cmd::kDrucken)
-            druck.drucken(*auftrag);
-        else if (id == cmd::kSeitenansicht)
-            druck.vorschau(*auftrag);
-        else
-            druck.alsPdf(*auftrag);
+        frame().druckablauf().nachBefehl(id, *auftrag);
         return true;
     }
     case cmd::kOhneKopf:

@@ -291,13 +291,7 @@ bool CViewAuswahl::handleCommand(int id) {
         std::optional<Berichtsauftrag> auftrag = druckauftrag();
         if (!auftrag)
             return true;
-        Druckablauf& druck = frame().druckablauf();
-        if (id == cmd::kDrucken)
-            druck.drucken(*auftrag);
-        else if (id == cmd::kSeitenansicht)
-            druck.vorschau(*auftrag);
-        else
-            druck.alsPdf(*auftrag);
+        frame().druckablauf().nachBefehl(id, *auftrag);
         return true;
     }
     case cmd::kExportieren:

@@ -4,6 +4,7 @@
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/Druckschleife.h"
 #include "reports/qt/PdfAusgabe.h"
+#include "ui/Commands.h"
 #include "ui/ProgramInfo.h"
 #include "ui/WaitCursor.h"
 
@@ -119,6 +120,15 @@ std::string Druckablauf::pdfVorschlag(const Berichtsauftrag& auftrag) const {
     return QDir(QString::fromStdString(m_pdfOrdner))
         .filePath(QString::fromStdString(auftrag.titel) + QStringLiteral(".pdf"))
         .toStdString();
+}
+
+void Druckablauf::nachBefehl(int befehl, const Berichtsauftrag& auftrag) {
+    if (befehl == cmd::kDrucken)
+        drucken(auftrag);
+    else if (befehl == cmd::kSeitenansicht)
+        vorschau(auftrag);
+    else if (befehl == cmd::kAlsPdf)
+        alsPdf(auftrag);
 }
 
 bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {

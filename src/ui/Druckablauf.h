@@ -39,6 +39,9 @@ public:
     bool alsPdf(const Berichtsauftrag& auftrag);
     // Printer, paper and margins for the jobs to come.
     void druckerEinrichten();
+    // What the commands "Drucken...", "Seitenansicht" and "Als PDF speichern..." of every view do
+    // with the view's job.
+    void nachBefehl(int befehl, const Berichtsauftrag& auftrag);
 
     bool vorschauOffen() const { return m_vorschau != nullptr; }
     // Closes an open preview as if its window were closed.
