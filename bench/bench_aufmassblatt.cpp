@@ -3,8 +3,8 @@
 // typing one value into a cell, which must recompute that row only. Runs on Qt's offscreen
 // platform.
 #include "app/TessarinRun.h"
+#include "support/Fensterbenchmark.h"
 #include "support/SilentMessenger.h"
-#include "ui/Application.h"
 #include "ui/AufmassTabelle.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAufmassblatt.h"
@@ -139,12 +139,9 @@ BENCHMARK(BM_BlattzeilenUeberCdb)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ZelleBearbeiten)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    baustelle().frame.reset();
-    baustelle().run.abandon();
-    return 0;
+    // The window goes before the application object does.
+    return tessarin::bench::fensterbenchmarks(argc, argv, [] {
+        baustelle().frame.reset();
+        baustelle().run.abandon();
+    });
 }

@@ -3,8 +3,8 @@
 // reading the same rows through CDb alone. The ratio is what the lists, their texts and the
 // widgets add to the reading. Runs on Qt's offscreen platform.
 #include "app/TessarinRun.h"
+#include "support/Fensterbenchmark.h"
 #include "support/SilentMessenger.h"
-#include "ui/Application.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/SettingsProfile.h"
@@ -121,13 +121,9 @@ BENCHMARK(BM_AuswahlFuellen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CdbLesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // The window goes before the application object does.
-    baustellen().frame.reset();
-    baustellen().run.abandon();
-    return 0;
+    return tessarin::bench::fensterbenchmarks(argc, argv, [] {
+        baustellen().frame.reset();
+        baustellen().run.abandon();
+    });
 }

@@ -7,9 +7,9 @@
 #include "cli/AuswertungJson.h"
 #include "evaluation_ui/Auswertungsbild.h"
 #include "evaluation_ui/CViewAuswertung.h"
+#include "support/Fensterbenchmark.h"
 #include "support/SilentMessenger.h"
 #include "support/WorkloadDirectory.h"
-#include "ui/Application.h"
 #include "ui/CMainFrame.h"
 #include "ui/SettingsProfile.h"
 
@@ -94,13 +94,9 @@ BENCHMARK(BM_CliEvaluateImProzess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_SeitenschrittBildlauf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // The window goes before the application object does.
-    baustelle().frame.reset();
-    baustelle().run->abandon();
-    return 0;
+    return tessarin::bench::fensterbenchmarks(argc, argv, [] {
+        baustelle().frame.reset();
+        baustelle().run->abandon();
+    });
 }
