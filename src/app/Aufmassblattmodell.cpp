@@ -284,23 +284,21 @@ Zeilenbereich Aufmassblattmodell::setzeCode(int spalteIndex, uint8_t code) {
 }
 
 std::string Aufmassblattmodell::setzeStationAnfang(std::string_view text) {
-    const StationForm form = m_kontext.form();
-    float wert = static_cast<float>(stationValueOf(normaliseStationText(text, form), form));
-    wert = std::max(wert, m_erlaubt.first);
-    if (wert != m_kontext.blatt.Station_Anfang) {
-        m_kontext.blatt.Station_Anfang = wert;
-        m_geaendert = true;
-        alleBerechnen();
-    }
-    return m_kontext.stationText(wert);
+    return setzeStation(text, m_kontext.blatt.Station_Anfang,
+                        [this](float wert) { return std::max(wert, m_erlaubt.first); });
 }
 
 std::string Aufmassblattmodell::setzeStationEnde(std::string_view text) {
+    return setzeStation(text, m_kontext.blatt.Station_Ende,
+                        [this](float wert) { return std::min(wert, m_erlaubt.second); });
+}
+
+std::string Aufmassblattmodell::setzeStation(std::string_view text, float& station,
+                                             const std::function<float(float)>& begrenzt) {
     const StationForm form = m_kontext.form();
-    float wert = static_cast<float>(stationValueOf(normaliseStationText(text, form), form));
-    wert = std::min(wert, m_erlaubt.second);
-    if (wert != m_kontext.blatt.Station_Ende) {
-        m_kontext.blatt.Station_Ende = wert;
+    const float wert = begrenzt(static_cast<float>(stationValueOf(normaliseStationText(text, form), form)));
+    if (wert != station) {
+        station = wert;
         m_geaendert = true;
         alleBerechnen();
     }

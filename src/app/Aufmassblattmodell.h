@@ -6,6 +6,7 @@
 #include "core/model/SheetRow.h"
 #include "store/SheetStore.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,6 +105,10 @@ public:
     std::optional<SavedSheet> speichern(CDb& db);
 
 private:
+    // A station field of the header: the text read in the work item's notation, kept within the
+    // allowed range by `begrenzt`; the rows are computed again when it changed.
+    std::string setzeStation(std::string_view text, float& station,
+                             const std::function<float(float)>& begrenzt);
     struct Aenderung {
         int erste = 0;
         int letzte = 0;

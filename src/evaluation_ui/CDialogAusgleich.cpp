@@ -224,27 +224,20 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     anzeigen();
 }
 
+void CDialogAusgleich::zeileZeigen(Zeile& z, const AusgleichZeile& s) {
+    z.name->setText(text(s.name));
+    z.soll->setText(text(s.soll));
+    z.ist->setText(text(s.ist));
+    z.plus->setText(text(s.plus));
+    z.minus->setText(text(s.minus));
+    z.abrechnung->setText(text(s.abrechnung));
+}
+
 void CDialogAusgleich::anzeigen() {
-    for (int lage = 0; lage < kAusgleichSchichten; ++lage) {
-        const AusgleichZeile& s = m_logik.schicht(lage);
-        Zeile& z = m_schichten[lage];
-        z.name->setText(text(s.name));
-        z.soll->setText(text(s.soll));
-        z.ist->setText(text(s.ist));
-        z.plus->setText(text(s.plus));
-        z.minus->setText(text(s.minus));
-        z.abrechnung->setText(text(s.abrechnung));
-    }
-    for (int i = 0; i < kZusatzschichten; ++i) {
-        const AusgleichZeile& s = m_logik.zusatz(i);
-        Zeile& z = m_zusatz[i];
-        z.name->setText(text(s.name));
-        z.soll->setText(text(s.soll));
-        z.ist->setText(text(s.ist));
-        z.plus->setText(text(s.plus));
-        z.minus->setText(text(s.minus));
-        z.abrechnung->setText(text(s.abrechnung));
-    }
+    for (int lage = 0; lage < kAusgleichSchichten; ++lage)
+        zeileZeigen(m_schichten[lage], m_logik.schicht(lage));
+    for (int i = 0; i < kZusatzschichten; ++i)
+        zeileZeigen(m_zusatz[i], m_logik.zusatz(i));
     for (int i = 0; i < kProtokollzeilen; ++i)
         m_protokoll[i]->setText(text(m_logik.protokoll()[i]));
     {

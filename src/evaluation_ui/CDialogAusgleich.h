@@ -38,6 +38,7 @@ private:
     };
 
     void anzeigen();
+    static void zeileZeigen(Zeile& z, const AusgleichZeile& s);
     void schreibschutz();
     // Takes over every field as if it had been left.
     void felderUebernehmen();
