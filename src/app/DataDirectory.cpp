@@ -32,8 +32,31 @@ std::string programDirectory() {
     return error ? fs::current_path().string() : exe.parent_path().string();
 }
 
+std::string userConfigDirectory() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(homeDirectory()) / ".config";
+    return (base / "Tessarin").string();
+}
+
+std::optional<std::string> findConfigFile(const std::string& programDir, const std::string& name) {
+    for (const fs::path& dir : {fs::path(programDir), fs::path(userConfigDirectory())}) {
+        std::error_code error;
+        if (fs::is_regular_file(dir / name, error))
+            return (dir / name).string();
+    }
+    return std::nullopt;
+}
+
+bool isInstalledProgram(const std::string& programDir) {
+    std::error_code error;
+    return fs::is_directory(fs::path(programDir) / ".." / "share" / "tessarin", error);
+}
+
 std::optional<std::string> configuredDataDirectory(const std::string& programDir) {
-    std::ifstream in(fs::path(programDir) / "cfg.dat");
+    const std::optional<std::string> file = findConfigFile(programDir, "cfg.dat");
+    if (!file)
+        return std::nullopt;
+    std::ifstream in(*file);
     const std::string key = "db-pfad:";
     std::string line;
     while (std::getline(in, line)) {
@@ -74,10 +97,12 @@ std::string findDataDirectory(const std::string& programDir, Messenger& messenge
         messenger.message("Fehler bein schreiben im das Verzeichnis: " + *configured, Icon::Warning);
     }
     std::error_code error;
-    std::string beside = (fs::path(programDir) / "db").string();
-    fs::create_directories(beside, error);
-    if (!error && canWriteInto(beside, messenger))
-        return beside;
+    if (!isInstalledProgram(programDir)) {
+        std::string beside = (fs::path(programDir) / "db").string();
+        fs::create_directories(beside, error);
+        if (!error && canWriteInto(beside, messenger))
+            return beside;
+    }
     std::string user = userDataDirectory();
     fs::create_directories(user, error);
     return user;

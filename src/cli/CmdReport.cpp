@@ -62,6 +62,7 @@ Druckeinstellungen einstellungen(const Profile& profile, const Druckoptionen& op
     e.briefkopf = briefkopfWaehlen(tabelle, profile.value(kBriefkopf, "Kundencode", ""));
     e.kopfbild = profile.value(kBriefkopf, "Kopfbild", "");
     e.programmverzeichnis = programDirectory();
+    e.benutzerverzeichnis = userConfigDirectory();
     return e;
 }
 

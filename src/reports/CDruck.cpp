@@ -107,9 +107,18 @@ void CDruck::schattieren(int x1, int y1, int x2, int y2, reports::Rgb farbe) {
     m_canvas.fill({x1 + m_columnWidth / 30, y1 - m_g.lineHeight / 8, x2 - m_columnWidth / 70, y2}, farbe);
 }
 
+std::string CDruck::logoPfad(const std::string& datei) const {
+    namespace fs = std::filesystem;
+    const fs::path beimProgramm = fs::path(einstellungen().programmverzeichnis) / datei;
+    std::error_code fehler;
+    if (einstellungen().benutzerverzeichnis.empty() || fs::exists(beimProgramm, fehler))
+        return beimProgramm.string();
+    const fs::path beimBenutzer = fs::path(einstellungen().benutzerverzeichnis) / datei;
+    return fs::exists(beimBenutzer, fehler) ? beimBenutzer.string() : beimProgramm.string();
+}
+
 Rect CDruck::bildInBox(const std::string& datei, const Rect& box, bool pfadAbsolut, bool zentrieren) {
-    const std::string pfad =
-        pfadAbsolut ? datei : (std::filesystem::path(einstellungen().programmverzeichnis) / datei).string();
+    const std::string pfad = pfadAbsolut ? datei : logoPfad(datei);
     const CDib& dib = m_umgebung.bilder.bild(pfad);
     const int verfuegbarW = box.right - box.left - m_g.lineHeight / 3;
     const int verfuegbarH = box.top - box.bottom - m_g.lineHeight / 3;

@@ -71,6 +71,8 @@ public:
     const Druckoptionen& optionen() const { return m_umgebung.einstellungen.optionen; }
 
 private:
+    // "Logo.bmp" or "Logor.bmp" in the first place that has it (see Druckeinstellungen).
+    std::string logoPfad(const std::string& datei) const;
     // Lines 0..count from yTop down, the ones from index 5 on 2 raw units lower.
     void linienMitAbstand(int anzahl);
     // The letterhead lines at their two heights, or nothing with a header picture.

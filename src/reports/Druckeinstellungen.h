@@ -59,8 +59,10 @@ struct Druckeinstellungen {
     Briefkopf briefkopf;
     // A header picture replaces the letterhead texts and both logos; empty for none.
     std::string kopfbild;
-    // Where "Logo.bmp" and "Logor.bmp" are looked up.
+    // Where "Logo.bmp" and "Logor.bmp" are looked up: beside the program, and when a file is not
+    // there, in the per-user configuration directory (an installed program's letterhead logos).
     std::string programmverzeichnis;
+    std::string benutzerverzeichnis;
     char dezimaltrenner = ',';
 };
 

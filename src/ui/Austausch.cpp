@@ -14,6 +14,7 @@
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -135,6 +136,30 @@ std::string Austausch::importDatei() {
     return gewaehlt(*importDialog(&m_frame, m_ordner));
 }
 
+void Austausch::dateiOeffnen(const std::string& pfad) {
+    // A file handed over while the user answers a dialog waits for its end; the import dialog
+    // runs outside of the handler that received it.
+    constexpr int kWarteMs = 250;
+    QTimer::singleShot(QApplication::activeModalWidget() ? kWarteMs : 0, this, [this, pfad] {
+        if (QApplication::activeModalWidget()) {
+            dateiOeffnen(pfad);
+            return;
+        }
+        if (m_frame.activeViewNumber() != kViewAuswahl)
+            m_frame.runCommand(cmd::kHauptmenue);
+        // A view that cannot be left now has told the user why.
+        auto* ansicht = dynamic_cast<CViewAuswahl*>(m_frame.view(kViewAuswahl));
+        if (!ansicht || m_frame.activeViewNumber() != kViewAuswahl)
+            return;
+        const QFileInfo datei(QString::fromStdString(pfad));
+        std::unique_ptr<QFileDialog> dialog = importDialog(&m_frame, datei.absolutePath());
+        dialog->selectFile(datei.fileName());
+        const std::string gewaehlteDatei = gewaehlt(*dialog);
+        if (!gewaehlteDatei.empty() && importieren(gewaehlteDatei))
+            ansicht->neuLaden();
+    });
+}
+
 void Austausch::exportieren(int32_t baumassnahmeId) {
     CDb& db = m_frame.run().db();
     CBaumassnahme projekt;
@@ -203,6 +228,11 @@ bool Austausch::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void austauschdateiOeffnen(CMainFrame& frame, const std::string& pfad) {
+    if (auto* austausch = frame.findChild<Austausch*>(QStringLiteral("austausch")))
+        austausch->dateiOeffnen(pfad);
 }
 
 void verbindeAustausch(CMainFrame& frame) {

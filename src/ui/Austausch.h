@@ -26,6 +26,10 @@ public:
     bool importieren();
     // Imports the project of this file, as one dropped on the main window.
     bool importieren(const std::string& pfad);
+    // A file given to the program on its command line: once no other dialog is open, the import
+    // dialog opens on it in the selection view, and "Importieren" imports it as if it had been
+    // chosen there.
+    void dateiOeffnen(const std::string& pfad);
 
     // The two file dialogs, with the folder they open in.
     static std::unique_ptr<QFileDialog> exportDialog(QWidget* parent, const QString& ordner,
@@ -51,5 +55,8 @@ private:
 
 // Gives the selection view its export and import commands.
 void verbindeAustausch(CMainFrame& frame);
+
+// Austausch::dateiOeffnen of the main window.
+void austauschdateiOeffnen(CMainFrame& frame, const std::string& pfad);
 
 } // namespace tessarin

@@ -253,6 +253,7 @@ Druckeinstellungen CMainFrame::druckeinstellungen() const {
     einstellungen.briefkopf = briefkopfWaehlen(tabelle, m_profile.value(kLetterhead, "Kundencode", ""));
     einstellungen.kopfbild = m_profile.value(kLetterhead, "Kopfbild", "");
     einstellungen.programmverzeichnis = programDirectory();
+    einstellungen.benutzerverzeichnis = userConfigDirectory();
     const QString trenner = QLocale::system().decimalPoint();
     einstellungen.dezimaltrenner =
         trenner.size() == 1 && trenner[0].unicode() < 0x80 ? trenner[0].toLatin1() : ',';

@@ -4,6 +4,7 @@
 #include "app/TessarinRun.h"
 #include "core/memory/Heap.h"
 #include "ui/Application.h"
+#include "ui/Austausch.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/MessageBoxMessenger.h"
 #include "ui/SampleProject.h"
@@ -22,10 +23,11 @@ namespace tessarin {
 namespace {
 
 const char* const kUsage =
-    "Aufruf: tessarin [--data-dir VERZEICHNIS] [--screenshot VERZEICHNIS]\n"
+    "Aufruf: tessarin [--data-dir VERZEICHNIS] [--screenshot VERZEICHNIS] [DATEI.edx...]\n"
     "  --data-dir     das Datenverzeichnis statt dem aus cfg.dat oder \"db\" beim Programm\n"
     "  --screenshot   Bilder des Hauptfensters und der Dialoge in das Verzeichnis schreiben\n"
-    "                 und beenden\n";
+    "                 und beenden\n"
+    "  DATEI.edx      eine Exportdatei importieren (läuft das Programm schon, dort)\n";
 
 bool fileExists(const fs::path& path) {
     std::error_code error;
@@ -42,6 +44,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
             options.help = true;
         } else if ((arg == "--data-dir" || arg == "--screenshot") && i + 1 < args.size()) {
             (arg == "--data-dir" ? options.dataDir : options.screenshot) = args[++i];
+        } else if (!arg.empty() && arg[0] != '-') {
+            options.files.push_back(arg);
         } else {
             options.error = arg;
             break;
@@ -56,7 +60,13 @@ std::string intendedDataDirectory(const ProgramOptions& options, const std::stri
     if (std::optional<std::string> configured = configuredDataDirectory(programDir);
         configured && !configured->empty())
         return *configured;
-    return (fs::path(programDir) / "db").string();
+    return isInstalledProgram(programDir) ? userDataDirectory() : (fs::path(programDir) / "db").string();
+}
+
+void verbindeSpaetereStarts(SingleInstance& instance, CMainFrame& frame) {
+    QObject::connect(&instance, &SingleInstance::activationRequested, &frame, &CMainFrame::bringToFront);
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &frame,
+                     [&frame](const QString& file) { austauschdateiOeffnen(frame, file.toStdString()); });
 }
 
 int runTessarin(int argc, char** argv, const ViewFactories& views) {
@@ -72,9 +82,12 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     const std::string programDir = programDirectory();
 
     // Before anything looks at the data directory: a program already working on it only comes
-    // to the front.
+    // to the front, and imports the files given here. It has another working directory.
+    std::vector<std::string> files;
+    for (const std::string& file : options.files)
+        files.push_back(fs::absolute(file).lexically_normal().string());
     SingleInstance instance(intendedDataDirectory(options, programDir));
-    if (!instance.becomeFirst())
+    if (!instance.becomeFirst(files))
         return 0;
 
     SettingsProfile profile;
@@ -101,7 +114,7 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     CMainFrame frame(run, messenger, profile, views);
     frameShown = &frame;
     messenger.setParent(&frame);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &frame, &CMainFrame::bringToFront);
+    verbindeSpaetereStarts(instance, frame);
     frame.showWithSavedPlacement();
 
     if (screenshots) {
@@ -110,6 +123,8 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
         run.abandon();
         return screenshots->failed() ? 1 : 0;
     }
+    for (const std::string& file : files)
+        austauschdateiOeffnen(frame, file);
     return QApplication::exec();
 }
 

@@ -1,23 +1,50 @@
 #include "ui/SingleInstance.h"
 
+#include "app/InstanceRequest.h"
+
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessarin {
 
 namespace {
 
-const QByteArray kRaise = "raise\n";
 constexpr int kTimeoutMs = 2000;
+// Room in a socket address for the path, with some to spare.
+constexpr qsizetype kMaxSocketPath = 100;
 
 QString userName() {
     if (const passwd* entry = ::getpwuid(::getuid()))
         return QString::fromLocal8Bit(entry->pw_name);
     return QString::number(::getuid());
+}
+
+// $XDG_RUNTIME_DIR when it is this user's own closed directory; empty otherwise.
+QString runtimeDirectory() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!runtime || *runtime != '/' || ::stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return {};
+    return QString::fromLocal8Bit(runtime);
+}
+
+// The socket's own user permissions keep others out; the credentials of the connected process
+// say for certain who it is.
+bool peerIsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) ==
+               0 &&
+           peer.uid == ::getuid();
 }
 
 } // namespace
@@ -35,18 +62,22 @@ QString SingleInstance::serverName(const std::string& dataDir) {
     const std::string path = error ? dataDir : canonical.string();
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha1);
-    return QStringLiteral("Tessarin-%1-%2").arg(userName(), QString::fromLatin1(hash.toHex().left(16)));
+    const QString name =
+        QStringLiteral("Tessarin-%1-%2").arg(userName(), QString::fromLatin1(hash.toHex().left(16)));
+    const QString runtime = runtimeDirectory();
+    const QString inRuntime = runtime + QLatin1Char('/') + name;
+    return runtime.isEmpty() || inRuntime.toLocal8Bit().size() > kMaxSocketPath ? name : inRuntime;
 }
 
-bool SingleInstance::becomeFirst() {
-    if (handOver())
+bool SingleInstance::becomeFirst(const std::vector<std::string>& files) {
+    if (handOver(files))
         return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_name)) {
         // Either a program started in the same moment now listens, or a program that died left
         // its socket file behind, which nobody answers on.
-        if (handOver())
+        if (handOver(files))
             return false;
         QLocalServer::removeServer(m_name);
         m_server->listen(m_name);
@@ -55,12 +86,12 @@ bool SingleInstance::becomeFirst() {
     return true;
 }
 
-bool SingleInstance::handOver() {
+bool SingleInstance::handOver(const std::vector<std::string>& files) {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kTimeoutMs))
         return false;
-    socket.write(kRaise);
+    socket.write(QByteArray::fromStdString(encodeInstanceRequest(InstanceRequest{files})));
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();
     return true;
@@ -69,13 +100,29 @@ bool SingleInstance::handOver() {
 void SingleInstance::answerLaterStart() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kRaise.trimmed()))
-                emit activationRequested();
-        });
-        // The request may have arrived together with the connection.
-        if (socket->bytesAvailable() > 0 && socket->readAll().contains(kRaise.trimmed()))
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            continue;
+        }
+        auto reader = std::make_shared<InstanceRequestReader>();
+        auto read = [this, socket, reader] {
+            const QByteArray bytes = socket->readAll();
+            if (reader->complete() || reader->refused())
+                return;
+            if (!reader->add(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+                if (reader->refused())
+                    socket->abort();
+                return;
+            }
+            socket->disconnectFromServer();
             emit activationRequested();
+            for (const std::string& file : reader->request().files)
+                emit fileHandedOver(QString::fromStdString(file));
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        // The request may have arrived together with the connection.
+        if (socket->bytesAvailable() > 0)
+            read();
     }
 }
 

@@ -159,6 +159,37 @@ TEST_F(Kopf, ALogoTwiceAsWideAsItsBoxIsScaledToTheBoxWidthAndCentred) {
     EXPECT_EQ(amLogo, 1);
 }
 
+TEST_F(Kopf, EachLogoIsTakenBesideTheProgramElseFromTheUserDirectory) {
+    // An installed program's directory belongs to the system: its logos lie in the per-user
+    // configuration directory. A logo beside the program still wins, and either may be missing.
+    struct Fall {
+        bool logoBeimProgramm, logoBeimBenutzer, logorBeimBenutzer;
+        std::vector<int> breiten; // of the drawn bitmaps: right logo first
+    };
+    const Fall faelle[] = {
+        {false, true, true, {22, 12}},
+        {true, true, false, {11}},
+        {false, false, false, {}},
+    };
+    for (const Fall& fall : faelle) {
+        TempDir programm, benutzer;
+        einstellungen.programmverzeichnis = programm.path().string();
+        einstellungen.benutzerverzeichnis = benutzer.path().string();
+        if (fall.logoBeimProgramm)
+            dateiSchreiben(programm.file("Logo.bmp"), bmpDatei(11, 10));
+        if (fall.logoBeimBenutzer)
+            dateiSchreiben(benutzer.file("Logo.bmp"), bmpDatei(12, 10));
+        if (fall.logorBeimBenutzer)
+            dateiSchreiben(benutzer.file("Logor.bmp"), bmpDatei(22, 10));
+        std::vector<int> breiten;
+        for (const auto& bild : auswertungsKopf().bitmaps)
+            breiten.push_back(bild.width);
+        EXPECT_EQ(breiten, fall.breiten)
+            << fall.logoBeimProgramm << fall.logoBeimBenutzer << fall.logorBeimBenutzer;
+    }
+    EXPECT_TRUE(messenger.texts().empty());
+}
+
 TEST_F(Kopf, AHeaderPictureReplacesLetterheadAndLogos) {
     dateiSchreiben(dir.file("Logo.bmp"), bmpDatei(10, 10));
     dateiSchreiben(dir.file("Kopf.bmp"), bmpDatei(400, 40));

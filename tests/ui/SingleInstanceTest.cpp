@@ -1,11 +1,17 @@
-// One program per user and data directory: a second start hands over to the first and ends.
+// One program per user and data directory: a second start hands over to the first and ends,
+// giving it the exchange files of its command line to import.
 #include "ui/SingleInstance.h"
 
 #include "UiTestSupport.h"
 #include "app/Profile.h"
+#include "ui/ProgramStart.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -120,4 +126,52 @@ TEST(SingleInstance, ASecondProgramOnTheSameDataDirectoryEndsWithZeroAndTouchesN
     ASSERT_TRUE(beside.process().waitForStarted(5000));
     EXPECT_TRUE(waitFor([&] { return fs::exists(fs::path(otherDir) / "temp.mdb"); }, 20));
     EXPECT_EQ(beside.process().state(), QProcess::Running);
+}
+
+namespace {
+
+class HandedOverFile : public FrameFixture {};
+
+} // namespace
+
+TEST_F(HandedOverFile, AnExchangeFileGivenToASecondStartIsImportedThroughTheFirstWindowsDialog) {
+    SingleInstance first(dir.file("db"));
+    ASSERT_TRUE(first.becomeFirst());
+    verbindeSpaetereStarts(first, *frame);
+    frame->show();
+
+    // The second program is started where the file lies and names it relative to there.
+    QStringList dialogFiles;
+    bool modal = false;
+    whenModalShows([&](QWidget& dialog) {
+        auto& fileDialog = dynamic_cast<QFileDialog&>(dialog);
+        dialogFiles = fileDialog.selectedFiles();
+        modal = fileDialog.isModal();
+        QPushButton* importieren = fileDialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        EXPECT_EQ(importieren->text(), QStringLiteral("Importieren"));
+        QTest::mouseClick(importieren, Qt::LeftButton);
+    });
+    QProcess second;
+    second.setWorkingDirectory(QStringLiteral(TESSARIN_EXAMPLES_DIR));
+    second.start(QStringLiteral(TESSARIN_PROGRAM),
+                 {QStringLiteral("--data-dir"), QString::fromStdString(dir.file("db")),
+                  QStringLiteral("B_27_Ortsdurchfahrt_Sued.edx")});
+    auto imported = [&] {
+        std::vector<CBaumassnahme> projects;
+        return run.db().list(store::ListQuery{}, projects) && projects.size() == 1 &&
+               projects[0].Name == "B 27 Ortsdurchfahrt S\xC3\xBC"
+                                   "d";
+    };
+    for (int i = 0; i < 400 && !imported(); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(imported());
+    // The second program has ended by now, or ends soon.
+    EXPECT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(dialogFiles,
+              QStringList{QStringLiteral(TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx")});
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
 }
