@@ -70,6 +70,9 @@ done
   [[ $project =~ \"project_id\":\ *[0-9]+ ]] || fail "import-edx: $project"
   work_item=$("$cli" list | sed -n 's/^  Bauleistung \([0-9]*\):.*/\1/p' | head -1)
   "$cli" --json evaluate "$work_item" | grep -q "\"work_item_id\": *$work_item" || fail "evaluate $work_item"
+  # The PDF output is a module in the library folder, not beside the program.
+  "$cli" report evaluation "$work_item" --pdf "$work/auswertung.pdf" >/dev/null || fail "report evaluation $work_item"
+  [[ -s $work/auswertung.pdf && ! -e $prefix/bin/tessarin-pdf.so ]] || fail "report: kein PDF aus dem installierten Modul"
 )
 
 # The completion offers the commands and a command's options.
