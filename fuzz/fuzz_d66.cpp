@@ -1,7 +1,8 @@
-// The levelling file: the fixed-column fields, the elements of the used levels, columns and
-// statistics, then the import as a new sheet. A refused import stores nothing.
+// The levelling file import: the reading of fuzz_d66_reader, then the import as a new sheet.
+// A refused import stores nothing.
 #include "FuzzDatabase.h"
 #include "ImportWorkItem.h"
+#include "Leser.h"
 #include "exchange/D66Import.h"
 
 #include <cstdint>
@@ -12,16 +13,11 @@ using namespace tessarin;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::FreshDatabase fresh(fuzz::addImportWorkItem);
     static const CBauleistung workItem = fuzz::importWorkItem(fresh);
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    (void)d66Felder(bytes.substr(0, bytes.find('\n')));
-
     const CImpIList codes = ebenencodesFuer(workItem, kStandardEbenencodes);
-    d66Liste elements;
-    d66Lesen(bytes, codes, elements);
-    if (elements.empty())
+    const std::optional<D66Daten> read = fuzz::levellingFileRead(fuzz::bytesOf(data, size), codes);
+    if (!read)
         return 0;
-    const D66Daten daten = d66Aufbereiten(std::move(elements), codes);
-    (void)daten.vorgeschlagenesSchema();
+    const D66Daten& daten = *read;
 
     fresh.run([&](CDb& db) {
         const auto sheet = d66Importieren(db, workItem, daten, codes);

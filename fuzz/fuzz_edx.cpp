@@ -1,8 +1,7 @@
-// The exchange-file reader: the content check and preview of the import dialog, then the import
-// into a fresh database. An import that does not succeed must leave no project behind.
+// The exchange-file import: the reading of fuzz_edx_reader, then the import into a fresh
+// database. An import that does not succeed must leave no project behind.
 #include "FuzzDatabase.h"
-#include "exchange/CDatei.h"
-#include "exchange/EdxImport.h"
+#include "Leser.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,10 +22,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::FreshDatabase fresh;
     CDatei file;
-    if (!file.setBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
-        return 0;
-    (void)edx::importPreview(file);
-    if (!edx::isExchangeFile(file))
+    if (!fuzz::exchangeFileRead(fuzz::bytesOf(data, size), file))
         return 0;
 
     fresh.run([&](CDb& db) {

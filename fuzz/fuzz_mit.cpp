@@ -1,7 +1,8 @@
-// The MIT gauge file: the file check, readings, preview and place lines, then the import of all
-// readings into a work item. A failed import stores no sheet and leaves the work item as it was.
+// The MIT gauge file import: the reading of fuzz_mit_reader, then the import of all readings into
+// a work item. A failed import stores no sheet and leaves the work item as it was.
 #include "FuzzDatabase.h"
 #include "ImportWorkItem.h"
+#include "Leser.h"
 #include "exchange/MitImport.h"
 
 #include <cstdint>
@@ -13,11 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::FreshDatabase fresh(fuzz::addImportWorkItem);
     static const CBauleistung stored = fuzz::importWorkItem(fresh);
     MitDatei file;
-    if (!file.lesen(std::string_view(reinterpret_cast<const char*>(data), size)))
+    if (!fuzz::gaugeFileRead(fuzz::bytesOf(data, size), file))
         return 0;
-    for (const std::string& place : file.orte())
-        (void)file.ortWaehlen(place);
-    (void)file.ortWaehlen(std::nullopt);
 
     fresh.run([&](CDb& db) {
         CBauleistung workItem = stored;

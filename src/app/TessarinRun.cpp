@@ -19,8 +19,15 @@ namespace {
 
 const char* const kNoWorkingCopy = "Es konnte keine temporäre Datenbank angelegt werden!\n"
                                    "Die Anwendung wird geschlossen !!!\n";
+constexpr int kStoreCorrupt = 11;
 const char* const kCannotOpen = "Die Datenbank konnte nicht geöffnet werden!\n"
                                 "Die Anwendung wird daher geschlossen!";
+
+// A file that is no database or a malformed one; an encrypted file opened with another password
+// looks the same to the store.
+bool isDamage(const store::StoreError& error) {
+    return (error.code & 0xff) == store::kStoreNotADatabase || (error.code & 0xff) == kStoreCorrupt;
+}
 
 bool fileExists(const std::string& path) {
     std::error_code error;
@@ -91,13 +98,15 @@ StartResult TessarinRun::start(const RunOptions& options) {
     }
     m_auswahl.ausProfil(m_profile);
     if (!openWorkingCopy(true)) {
-        m_messenger.message(kCannotOpen, Icon::Error);
         m_db.close();
         // A copy made for this start holds nothing the master lacks; a taken-over one stays.
         if (!m_takenOver)
             std::remove(workingCopyPath().c_str());
-        m_lock.release();
-        return StartResult::Failed;
+        if (m_takenOver || !m_damaged || !startOnOldMaster()) {
+            m_messenger.message(kCannotOpen, Icon::Error);
+            m_lock.release();
+            return StartResult::Failed;
+        }
     }
     if (m_takenOver)
         m_db.setChanged(true);
@@ -123,6 +132,7 @@ bool TessarinRun::openWorkingCopy(bool firstOpen) {
     store::Status status = m_db.open(workingCopyPath(), m_password);
     if (!status) {
         m_messenger.message(status.error().text(), Icon::Error);
+        m_damaged = isDamage(status.error());
         return false;
     }
     if (firstOpen) {
@@ -141,6 +151,7 @@ bool TessarinRun::openWorkingCopy(bool firstOpen) {
         }
     }
     if (store::Status tables = store::verifySchema(m_db.database()); !tables) {
+        m_damaged = true;
         m_messenger.message(tables.error().textAfter("Fehler: in Tabelle oder Index") +
                                 "\nBitte diese Meldung dem Hersteller mitteilen!",
                             Icon::Error);
@@ -176,9 +187,11 @@ bool TessarinRun::save() {
         m_messenger.message("Datei " + masterPath() + " kann nicht umbenannt werden!", Icon::Error);
     step("old linked");
 
-    bool saved = writeNewMaster();
+    std::string reason;
+    bool saved = writeNewMaster(reason);
     if (!saved)
-        m_messenger.message("Die Datenbank konnte nicht gespeichert werden!\n", Icon::Error);
+        m_messenger.message("Die Datenbank konnte nicht gespeichert werden!\n" + reason, Icon::Error);
+    rewriteWorkingCopy();
     writeSelection();
     // Only a Save that reached the disk clears the flag: otherwise closing must still ask,
     // or the working copy would be deleted with the unsaved work in it.
@@ -187,14 +200,17 @@ bool TessarinRun::save() {
     return saved;
 }
 
-bool TessarinRun::writeNewMaster() {
+bool TessarinRun::writeNewMaster(std::string& reason) {
     // The new master is written beside the old one, forced to disk and only then renamed over
     // it; the working copy stays open throughout, so the run goes on whatever happens here.
     const std::string pending = pendingMasterPath();
-    if (!m_db.database().writeCopyTo(pending))
+    if (store::Status copied = m_db.database().writeCopyTo(pending); !copied) {
+        reason = copied.error().message;
         return false;
+    }
     step("copied");
     if (std::rename(pending.c_str(), masterPath().c_str()) != 0) {
+        reason = std::strerror(errno);
         std::error_code error;
         fs::remove(pending, error);
         return false;

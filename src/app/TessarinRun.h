@@ -79,7 +79,11 @@ public:
 private:
     bool createWorkingCopy();
     bool openWorkingCopy(bool firstOpen);
-    bool writeNewMaster();
+    // After the master failed to open: offers old.mdb and starts on it (OldMasterStart.cpp).
+    bool startOnOldMaster();
+    // Writes the working copy again when it was deleted under the run (WorkingCopyRewrite.cpp).
+    void rewriteWorkingCopy();
+    bool writeNewMaster(std::string& reason);
     // Where the new master is written before it is renamed over the master.
     std::string pendingMasterPath() const;
     void writeSelection();
@@ -94,6 +98,8 @@ private:
     std::string m_dataDir;
     std::string m_password;
     bool m_takenOver = false;
+    // The last open failed because the file is damaged (not because it is old or refused).
+    bool m_damaged = false;
     int16_t m_blankQSNr = kNoId;
     CStandard m_standard;
 };

@@ -10,13 +10,14 @@ namespace tessarin::cli {
 namespace {
 
 const char* const kUsageHead =
-    "Aufruf: tessarin-cli [--data-dir VERZ] [--json] BEFEHL [ARGUMENTE...]\n"
+    "Aufruf: tessarin-cli [--data-dir VERZ] [--json] [--use-old] BEFEHL [ARGUMENTE...]\n"
     "\n"
     "Tessarin ohne Fenster: Auswertungen, Importe, Exporte und Berichte als PDF.\n"
     "\n"
     "Globale Optionen:\n"
     "  --data-dir VERZ   Datenverzeichnis (sonst aus cfg.dat, dann \"db\" neben dem Programm)\n"
     "  --json            Ergebnis als ein JSON-Objekt auf stdout\n"
+    "  --use-old         Stand der letzten Sicherung (old.mdb) öffnen, wenn Tessarin.mdb beschädigt ist\n"
     "  --help            diese Hilfe\n"
     "\n"
     "Befehle:\n";
@@ -62,6 +63,8 @@ int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         if (command.name != parsed.options.command)
             continue;
         CliMessenger messenger(err);
+        if (parsed.options.useOld)
+            messenger.answerYesTo(Question::OpenOldMaster);
         KeyValueProfile profile(cliProfilePath());
         CliContext context{parsed.options, out, err, messenger, profile};
         return command.run(context);

@@ -15,6 +15,8 @@ ParseResult parseGlobalOptions(const std::vector<std::string>& argv) {
             options.help = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--use-old") {
+            options.useOld = true;
         } else if (arg == "--data-dir") {
             if (i + 1 >= argv.size()) {
                 result.usageError = "--data-dir erwartet ein Verzeichnis";

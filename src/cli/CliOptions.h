@@ -19,6 +19,7 @@ enum ExitCode : int {
 struct GlobalOptions {
     std::optional<std::string> dataDir;
     bool json = false;
+    bool useOld = false; // start on old.mdb when the master cannot be opened
     bool help = false;
     std::string command;
     std::vector<std::string> args;

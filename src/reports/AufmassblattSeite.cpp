@@ -134,8 +134,8 @@ void AufmassblattSeite::parteien(int seite) {
     const std::string agZeilen[3] = {ag.AG1, ag.AG2, ag.AG3};
     for (int i = 0; i < 3; ++i) {
         const int y = l()[8] + t4 - i * (2 * lh() / 3);
-        m_text.draw(xLinks, y, anZeilen[i]);
-        m_text.draw(xAG, y, agZeilen[i]);
+        m_text.drawFitted(xLinks, y, anZeilen[i], xLinks, c()[4] - t3);
+        m_text.drawFitted(xAG, y, agZeilen[i], xAG, c()[8] - t3);
     }
     m_text.draw(c()[9] + m_druck.columnWidth() / 2, l()[7] + t4,
                 std::to_string(m_daten.blatt.LfdNr) + "." + std::to_string(seite));
@@ -162,10 +162,13 @@ void AufmassblattSeite::blattblock() {
     m_text.draw(g().xLeft + t3, l()[12] - m_textabstand, "Bezeichnung der Bauleistung:");
     m_text.draw(g().xLeft + t3, sollY, "Solldicke: [cm]");
 
+    // The names stay clear of the label on their left and, as far again, of the right frame.
+    const int links = g().xLeft + 2 * t3 + m_text.extent("Bezeichnung der Bauleistung:").cx;
+    const int rechts = g().xMid + (g().xMid - links);
     m_text.setBold(false);
     m_text.setAlign(Align::Centre);
-    m_text.draw(g().xMid, l()[12] - m_textabstand, m_daten.kopf.projekt.Name);
-    m_text.draw(g().xMid, l()[13], m_bauleistung.Name);
+    m_text.drawFitted(g().xMid, l()[12] - m_textabstand, m_daten.kopf.projekt.Name, links, rechts);
+    m_text.drawFitted(g().xMid, l()[13], m_bauleistung.Name, links, rechts);
 
     struct Soll {
         bool schicht;

@@ -148,7 +148,10 @@ void AusgleichDruck::tabelle() {
     m_text.draw(m_wertspalten[1], kopf, "Istdicke");
     m_text.draw(m_spalten[5] + 3 * m_spaltenbreite / 4, kopf, "Mehr- oder Minderdicke");
     m_text.draw(m_wertspalten[4], kopf, "Abrechnungsdicke");
-    m_text.draw(m_wertspalten[1], m_linien[18] + 2 * m_abstand, "(arithm. Mittel)");
+    // At the table's 12 pt the note is wider than the mean's column.
+    m_text.drawFitted(m_wertspalten[1], m_linien[18] + 2 * m_abstand, "(arithm. Mittel)",
+                      m_spalten[3] + m_spaltenbreite / 4 + m_abstand,
+                      m_spalten[4] + m_spaltenbreite / 2 - m_abstand);
     for (int spalte : m_wertspalten)
         m_text.draw(spalte, m_linien[19] + m_abstand, "[cm]");
 

@@ -20,6 +20,8 @@ constexpr int kSpalte1 = 8800;
 constexpr int kSpalte2 = 11200;
 constexpr int kSpalte3 = 14000;
 constexpr int kSpalte4 = 17000;
+// Nothing is written closer than this to the right edge of the printable area.
+constexpr int kRand = 500;
 
 std::vector<std::string> zeilenteile(std::string_view text) {
     std::vector<std::string> teile;
@@ -47,7 +49,7 @@ private:
     int x(int spalte) const { return m_bereich.left + spalte; }
     void links(int spalte, const std::string& text) {
         m_text.setAlign(Align::Left);
-        m_text.draw(x(spalte), y(), text);
+        m_text.drawFitted(x(spalte), y(), text, x(spalte), m_bereich.right - kRand);
     }
     void mittig(int spalte, const std::string& text) {
         m_text.setAlign(Align::Centre);

@@ -142,17 +142,18 @@ void CDruck::adressblock(int x, int y, const std::string& zeile1, const std::str
     m_text.draw(x, y - 2 * m_g.lineHeight, zeile3);
 }
 
-void CDruck::briefkopf(int x, int y1, int y2) {
+void CDruck::briefkopf(int x, int y1, int y2, int links, int rechts) {
     const Briefkopf& kopf = einstellungen().briefkopf;
+    const int rand = m_g.lineHeight / 4;
     m_text.setAlign(Align::Centre);
     m_text.setFace(kopf.schrift1);
     m_text.setSize(kopf.groesse1);
     m_text.setBold(true);
-    m_text.draw(x, y1, kopf.zeile1);
+    m_text.drawFitted(x, y1, kopf.zeile1, links + rand, rechts - rand);
     m_text.setFace("Arial");
     m_text.setSize(kopf.groesse2);
     m_text.setBold(false);
-    m_text.draw(x, y2, kopf.zeile2);
+    m_text.drawFitted(x, y2, kopf.zeile2, links + rand, rechts - rand);
 }
 
 void CDruck::auswertungsKopf() {
@@ -164,8 +165,8 @@ void CDruck::auswertungsKopf() {
 
     Rect letztesBild;
     if (!mitBild) {
-        briefkopf((c[2] + c[7]) / 2, l[1] + (einstellungen().briefkopf.hoeher() ? g.lineHeight / 2 : 0),
-                  l[3]);
+        briefkopf((c[2] + c[7]) / 2, l[1] + (einstellungen().briefkopf.hoeher() ? g.lineHeight / 2 : 0), l[3],
+                  c[2], c[7]);
         bildInBox("Logor.bmp", {c[7], g.yTop, g.xRight, l[5]}, false, true);
         letztesBild = bildInBox("Logo.bmp", {g.xLeft, g.yTop, c[2], l[5]}, false, true);
     } else {
@@ -175,8 +176,12 @@ void CDruck::auswertungsKopf() {
     m_text.setAlign(Align::Centre);
     m_text.setSize(m_fontSize);
     m_text.setBold(false);
-    m_text.draw((g.x113 + g.xRight) / 2, l[1], m_kopf.qsnr);
+    const int rand = c.xInset();
+    m_text.drawFitted((g.x113 + g.xRight) / 2, l[1], m_kopf.qsnr, g.x113 + rand, g.xRight - rand);
 
+    // The three blocks under the header rule share the width: the client from the left frame to
+    // column 3, the project in the five columns around the middle, the cost centre in the three
+    // columns around its label.
     const int auftraggeberX = c[1] + m_columnWidth / 2;
     const int kostenstelleX = c[8] + m_columnWidth / 2;
     m_text.setBold(true);
@@ -184,12 +189,13 @@ void CDruck::auswertungsKopf() {
     m_text.draw(g.xMid, l[6], "Baumaßnahme:");
     m_text.draw(kostenstelleX, l[6], "Kostenstelle:");
     m_text.setBold(false);
-    m_text.draw(g.xMid, l[7], m_kopf.projekt.Name);
-    m_text.draw(g.xMid, l[8], m_kopf.bauleistung.Name);
-    m_text.draw(auftraggeberX, l[7], m_kopf.auftraggeber.AG1);
-    m_text.draw(auftraggeberX, l[8], m_kopf.auftraggeber.AG2);
-    m_text.draw(auftraggeberX, l[9], m_kopf.auftraggeber.AG3);
-    m_text.draw(kostenstelleX, l[7], m_kopf.bauleistung.Kostenstelle);
+    m_text.drawFitted(g.xMid, l[7], m_kopf.projekt.Name, c[3] + rand, c[8] - rand);
+    m_text.drawFitted(g.xMid, l[8], m_kopf.bauleistung.Name, c[3] + rand, c[8] - rand);
+    const std::string* auftraggeber[3] = {&m_kopf.auftraggeber.AG1, &m_kopf.auftraggeber.AG2,
+                                          &m_kopf.auftraggeber.AG3};
+    for (int i = 0; i < 3; ++i)
+        m_text.drawFitted(auftraggeberX, l[7 + i], *auftraggeber[i], g.xLeft + rand, c[3] - rand);
+    m_text.drawFitted(kostenstelleX, l[7], m_kopf.bauleistung.Kostenstelle, c[7] + rand, c[10] - rand);
 
     dick();
     rahmen(g.xLeft, g.yTop, g.xRight, g.yBottom);
@@ -212,7 +218,7 @@ void CDruck::aufmassKopf() {
     Rect letztesBild;
     if (!mitBild) {
         const int anheben = einstellungen().briefkopf.hoeher() ? g.lineHeight / 2 : g.lineHeight / 8;
-        briefkopf(xc, l[1] + anheben, l[3] + g.lineHeight / 2);
+        briefkopf(xc, l[1] + anheben, l[3] + g.lineHeight / 2, xa, c[8]);
         bildInBox("Logor.bmp", {c[8], g.yTop, g.xRight, l[4]}, false, true);
         letztesBild = bildInBox("Logo.bmp", {g.xLeft, g.yTop, xa, l[4]}, false, true);
     } else {
@@ -222,7 +228,8 @@ void CDruck::aufmassKopf() {
     m_text.setAlign(Align::Centre);
     m_text.setSize(8);
     m_text.setBold(false);
-    m_text.draw((g.x113 + g.xRight) / 2, l[1] - g.lineHeight / 3, m_kopf.qsnr);
+    m_text.drawFitted((g.x113 + g.xRight) / 2, l[1] - g.lineHeight / 3, m_kopf.qsnr,
+                      g.x113 + g.lineHeight / 4, g.xRight - g.lineHeight / 4);
 
     dick();
     rahmen(g.xLeft, g.yTop, g.xRight, g.yBottom);

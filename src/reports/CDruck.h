@@ -75,8 +75,9 @@ private:
     std::string logoPfad(const std::string& datei) const;
     // Lines 0..count from yTop down, the ones from index 5 on 2 raw units lower.
     void linienMitAbstand(int anzahl);
-    // The letterhead lines at their two heights, or nothing with a header picture.
-    void briefkopf(int x, int y1, int y2);
+    // The letterhead lines at their two heights, centred at x between the header rules at
+    // `links` and `rechts`.
+    void briefkopf(int x, int y1, int y2, int links, int rechts);
 
     reports::Canvas& m_canvas;
     Druckumgebung& m_umgebung;

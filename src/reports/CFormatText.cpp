@@ -2,6 +2,9 @@
 
 #include "core/model/NumberText.h"
 #include "core/model/Programmversion.h"
+#include "reports/Utf8Text.h"
+
+#include <algorithm>
 
 namespace tessarin {
 
@@ -11,6 +14,10 @@ namespace {
 
 constexpr std::string_view kFusszeilenEinzug = "   ";
 constexpr std::string_view kFusszeile = verkettet<kFusszeilenEinzug, kProgrammKennung>;
+
+// Below 6 pt a printed text can no longer be read; a text that still does not fit is cut instead.
+constexpr int kKleinsteGroesse = 6;
+constexpr std::string_view kAuslassung = "…";
 
 } // namespace
 
@@ -119,6 +126,44 @@ void CFormatText::drawRight(int x, int y, std::string_view text) {
     m_align = Align::Right;
     draw(x, y, text);
     m_align = vorher;
+}
+
+int CFormatText::platzInZelle(int x, int links, int rechts) const {
+    switch (m_align) {
+    case Align::Left:
+        return rechts - x;
+    case Align::Right:
+        return x - links;
+    case Align::Centre:
+        break;
+    }
+    return 2 * std::min(x - links, rechts - x);
+}
+
+void CFormatText::drawFitted(int x, int y, std::string_view text, int links, int rechts) {
+    const int platz = platzInZelle(x, links, rechts);
+    if (extent(text).cx <= platz) {
+        draw(x, y, text);
+        return;
+    }
+    const int groesse = m_size;
+    while (m_size > kKleinsteGroesse && extent(text).cx > platz)
+        setSize(m_size - 1);
+    std::string gekuerzt(text);
+    if (extent(gekuerzt).cx > platz) {
+        const auto mitAuslassung = [](std::string teil) { return teil + std::string(kAuslassung); };
+        while (!gekuerzt.empty() && extent(mitAuslassung(gekuerzt)).cx > platz)
+            letztesZeichenAbtrennen(gekuerzt);
+        while (!gekuerzt.empty() && gekuerzt.back() == ' ')
+            gekuerzt.pop_back();
+        // A cell too narrow even for the mark stays empty rather than spill over its lines.
+        if (!gekuerzt.empty() || extent(kAuslassung).cx <= platz)
+            gekuerzt = mitAuslassung(gekuerzt);
+    }
+    if (!gekuerzt.empty())
+        draw(x, y, gekuerzt);
+    if (groesse > 0)
+        setSize(groesse);
 }
 
 void CFormatText::drawFooter(int x, int y) {

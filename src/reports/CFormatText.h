@@ -41,9 +41,16 @@ public:
     // Cut off outside the rectangle; a centred text stands in its middle.
     void drawClipped(const reports::Rect& rect, std::string_view text);
     void drawRight(int x, int y, std::string_view text);
+    // Draws the text at (x, y) with the current alignment so that it stays between `links` and
+    // `rechts` (the inner edges of its cell): a text too wide is drawn smaller, down to 6 pt, and
+    // what is still too wide is cut and ends in "…". The size stays as it was set.
+    void drawFitted(int x, int y, std::string_view text, int links, int rechts);
     // Three blanks and the program's signature ("Tessarin 2.6.23") in small bold Courier New on
     // white, so it interrupts the frame line.
     void drawFooter(int x, int y);
+
+    // The width the current alignment leaves a text at x between `links` and `rechts`.
+    int platzInZelle(int x, int links, int rechts) const;
 
     std::string localeText(std::string_view text) const;
     // The separator replaced up to the first tab or the first character at or above "A".

@@ -29,7 +29,8 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
 TEST(CliOptions, HelpGoesToStdoutAndSucceeds) {
     std::ostringstream out, err;
     EXPECT_EQ(runCli({"--help"}, out, err), kExitDone);
-    EXPECT_NE(out.str().find("tessarin-cli [--data-dir VERZ] [--json] BEFEHL"), std::string::npos);
+    EXPECT_NE(out.str().find("tessarin-cli [--data-dir VERZ] [--json] [--use-old] BEFEHL"),
+              std::string::npos);
     EXPECT_TRUE(err.str().empty());
 }
 

@@ -81,3 +81,29 @@ TEST_F(CliRun, ADirectoryInUseByAnotherProcessGivesExitCodeThree) {
     EXPECT_NE(second.err.find("greift zurzeit ein anderer Benutzer zu"), std::string::npos);
     EXPECT_EQ(second.out, "");
 }
+
+// The CLI never starts on old.mdb unasked: only --use-old says Yes to the offer.
+TEST_F(CliRun, ADamagedMasterIsReplacedByOldMdbOnlyWithUseOld) {
+    ASSERT_EQ(cli({"init"}).code, kExitDone);
+    const std::string sample = TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx";
+    ASSERT_EQ(cli({"import-edx", sample}).code, kExitDone);
+    const std::string master = dataDir() + "/Tessarin.mdb";
+    ASSERT_TRUE(std::filesystem::exists(dataDir() + "/old.mdb"));
+    std::ofstream(master, std::ios::trunc) << "beschädigt";
+    const std::string frage =
+        "Frage: Die Datenbank " + master +
+        " konnte nicht geöffnet werden!\n\nSoll der Stand der letzten Sicherung (old.mdb) "
+        "geöffnet werden? (Antwort: ";
+
+    Result refused = cli({"list"});
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_NE(refused.err.find(std::string(frage).append("Nein)")), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(master + ".defekt"));
+
+    Result used = cli({"--use-old", "list"});
+    ASSERT_EQ(used.code, kExitDone) << used.err;
+    EXPECT_NE(used.err.find(std::string(frage).append("Ja)")), std::string::npos) << used.err;
+    EXPECT_EQ(used.out, "Keine Baumaßnahmen.\n");
+    EXPECT_TRUE(std::filesystem::exists(master + ".defekt"));
+    EXPECT_EQ(cli({"list"}).code, kExitDone);
+}

@@ -44,18 +44,25 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
         const char* fault;
         std::function<void()> cause;
         const char* storeError; // the store's report, the first line on stderr
+        // A file the store finds damaged makes the start offer old.mdb, which the CLI declines
+        // without --use-old; a file encrypted with another password looks the same to it.
+        bool oldOffered;
     } cases[] = {
         {"wrong password", [] { setenv("TESSARIN_DB_PASSWORD", "falsch", 1); },
-         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database"},
+         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database", true},
         {"master emptied", [&] { overwrite(master(), ""); },
-         "DAO error 1, SOURCE = Prepare, DESCR = no such table: Version"},
+         "DAO error 1, SOURCE = Prepare, DESCR = no such table: Version", false},
         {"master cut to its first page", [&] { overwrite(master(), good.substr(0, 4096)); },
-         "DAO error 11, SOURCE = Open, DESCR = database disk image is malformed"},
+         "DAO error 11, SOURCE = Open, DESCR = database disk image is malformed", true},
         {"master cut in half", [&] { overwrite(master(), good.substr(0, good.size() / 2)); },
-         "DAO error 11, SOURCE = Open, DESCR = database disk image is malformed"},
+         "DAO error 11, SOURCE = Open, DESCR = database disk image is malformed", true},
         {"master overwritten with junk", [&] { overwrite(master(), junk); },
-         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database"},
+         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database", true},
     };
+    const std::string offer =
+        "Frage: Die Datenbank " + master() +
+        " konnte nicht geöffnet werden!\n\nSoll der Stand der letzten Sicherung (old.mdb) "
+        "geöffnet werden? (Antwort: Nein)\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         c.cause();
@@ -66,8 +73,9 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
                                 ? cli({"list"})
                                 : cli({"import-edx", kSampleProject, "--rename", "Zweite"});
             EXPECT_EQ(result.code, kExitFailed) << result.err;
-            EXPECT_EQ(result.err, std::string("Fehler: ") + c.storeError +
-                                      "\nFehler: Die Datenbank konnte nicht geöffnet werden!\n"
+            EXPECT_EQ(result.err, std::string("Fehler: ") + c.storeError + "\n" +
+                                      (c.oldOffered ? offer : "") +
+                                      "Fehler: Die Datenbank konnte nicht geöffnet werden!\n"
                                       "Die Anwendung wird daher geschlossen!\n");
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(test::fileBytes(master()), damaged);

@@ -7,7 +7,10 @@ namespace fs = std::filesystem;
 
 using WorkingCopyGone = RunFixture;
 
-TEST_F(WorkingCopyGone, SaveStillWritesTheWholeWorkAndCloseSaysTheCopyIsGone) {
+// The open file lives on until the run closes it, so the work goes on and reaches the master;
+// Save writes the working copy again from the connection and the run goes on on that file, so
+// a crash after the Save loses nothing.
+TEST_F(WorkingCopyGone, SaveWritesItAgainAndACrashAfterwardsLosesNothing) {
     saveProject("Erste");
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
@@ -15,15 +18,29 @@ TEST_F(WorkingCopyGone, SaveStillWritesTheWholeWorkAndCloseSaysTheCopyIsGone) {
     second.Name = "Zweite";
     ASSERT_TRUE(run.db().add(second));
     ASSERT_TRUE(fs::remove(run.workingCopyPath()));
-    // The open file lives on until the run closes it, so the work goes on and reaches the master.
     CBaumassnahme third;
     third.Name = "Dritte";
     ASSERT_TRUE(run.db().add(third));
     messenger.clear();
     ASSERT_TRUE(run.save());
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite", "Dritte"}));
-    EXPECT_EQ(run.close(), CloseResult::Closed);
-    EXPECT_EQ(messenger.texts(),
-              std::vector<std::string>{"Datei " + run.workingCopyPath() + " konnte nicht gelöscht werden!"});
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite", "Dritte"}));
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{});
+    const std::vector<std::string> saved{"Erste", "Zweite", "Dritte"};
+    EXPECT_EQ(projectNames(run.masterPath()), saved);
+    EXPECT_TRUE(fs::exists(run.workingCopyPath()));
+
+    // Work after the Save lands in the new working copy, which the next start takes over.
+    CBaumassnahme fourth;
+    fourth.Name = "Vierte";
+    ASSERT_TRUE(run.db().add(fourth));
+    run.abandon();
+    TessarinRun next(messenger, profile);
+    ASSERT_EQ(next.start(options()), StartResult::Started);
+    EXPECT_TRUE(next.takenOver());
+    std::vector<CBaumassnahme> projects;
+    ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects));
+    ASSERT_EQ(projects.size(), 4u);
+    EXPECT_EQ(projects[3].Name, "Vierte");
+    messenger.answerNext(Question::SaveChanges, Answer::No);
+    EXPECT_EQ(next.close(), CloseResult::Closed);
+    EXPECT_FALSE(fs::exists(next.workingCopyPath()));
 }

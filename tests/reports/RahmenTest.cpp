@@ -205,6 +205,54 @@ TEST(CFormatText, LabelSuffixClippedRightAlignedAndFooter) {
     EXPECT_EQ(fuss.style.align, Align::Left);
 }
 
+// On the recording canvas a character is half the font height wide: 13 units at 9 pt, 9 units at
+// 6 pt on a 0.1 mm page; the cell below leaves 200 units whichever way the text is aligned.
+TEST(CFormatText, AFittedTextShrinksToSixPointsThenEndsInAnEllipsis) {
+    const std::string vierzig = "Konrad-Adenauer-Straße 2, 72072 Tübingen";
+    struct Fall {
+        Align align;
+        int x;
+        std::string text;
+        std::string gezeichnet;
+        int groesse;
+    };
+    const Fall faelle[] = {
+        {Align::Centre, 500, "kurz", "kurz", 9},
+        // 20 characters need 260 units at 9 pt and fit at 7 pt.
+        {Align::Centre, 500, "Regierungsbezirk Süd", "Regierungsbezirk Süd", 7},
+        {Align::Left, 400, "Regierungsbezirk Süd", "Regierungsbezirk Süd", 7},
+        {Align::Right, 600, "Regierungsbezirk Süd", "Regierungsbezirk Süd", 7},
+        // 40 characters do not fit at 6 pt either: 21 characters and the mark make 198 units.
+        {Align::Centre, 500, vierzig, "Konrad-Adenauer-Straß…", 6},
+        {Align::Left, 400, vierzig, "Konrad-Adenauer-Straß…", 6},
+        // A blank before the cut goes, the mark follows the word.
+        {Align::Right, 600, "Landratsamt Biberach an der Riß", "Landratsamt Biberach…", 6},
+        // Centred off the middle of the cell, the nearer edge limits both sides: 2 × 50 units.
+        {Align::Centre, 450, "Regierungsbezirk Süd", "Regierungs…", 6},
+    };
+    for (const Fall& fall : faelle) {
+        RecordingCanvas canvas(Units::TenthMm);
+        CFormatText text(canvas, ',');
+        text.setSize(9);
+        text.setAlign(fall.align);
+        text.drawFitted(fall.x, 70, fall.text, 400, 600);
+        ASSERT_EQ(canvas.texts.size(), 1u) << fall.text;
+        const RecordingCanvas::Text& t = canvas.texts[0];
+        EXPECT_EQ(t.text, fall.gezeichnet);
+        EXPECT_EQ(t.at, (Point{fall.x, 70})) << fall.text;
+        EXPECT_EQ(t.style.font.height, fontHeight(Units::TenthMm, fall.groesse)) << fall.text;
+        EXPECT_EQ(t.style.align, fall.align) << fall.text;
+        EXPECT_EQ(text.size(), 9) << "the size set before stays for the next text";
+    }
+
+    // A cell narrower than the mark itself stays empty.
+    RecordingCanvas canvas(Units::TenthMm);
+    CFormatText text(canvas, ',');
+    text.setSize(9);
+    text.drawFitted(400, 70, "Tübingen", 400, 408);
+    EXPECT_TRUE(canvas.texts.empty());
+}
+
 TEST(CDruck, ShadeCellInsetsTheRectangleAndLinesSpanTheFrame) {
     Seite s(Units::TenthMm);
     s.druck.seiteEinrichten(kA4Zehntel, 63, false);

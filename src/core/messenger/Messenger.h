@@ -30,6 +30,7 @@ enum class Question {
     LeaveSheet,          // the sheet view is left without saving its changes
     DeleteObject,        // the work item dialog deletes an object from its list
     DeleteBillingArea,   // the evaluation view deletes a billing area of the work item
+    OpenOldMaster,       // the master cannot be opened; start on old.mdb, the state of the Save before
 };
 
 // The one channel through which code below the window layer shows a message or asks a
