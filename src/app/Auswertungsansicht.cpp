@@ -27,6 +27,7 @@ bool Auswertungsansicht::aktivieren(int32_t bauleistungId) {
     if (!auswertungsstandBilden(*quelle, m_messenger, bauleistungId, std::nullopt, m_stand))
         return false;
     m_quelle = std::move(quelle);
+    m_ablage = std::make_unique<DbAbzugsablage>(m_db, *m_quelle);
     m_bauleistung = bauleistung;
     m_ganzerBereich = true;
     m_abrechnungsbereich = false;
@@ -42,16 +43,41 @@ bool Auswertungsansicht::gesamterBereich() {
     const bool neuLegen = !m_ganzerBereich;
     m_abrechnungsbereich = false;
     m_ganzerBereich = true;
+    if (neuLegen)
+        abzugNeuBilden();
     return neuLegen;
 }
 
 void Auswertungsansicht::abrechnungsbereichGewaehlt() {
     m_abrechnungsbereich = true;
     m_ganzerBereich = false;
+    abzugNeuBilden();
+}
+
+void Auswertungsansicht::abzugNeuBilden() {
+    if (m_quelle)
+        abzugBilden(*m_quelle, m_stand);
+}
+
+std::unique_ptr<Abzugsassistent> Auswertungsansicht::abzugsassistent(CStandard& standard) {
+    if (!m_aktiv || !m_stand.abzug)
+        return nullptr;
+    return std::make_unique<Abzugsassistent>(*m_stand.abzug, *m_quelle, *m_ablage, standard,
+                                             m_abzugsvorgaben);
+}
+
+void Auswertungsansicht::nachAbzugsassistent(bool bestaetigt) {
+    if (!bestaetigt)
+        abzugNeuBilden();
+    CBauleistung bauleistung = m_bauleistung;
+    if (m_db.read(bauleistung))
+        m_bauleistung = bauleistung;
 }
 
 void Auswertungsansicht::abrechnungsdickenUebernehmen() {
     abrechnungsdickenNachAusgleich(m_stand.auswertung, m_bauleistung, m_stand.ausgleich);
+    // The deduction prices with the billing thicknesses.
+    abzugNeuBilden();
 }
 
 void Auswertungsansicht::ausgleichVorbereiten() {

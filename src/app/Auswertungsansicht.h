@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DbAbzugsablage.h"
 #include "app/DbAuswertungsQuelle.h"
 #include "evaluation/Auswertungsstand.h"
 
@@ -53,6 +54,16 @@ public:
     bool ganzerBereich() const { return m_ganzerBereich; }
     bool abrechnungsbereich() const { return m_abrechnungsbereich; }
 
+    // The deduction of the current range again, as the wizard's result page shows it after a pass
+    // without edits; after the range changed or the wizard was cancelled.
+    void abzugNeuBilden();
+    // The deduction wizard on the view's deduction, storing into the database. Null while the
+    // view has no evaluation.
+    std::unique_ptr<Abzugsassistent> abzugsassistent(CStandard& standard);
+    // After the wizard: a confirmed run keeps what the result page showed, a cancelled one shows
+    // what is stored; the work item copy is read again either way.
+    void nachAbzugsassistent(bool bestaetigt);
+
     // Writes the billing thicknesses of the compensation sheet into the evaluation's summary,
     // after the compensation dialog has been confirmed.
     void abrechnungsdickenUebernehmen();
@@ -80,6 +91,8 @@ public:
     Berichtsmodus modus = Berichtsmodus::Auswertung;
     // The deduction wizard opens on its result page when it comes back from its preview.
     bool wiedereintritt = false;
+    // The result page's "Druckvorschau" asks for the deduction printout.
+    bool abzugVorschau = false;
     bool vorschau = false;
     bool druckAusVorschau = false;
     // The remarks dialog selects the point it had last time.
@@ -89,6 +102,9 @@ private:
     CDb& m_db;
     Messenger& m_messenger;
     std::unique_ptr<DbAuswertungsQuelle> m_quelle;
+    std::unique_ptr<DbAbzugsablage> m_ablage;
+    // The TS2 switch defaults of the deduction have no field in the store; they last the run.
+    Abzugsvorgaben m_abzugsvorgaben;
     Auswertungsstand m_stand;
     CBauleistung m_bauleistung;
     bool m_aktiv = false;

@@ -23,6 +23,8 @@ public:
     bool leseAbzugsberechnung(int32_t bauleistungId, CAbzugsberechnung& abzug) override;
     const MesspunktList& punktliste(const CBauleistung& bauleistung) override;
     bool leseObjekte(int32_t bauleistungId, BLObjektList& objekte) override;
+    // The points were written; the next punktliste() reads them again.
+    void punkteVergessen() { m_punkteDerBauleistung.reset(); }
 
 private:
     CDb& m_db;

@@ -2,7 +2,6 @@
 
 #include "core/messenger/Messenger.h"
 #include "evaluation/AuswertungsQuelle.h"
-#include "evaluation/CZTVA.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +24,17 @@ bool abrechnungsbereichWaehlen(AuswertungsQuelle& quelle, Messenger& messenger, 
 
 } // namespace
 
+void abzugBilden(AuswertungsQuelle& quelle, Auswertungsstand& stand) {
+    CAuswertung& auswertung = stand.auswertung;
+    CAbzugsberechnung record;
+    record.Bauleistung_ID = auswertung.bauleistung().Bauleistung_ID;
+    const bool mitAbzug = quelle.leseAbzugsberechnung(record.Bauleistung_ID, record);
+    stand.abzug = std::make_unique<Abzugsdurchlauf>(auswertung, record);
+    // Until the deduction wizard has stored a record, nothing is priced or deducted.
+    if (mitAbzug)
+        stand.abzug->durchlaufen(quelle);
+}
+
 bool auswertungsstandBilden(AuswertungsQuelle& quelle, Messenger& messenger, int32_t bauleistungId,
                             std::optional<int> abrechnungsbereich, Auswertungsstand& stand,
                             Auswertungsumfang umfang) {
@@ -44,14 +54,7 @@ bool auswertungsstandBilden(AuswertungsQuelle& quelle, Messenger& messenger, int
         return false;
     if (umfang == Auswertungsumfang::OhneAbzug)
         return true;
-    CAbzugsberechnung record;
-    record.Bauleistung_ID = bauleistungId;
-    const bool mitAbzug = quelle.leseAbzugsberechnung(bauleistungId, record);
-    stand.abzug = std::make_unique<Abzugsdurchlauf>(auswertung, record);
-    // Until the deduction wizard has stored a record, nothing is priced or deducted.
-    if (mitAbzug)
-        stand.abzug->durchlaufen(istEingebauteZTVAsphalt(quelle, auswertung.bauleistung()),
-                                 quelle.punktliste(auswertung.bauleistung()));
+    abzugBilden(quelle, stand);
     return true;
 }
 

@@ -40,4 +40,8 @@ bool auswertungsstandBilden(AuswertungsQuelle& quelle, Messenger& messenger, int
                             std::optional<int> abrechnungsbereich, Auswertungsstand& stand,
                             Auswertungsumfang umfang = Auswertungsumfang::MitAbzug);
 
+// The deduction of the evaluation in `stand` for its current range, as the deduction wizard's
+// result page shows it after a pass without edits. Run again whenever the range changes.
+void abzugBilden(AuswertungsQuelle& quelle, Auswertungsstand& stand);
+
 } // namespace tessarin

@@ -4,6 +4,7 @@
 #include "evaluation_ui/Auswertungsbild.h"
 #include "evaluation_ui/CDialogAbrBereich.h"
 #include "evaluation_ui/CDialogAbrBereichBearbeiten.h"
+#include "evaluation_ui/CDialogAbzug.h"
 #include "evaluation_ui/CDialogAusgleich.h"
 #include "evaluation_ui/CDialogAuswertung.h"
 #include "evaluation_ui/CDialogBemerkungen.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -86,6 +88,9 @@ bool CViewAuswertung::handleCommand(int id) {
     case cmd::kAusgleich:
         ausgleich();
         return true;
+    case cmd::kAbzug:
+        abzug();
+        return true;
     case cmd::kBemerkungen:
         bemerkungen();
         return true;
@@ -144,9 +149,7 @@ std::optional<CommandState> CViewAuswertung::commandState(int id) const {
         return CommandState{true, frame().run().standard().Ausw_AG};
     case cmd::kProblemwerte:
         return CommandState{true, frame().druckoptionen().problemwerteMarkieren};
-    // The deduction wizard comes with its own dialogs.
     case cmd::kAbzug:
-        return CommandState{false, false};
     case cmd::kAusgleich:
     case cmd::kBemerkungen:
     case cmd::kOrtDatum:
@@ -198,6 +201,7 @@ void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QStr
         if (aendern.oeffnen())
             zeigen(aendern, QStringLiteral("abrechnungsbereich_aendern.png"));
     }
+    abzugBilder(zeigen);
     // The view with the problem values marked.
     frame().druckoptionen().problemwerteMarkieren = true;
     neuZeichnen();
@@ -232,6 +236,71 @@ void CViewAuswertung::ausgleich() {
     neuZeichnen();
     if (dialog.vorschauGewuenscht()) {
         m_ansicht.modus = Berichtsmodus::Ausgleich;
+        ausgeben(Ausgabe::Vorschau);
+    }
+}
+
+std::vector<Waehrungseintrag> CViewAuswertung::waehrungen() {
+    std::vector<Waehrungseintrag> eintraege;
+    std::vector<CWaehrung> zeilen;
+    if (frame().run().db().list(store::ListQuery{}, zeilen))
+        for (const CWaehrung& w : zeilen)
+            eintraege.push_back({w.Waehrungs_ID, w.Waehrung});
+    return eintraege;
+}
+
+void CViewAuswertung::abzugBilder(const std::function<void(QWidget&, const QString&)>& zeigen) {
+    // The picture mode runs on the sample project of a fresh data directory, which has no
+    // deduction record: one for every layer is stored, and the pages keep what they store in
+    // memory.
+    CDb& db = frame().run().db();
+    const int32_t id = m_ansicht.bauleistung().Bauleistung_ID;
+    CAbzugsberechnung beispiel;
+    beispiel.Bauleistung_ID = id;
+    if (!db.read(beispiel)) {
+        beispiel.AEP_TS = 30, beispiel.AEP_TS2 = 25, beispiel.AEP_BS = 20, beispiel.AEP_DS = 15;
+        beispiel.Einzel_TS = beispiel.Einzel_TS2 = beispiel.Einzel_DS = beispiel.Einzel_Decke = true;
+        beispiel.Einzel_Gesamt = true;
+        beispiel.Mittel_TS = beispiel.Mittel_TS2 = beispiel.Mittel_DS = beispiel.Mittel_Decke = true;
+        beispiel.Flaeche_GesamtesLos = beispiel.Flaeche_TS = beispiel.Flaeche_DS = 5000;
+        beispiel.Flaeche_Decke = 5000;
+        beispiel.Teilflaeche_berechnen = true;
+        db.add(beispiel);
+        m_ansicht.abzugNeuBilden();
+    }
+    if (!m_ansicht.stand().abzug)
+        return;
+    Abzugsassistent assistent(*m_ansicht.stand().abzug, m_ansicht.quelle());
+    assistent.beginnen(id, false, frame().messenger());
+    CDialogAbzug dialog(this, assistent, frame().messenger(), waehrungen());
+    const QString namen[] = {
+        QStringLiteral("abzug1_einheitspreise.png"), QStringLiteral("abzug2_gesamtflaechen.png"),
+        QStringLiteral("abzug3_teilflaechen.png"), QStringLiteral("abzug4_ergebnis.png")};
+    for (int seite = Abzugsassistent::kEinheitspreise; seite <= Abzugsassistent::kErgebnis; ++seite) {
+        if (assistent.seite() == seite)
+            zeigen(dialog, namen[seite - 1]);
+        if (assistent.seite() == seite && seite < Abzugsassistent::kErgebnis)
+            dialog.seite().weiter->click();
+    }
+    m_ansicht.abzugNeuBilden();
+}
+
+void CViewAuswertung::abzug() {
+    std::unique_ptr<Abzugsassistent> assistent = m_ansicht.abzugsassistent(frame().run().standard());
+    if (!assistent)
+        return;
+    // The request is cleared whenever the result page opens; "Druckvorschau" sets it.
+    m_ansicht.abzugVorschau = false;
+    assistent->beginnen(m_ansicht.bauleistung().Bauleistung_ID, m_ansicht.wiedereintritt,
+                        frame().messenger());
+    m_ansicht.wiedereintritt = false;
+    CDialogAbzug dialog(this, *assistent, frame().messenger(), waehrungen());
+    dialog.exec();
+    m_ansicht.abzugVorschau = dialog.vorschauGewuenscht();
+    m_ansicht.nachAbzugsassistent(dialog.beendet());
+    neuZeichnen();
+    if (m_ansicht.abzugVorschau) {
+        m_ansicht.modus = Berichtsmodus::Abzug;
         ausgeben(Ausgabe::Vorschau);
     }
 }
@@ -328,11 +397,18 @@ void CViewAuswertung::ausgeben(Ausgabe ausgabe) {
             break;
         }
     }
-    // Every print run ends in the evaluation; a compensation printout that was not printed from
-    // its preview leads back into the compensation dialog.
+    // Every print run ends in the evaluation; a compensation or deduction printout that was not
+    // printed from its preview leads back into its dialog, the deduction wizard on its result page.
     m_ansicht.modus = Berichtsmodus::Auswertung;
-    if (modus == Berichtsmodus::Ausgleich && !ausVorschauGedruckt)
+    m_ansicht.abzugVorschau = false;
+    if (ausVorschauGedruckt)
+        return;
+    if (modus == Berichtsmodus::Ausgleich)
         QTimer::singleShot(0, this, [this] { frame().runCommand(cmd::kAusgleich); });
+    if (modus == Berichtsmodus::Abzug) {
+        m_ansicht.wiedereintritt = true;
+        QTimer::singleShot(0, this, [this] { frame().runCommand(cmd::kAbzug); });
+    }
 }
 
 } // namespace tessarin

@@ -2,6 +2,7 @@
 
 #include "app/Abrechnungsbereiche.h"
 #include "app/Auswertungsansicht.h"
+#include "evaluation_ui/CDialogAbzugSeiten.h"
 #include "ui/FrameView.h"
 
 #include <functional>
@@ -43,6 +44,9 @@ private:
     void neuZeichnen();
     void abrechnungsbereichWaehlen();
     void ausgleich();
+    void abzug();
+    void abzugBilder(const std::function<void(QWidget&, const QString&)>& zeigen);
+    std::vector<Waehrungseintrag> waehrungen();
     void bemerkungen();
     void ortDatum();
     void schalten(bool& schalter);

@@ -9,6 +9,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -102,12 +103,28 @@ Vorschauende Druckablauf::vorschau(const Berichtsauftrag& auftrag) {
         pdf->setToolTip(QStringLiteral("Als PDF speichern"));
         connect(pdf, &QAction::triggered, &dialog, [this, &auftrag] { alsPdf(auftrag); });
     }
+    // The preview's print button closes the preview and then asks with the print dialog of
+    // drucken(), so cancelling that dialog ends like closing the preview.
+    bool druckenGewaehlt = false;
+    const QString druckenText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* aktion : dialog.findChildren<QAction*>()) {
+        if (aktion->text() != druckenText)
+            continue;
+        aktion->setObjectName(QStringLiteral("vorschauDrucken"));
+        QObject::disconnect(aktion, &QAction::triggered, &dialog, nullptr);
+        connect(aktion, &QAction::triggered, &dialog, [&dialog, &druckenGewaehlt] {
+            druckenGewaehlt = true;
+            dialog.accept();
+        });
+    }
     if (vorschauGezeigt)
         QTimer::singleShot(0, &dialog, [this, &dialog] { vorschauGezeigt(dialog); });
 
     m_vorschau = &dialog;
     const int ende = dialog.exec();
     m_vorschau = nullptr;
+    if (druckenGewaehlt)
+        return drucken(auftrag) ? Vorschauende::Gedruckt : Vorschauende::Geschlossen;
     return ende == QDialog::Accepted ? Vorschauende::Gedruckt : Vorschauende::Geschlossen;
 }
 

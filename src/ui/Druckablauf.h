@@ -33,7 +33,8 @@ public:
 
     // The print dialog with the job's page range, then the pages. False when cancelled or failed.
     bool drucken(const Berichtsauftrag& auftrag);
-    // The job page by page in a preview window, which can print it and save it as PDF.
+    // The job page by page in a preview window, which can print it and save it as PDF. Its print
+    // button (objectName "vorschauDrucken") closes it and prints through drucken().
     Vorschauende vorschau(const Berichtsauftrag& auftrag);
     // Asks for a file name and writes the job as a PDF file. False when cancelled or failed.
     bool alsPdf(const Berichtsauftrag& auftrag);

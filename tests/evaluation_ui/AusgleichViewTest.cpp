@@ -7,6 +7,7 @@
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -114,6 +115,28 @@ TEST_F(AusgleichView, ClosingTheCompensationPreviewWithoutPrintingReopensTheDial
         [&](QWidget& dialog) { QTest::mouseClick(control<QPushButton>(dialog, 1094), Qt::LeftButton); });
     EXPECT_TRUE(processEventsUntil([&] { return wiederOffen; }));
     EXPECT_TRUE(vorschau);
+}
+
+TEST_F(AusgleichView, CancellingThePrintDialogOfTheCompensationPreviewReopensTheDialog) {
+    zeigen(bauleistungen[0].Bauleistung_ID);
+    int gefragt = 0;
+    bool wiederOffen = false;
+    frame->druckablauf().druckdialog = [&](QPrinter&, int seiten) {
+        ++gefragt;
+        EXPECT_EQ(seiten, 1);
+        return false;
+    };
+    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& dialog) {
+        whenModalShows([&](QWidget& zweites) {
+            wiederOffen = zweites.objectName() == QStringLiteral("CDialogAusgleich");
+            static_cast<QDialog&>(zweites).reject();
+        });
+        dialog.findChild<QAction*>(QStringLiteral("vorschauDrucken"))->trigger();
+    };
+    ausgleich(
+        [&](QWidget& dialog) { QTest::mouseClick(control<QPushButton>(dialog, 1094), Qt::LeftButton); });
+    EXPECT_TRUE(processEventsUntil([&] { return wiederOffen; }));
+    EXPECT_EQ(gefragt, 1);
 }
 
 TEST_F(AusgleichView, ShadeKeysStayBetween50And250AndNeedTheMarking) {

@@ -57,6 +57,23 @@ protected:
 };
 
 TEST_F(AuswertungView, EvaluatesAsTheCliDoesForBothWorkItemsAndABillingArea) {
+    // The work item of the billing area gets a deduction record, so the deduction is compared
+    // with prices, areas and amounts.
+    const int16_t bereich = bereichsId();
+    ASSERT_NE(bereich, kNoId);
+    CAbrBereich area;
+    area.AbrBer_ID = bereich;
+    ASSERT_TRUE(run.db().read(area));
+    CAbzugsberechnung abzug;
+    abzug.Bauleistung_ID = area.Bauleistung_ID;
+    abzug.AEP_TS = 30, abzug.AEP_TS2 = 25, abzug.AEP_BS = 20, abzug.AEP_DS = 15;
+    abzug.Einzel_TS = abzug.Einzel_TS2 = abzug.Einzel_DS = abzug.Einzel_Decke = abzug.Einzel_Gesamt = true;
+    abzug.Mittel_TS = abzug.Mittel_TS2 = abzug.Mittel_DS = abzug.Mittel_Decke = true;
+    abzug.Flaeche_GesamtesLos = 5000;
+    abzug.Teilflaeche_berechnen = true;
+    CAbzugsberechnung vorhanden = abzug;
+    ASSERT_TRUE(run.db().read(vorhanden) ? run.db().update(abzug) : run.db().add(abzug));
+
     for (const CBauleistung& bl : bauleistungen) {
         CViewAuswertung& view = zeigen(bl.Bauleistung_ID);
         ASSERT_TRUE(view.ansicht().aktiv());
@@ -64,13 +81,9 @@ TEST_F(AuswertungView, EvaluatesAsTheCliDoesForBothWorkItemsAndABillingArea) {
         EXPECT_NE(json.find("\"Abrechnungsdicke\""), std::string::npos);
         EXPECT_EQ(json, cliJson({QString::number(bl.Bauleistung_ID)}));
     }
-    // The billing area, chosen in its dialog.
-    const int16_t bereich = bereichsId();
-    ASSERT_NE(bereich, kNoId);
-    CAbrBereich area;
-    area.AbrBer_ID = bereich;
-    ASSERT_TRUE(run.db().read(area));
+    // The billing area, chosen in its dialog: evaluation, compensation and deduction on its rows.
     CViewAuswertung& view = zeigen(area.Bauleistung_ID);
+    const std::string ganz = viewJson(view, area.Bauleistung_ID);
     bereichswahl(view, [&](QWidget& dialog) {
         auto* liste = control<QTreeWidget>(dialog, 1167);
         ASSERT_EQ(liste->topLevelItemCount(), 1);
@@ -79,19 +92,21 @@ TEST_F(AuswertungView, EvaluatesAsTheCliDoesForBothWorkItemsAndABillingArea) {
     });
     EXPECT_TRUE(frame->action(cmd::kAbrechnungsbereich)->isChecked());
     EXPECT_FALSE(frame->action(cmd::kGesamterBereich)->isChecked());
-    // The CLI computes the deduction on the area, the view on the whole work item until the deduction
-    // wizard runs: the evaluation and the compensation are compared.
-    auto ohneAbzug = [](std::string json) {
-        QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-        o.remove(QStringLiteral("deduction"));
-        return QJsonDocument(o).toJson().toStdString();
-    };
     EXPECT_LT(view.ansicht().auswertung().kopf().letzteZeile - view.ansicht().auswertung().kopf().ersteZeile +
                   1,
               view.ansicht().auswertung().zeilen().size());
-    EXPECT_EQ(ohneAbzug(viewJson(view, area.Bauleistung_ID)),
-              ohneAbzug(cliJson({QString::number(area.Bauleistung_ID), QStringLiteral("--billing-area"),
-                                 QString::number(bereich)})));
+    const std::string imBereich = viewJson(view, area.Bauleistung_ID);
+    EXPECT_EQ(imBereich, cliJson({QString::number(area.Bauleistung_ID), QStringLiteral("--billing-area"),
+                                  QString::number(bereich)}));
+    const auto abzugVon = [](const std::string& json) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(json))
+            .object()
+            .value(QStringLiteral("deduction"));
+    };
+    EXPECT_NE(abzugVon(imBereich), abzugVon(ganz));
+    // Back to the whole range, the deduction is that of the whole work item again.
+    frame->runCommand(cmd::kGesamterBereich);
+    EXPECT_EQ(viewJson(view, area.Bauleistung_ID), ganz);
 }
 
 TEST_F(AuswertungView, WholeRangeWhenCheckedAlreadyDoesNotLayOutAgain) {

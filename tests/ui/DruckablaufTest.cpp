@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "reports/Berichtsauftrag.h"
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -95,4 +96,30 @@ TEST_F(DruckablaufTest, AJobWithoutPagesIsNotPrinted) {
     EXPECT_EQ(druck.vorschau(notierenderAuftrag(0, gezeichnet)), Vorschauende::Fehler);
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Es gibt keine Seite zu drucken.",
                                                            "Es gibt keine Seite zu drucken."}));
+}
+
+TEST_F(DruckablaufTest, ThePreviewsPrintButtonClosesItAndAsksWithThePrintDialog) {
+    struct Fall {
+        bool gewaehlt;
+        Vorschauende ende;
+    };
+    for (const Fall& fall : {Fall{false, Vorschauende::Geschlossen}, Fall{true, Vorschauende::Gedruckt}}) {
+        int gefragt = 0;
+        druck.druckdialog = [&](QPrinter& drucker, int seiten) {
+            ++gefragt;
+            EXPECT_FALSE(druck.vorschauOffen());
+            EXPECT_EQ(seiten, 2);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(QString::fromStdString(dir.file("vorschau.pdf")));
+            return fall.gewaehlt;
+        };
+        druck.vorschauGezeigt = [](QPrintPreviewDialog& dialog) {
+            QAction* drucken = dialog.findChild<QAction*>(QStringLiteral("vorschauDrucken"));
+            ASSERT_NE(drucken, nullptr);
+            drucken->trigger();
+        };
+        EXPECT_EQ(druck.vorschau(notierenderAuftrag(2, gezeichnet)), fall.ende) << fall.gewaehlt;
+        EXPECT_EQ(gefragt, 1);
+    }
+    EXPECT_EQ(pdfPageCount(dir.file("vorschau.pdf")), 2);
 }
