@@ -81,6 +81,10 @@ StartResult TessarinRun::start(const RunOptions& options) {
         m_messenger.message(std::string(kNoWorkingCopy) + std::strerror(errno), Icon::Error);
         return StartResult::Failed;
     }
+    if (!checkPassword()) {
+        m_lock.release();
+        return StartResult::Failed;
+    }
 
     // A working copy that is still there is what an earlier run left behind; it may hold work
     // that was never saved, so it is taken over as it is.

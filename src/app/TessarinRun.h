@@ -73,8 +73,20 @@ public:
     // Receives the labels of the schema update's steps while an older database is updated.
     std::function<void(const std::string&)> updateProgress;
 
-    // Test hook: called with a step name at every point where Save touches the files.
+    // Test hook: called with a step name at every point where Save or a password change touches
+    // the files.
     std::function<void(const char*)> saveStepHook;
+
+    // Asked at start when the database does not open with the password given: the try (1 to 3)
+    // gets the password typed, nothing for Cancel. Without it a wrong password ends the start.
+    std::function<std::optional<std::string>(int attempt)> passwordPrompt;
+    // The password the run opened the database with came from the prompt.
+    bool passwordWasAsked() const { return m_passwordAsked; }
+    bool usesDefaultPassword() const { return m_password == profile_keys::kDefaultPassword; }
+    bool isPassword(const std::string& candidate) const { return candidate == m_password; }
+    // Re-encrypts the master, old.mdb and the working copy with `newPassword` (RunPassword.cpp).
+    // Refused while the working copy holds unsaved changes; false after a message.
+    bool changePassword(const std::string& newPassword);
 
 private:
     bool createWorkingCopy();
@@ -84,6 +96,12 @@ private:
     std::string pendingMasterPath() const;
     void writeSelection();
     void step(const char* name);
+    // Finds the password the files of the data directory open with, asking when needed; false
+    // (after the message) when none fits. Touches no file.
+    bool checkPassword();
+    bool passwordFits(const std::string& password, bool& provenWrong) const;
+    // Makes the working copy anew from the master and opens it, after a password change.
+    bool renewWorkingCopy();
 
     Messenger& m_messenger;
     Profile& m_profile;
@@ -94,6 +112,7 @@ private:
     std::string m_dataDir;
     std::string m_password;
     bool m_takenOver = false;
+    bool m_passwordAsked = false;
     int16_t m_blankQSNr = kNoId;
     CStandard m_standard;
 };
