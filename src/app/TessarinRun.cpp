@@ -59,9 +59,8 @@ void TessarinRun::step(const char* name) {
 
 StartResult TessarinRun::start(const RunOptions& options) {
     m_dataDir = options.dataDir ? *options.dataDir : findDataDirectory(options.programDir, m_messenger);
-    m_password = options.password ? *options.password
-                                  : m_profile.value(profile_keys::kDatabase, profile_keys::kPassword,
-                                                    profile_keys::kDefaultPassword);
+    // The settings hold no password: the front ends find it (startKennwort) and pass it in.
+    m_password = options.password.value_or(profile_keys::kDefaultPassword);
     std::error_code error;
     fs::create_directories(m_dataDir, error);
 

@@ -15,7 +15,7 @@ namespace tessarin {
 struct RunOptions {
     std::string programDir;
     std::optional<std::string> dataDir;  // overrides cfg.dat and the defaults
-    std::optional<std::string> password; // overrides the profile's database password
+    std::optional<std::string> password; // the database password; the default when not given
 };
 
 enum class StartResult { Started, InUse, Failed };
