@@ -46,7 +46,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
         const char* storeError; // the store's report, the first line on stderr
     } cases[] = {
         {"wrong password", [] { setenv("TESSARIN_DB_PASSWORD", "falsch", 1); },
-         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database"},
+         "Das Kennwort passt nicht zur Datenbank."},
         {"master emptied", [&] { overwrite(master(), ""); },
          "DAO error 1, SOURCE = Prepare, DESCR = no such table: Version"},
         {"master cut to its first page", [&] { overwrite(master(), good.substr(0, 4096)); },
