@@ -3,10 +3,9 @@
 #include "app/DbAuswertungsQuelle.h"
 #include "cli/CliContext.h"
 #include "cli/Json.h"
+#include "cli/PdfModulLader.h"
 #include "evaluation/Auswertungsstand.h"
 #include "reports/Berichtsauftrag.h"
-#include "reports/qt/PdfAusgabe.h"
-#include "reports/qt/QtAnwendung.h"
 
 #include <optional>
 #include <ostream>
@@ -81,7 +80,6 @@ int runReport(CliContext& context) {
     if (aufruf->abrechnungsbereich && !ausAuswertung)
         return context.usage("--billing-area gilt nur für Auswertungs-, Ausgleichs- und Abzugsberichte");
 
-    reports::QtAnwendung qt;
     const Druckeinstellungen druck = einstellungen(context.profile, aufruf->optionen);
     int seiten = 0;
     const int code = withRun(context, false, [&](TessarinRun& run) {
@@ -106,7 +104,7 @@ int runReport(CliContext& context) {
             auftrag = ausgleichAuftrag(db, druck, stand.auswertung, stand.ausgleich);
         else
             auftrag = abzugAuftrag(db, druck, stand.auswertung, *stand.abzug);
-        if (!auftrag || !pdfSchreiben(*auftrag, aufruf->pdf, context.messenger))
+        if (!auftrag || !pdfUeberModulSchreiben(*auftrag, aufruf->pdf, context.messenger))
             return false;
         seiten = auftrag->seiten;
         return true;

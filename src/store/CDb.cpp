@@ -264,7 +264,9 @@ bool CDb::loadPointList(const CBauleistung& workItem, MesspunktList& points, int
     for (const CAufmassblatt& sheet : sheets) {
         if (sheet.Aufmassblatt_ID == leaveOutSheet)
             continue;
-        if (!list(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID), measurements))
+        // In the order of the key's index: a sheet's rows name distinct points, so their order
+        // changes nothing, and store order would make the database sort every sheet's rows.
+        if (!list(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID).orderBy("LfdNr"), measurements))
             return false;
         points.addSheet(sheet, measurements);
     }

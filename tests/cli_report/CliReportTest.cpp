@@ -9,9 +9,11 @@
 #include "support/CliFixture.h"
 #include "support/ScriptedMessenger.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/wait.h>
 
 using namespace tessarin;
 using namespace tessarin::cli;
@@ -158,6 +160,37 @@ TEST_F(CliReport, RefusalsAndUsageErrors) {
                                             {"report", "summary", "0", "--pdf", pdf, "--billing-area", "1"},
                                             {"report", "sheet", "0", "--pdf", pdf, "--farbig"}})
         EXPECT_EQ(cli(falsch).code, kExitUsage);
+}
+
+// The program alone, without the PDF module beside it: it does not link Qt, what needs no PDF
+// works, and a report says that the PDF output is missing and writes nothing.
+TEST_F(CliReport, WithoutThePdfModuleOnlyTheReportsAreMissing) {
+    const std::string programm = dir.file("allein/tessarin-cli");
+    std::filesystem::create_directories(dir.file("allein"));
+    std::filesystem::copy_file(TESSARIN_CLI, programm);
+    const auto shell = [](const std::string& befehl) {
+        std::string ausgabe;
+        FILE* pipe = popen((befehl + " 2>&1").c_str(), "r");
+        char puffer[4096];
+        for (size_t n; pipe && (n = std::fread(puffer, 1, sizeof puffer, pipe)) > 0;)
+            ausgabe.append(puffer, n);
+        const int status = pipe ? pclose(pipe) : -1;
+        return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe};
+    };
+    const auto lauf = [&](const std::string& args) {
+        return shell(programm + " --data-dir '" + dataDir() + "' " + args);
+    };
+    const auto [lddCode, bibliotheken] = shell("ldd " + programm);
+    EXPECT_EQ(lddCode, 0);
+    EXPECT_EQ(bibliotheken.find("libQt"), std::string::npos) << bibliotheken;
+    EXPECT_EQ(lauf("evaluate " + std::to_string(bauleistung) + " >/dev/null").first, kExitDone);
+
+    const std::string pdf = dir.file("fehlt.pdf");
+    const auto [code, text] = lauf("report sheet " + std::to_string(blatt) + " --pdf " + pdf);
+    EXPECT_EQ(code, kExitFailed);
+    EXPECT_EQ(text,
+              "Fehler: Die PDF-Ausgabe konnte nicht geladen werden (tessarin-pdf.so nicht gefunden).\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(CliReport, CompensationAndDeductionFollowTheBillingArea) {
