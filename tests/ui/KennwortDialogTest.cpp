@@ -63,6 +63,7 @@ using KennwortFenster = FrameFixture;
 } // namespace
 
 TEST_F(KennwortFenster, ThreeWrongTriesAtStartEndTheStartAndChangeNothing) {
+    ASSERT_TRUE(run.save()); // the first start of a data directory leaves work to save
     ASSERT_TRUE(run.changePassword(kEigenes));
     frame.reset();
     ASSERT_EQ(run.close(), CloseResult::Closed);
@@ -96,18 +97,31 @@ TEST_F(KennwortFenster, ChangeFromTheMenuReencryptsAndDropsTheNote) {
     EXPECT_FALSE(note->isHidden());
     EXPECT_TRUE(note->text().contains(QStringLiteral("Datenbank-Kennwort ändern…")));
 
+    // The first start of a data directory leaves unsaved work, which the first case meets.
     struct Case {
+        bool saveFirst;
         std::map<int, std::string> fields;
         std::string message;
     } cases[] = {
-        {{{2111, "quappe"}, {2112, kEigenes}, {2113, "vertippt"}},
+        {false,
+         {{2111, "quappe"}, {2112, kEigenes}, {2113, kEigenes}},
+         "Die Datenbank enthält noch nicht gespeicherte Änderungen.\n"
+         "Bitte zuerst speichern, dann das Kennwort ändern."},
+        {true,
+         {{2111, "quappe"}, {2112, kEigenes}, {2113, "vertippt"}},
          "Die beiden Eingaben des neuen Kennworts stimmen nicht überein."},
-        {{{2111, "geraten"}, {2112, kEigenes}, {2113, kEigenes}},
+        {true,
+         {{2111, "geraten"}, {2112, kEigenes}, {2113, kEigenes}},
          "Das bisherige Kennwort ist nicht richtig."},
-        {{{2111, "quappe"}, {2112, kEigenes}, {2113, kEigenes}}, "Das Datenbank-Kennwort wurde geändert."},
+        {true,
+         {{2111, "quappe"}, {2112, kEigenes}, {2113, kEigenes}},
+         "Das Datenbank-Kennwort wurde geändert."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
+        if (c.saveFirst) {
+            ASSERT_TRUE(run.save());
+        }
         messenger.clear();
         bool stayedOpen = false;
         whenModalShows([&](QWidget& dialog) {
@@ -118,7 +132,7 @@ TEST_F(KennwortFenster, ChangeFromTheMenuReencryptsAndDropsTheNote) {
         });
         frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::kKennwortAendern))->trigger();
         EXPECT_EQ(messenger.texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(stayedOpen, &c != &cases[2]);
+        EXPECT_EQ(stayedOpen, &c != &cases[3]);
     }
     EXPECT_TRUE(note->isHidden());
     EXPECT_EQ(keyring.inhalt, kEigenes);
