@@ -68,10 +68,13 @@ void CDialogKennwortAendern::accept() {
 void verbindeKennwort(CMainFrame& frame, Kennwortspeicher* speicher) {
     QLabel* hinweis = nullptr;
     if (frame.run().usesDefaultPassword()) {
-        hinweis = new QLabel(QStringLiteral("Die Datenbank ist noch mit dem voreingestellten Kennwort "
-                                            "verschlüsselt, das jeder kennt, der das Programm hat. "
+        // Short, or the status bar would hold the main window wider than a small screen; the
+        // reason goes into the tooltip.
+        hinweis = new QLabel(QStringLiteral("Die Datenbank hat noch das voreingestellte Kennwort. "
                                             "<a href=\"kennwort\">Datenbank-Kennwort ändern…</a>"),
                              &frame);
+        hinweis->setToolTip(
+            QStringLiteral("Das voreingestellte Kennwort kennt jeder, der das Programm hat."));
         hinweis->setObjectName(QStringLiteral("statusKennwort"));
         hinweis->setAccessibleName(QStringLiteral("Hinweis zum Datenbank-Kennwort"));
         hinweis->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
