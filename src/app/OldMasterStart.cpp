@@ -48,6 +48,9 @@ bool TessarinRun::startOnOldMaster() {
         return false;
     }
     if (!openWorkingCopy(true)) {
+        // The password fits the master's neighbours, so a refused key here is damage too.
+        if (!m_keyRefusal.empty())
+            m_messenger.message(m_keyRefusal, Icon::Error);
         m_db.close();
         std::remove(workingCopyPath().c_str());
         return false;

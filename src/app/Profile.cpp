@@ -47,6 +47,15 @@ void KeyValueProfile::setValue(const std::string& section, const std::string& ke
     m_values[section][key] = value;
 }
 
+void KeyValueProfile::removeValue(const std::string& section, const std::string& key) {
+    auto found = m_values.find(section);
+    if (found == m_values.end())
+        return;
+    found->second.erase(key);
+    if (found->second.empty())
+        m_values.erase(found);
+}
+
 bool KeyValueProfile::flush() {
     std::error_code error;
     std::filesystem::path path(m_path);

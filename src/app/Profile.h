@@ -5,9 +5,10 @@
 
 namespace tessarin {
 
-// The per-user profile: "Last Selection", "Window size", the database password and the
-// letterhead code. The window program keeps it in its settings file, the CLI and the tests in
-// a small key=value file; both sit behind this interface.
+// The per-user profile: "Last Selection", "Window size" and the letterhead code. A database
+// password that earlier versions kept here is only read to move it away (Kennwortspeicher.h). The window
+// program keeps it in its settings file, the CLI and the tests in a small key=value file; both sit behind
+// this interface.
 class Profile {
 public:
     virtual ~Profile() = default;
@@ -15,6 +16,7 @@ public:
     virtual std::string value(const std::string& section, const std::string& key,
                               const std::string& fallback) const = 0;
     virtual void setValue(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual void removeValue(const std::string& section, const std::string& key) = 0;
     // Writes pending values to where they are kept; false when that failed.
     virtual bool flush() = 0;
 
@@ -28,7 +30,7 @@ inline const std::string kBM = "BM_ID";
 inline const std::string kBL = "BL_ID";
 inline const std::string kAB = "AB_ID";
 inline const std::string kDatabase = "Database";
-inline const std::string kPassword = "Password";
+inline const std::string kPassword = "Password"; // read only to move it out of the file
 inline const std::string kDefaultPassword = "quappe";
 } // namespace profile_keys
 
@@ -41,6 +43,7 @@ public:
     std::string value(const std::string& section, const std::string& key,
                       const std::string& fallback) const override;
     void setValue(const std::string& section, const std::string& key, const std::string& value) override;
+    void removeValue(const std::string& section, const std::string& key) override;
     bool flush() override;
 
 private:

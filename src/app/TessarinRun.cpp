@@ -66,9 +66,8 @@ void TessarinRun::step(const char* name) {
 
 StartResult TessarinRun::start(const RunOptions& options) {
     m_dataDir = options.dataDir ? *options.dataDir : findDataDirectory(options.programDir, m_messenger);
-    m_password = options.password ? *options.password
-                                  : m_profile.value(profile_keys::kDatabase, profile_keys::kPassword,
-                                                    profile_keys::kDefaultPassword);
+    // The settings hold no password: the front ends find it (startKennwort) and pass it in.
+    m_password = options.password.value_or(profile_keys::kDefaultPassword);
     std::error_code error;
     fs::create_directories(m_dataDir, error);
 
@@ -88,29 +87,43 @@ StartResult TessarinRun::start(const RunOptions& options) {
         m_messenger.message(std::string(kNoWorkingCopy) + std::strerror(errno), Icon::Error);
         return StartResult::Failed;
     }
-
-    // A working copy that is still there is what an earlier run left behind; it may hold work
-    // that was never saved, so it is taken over as it is.
-    m_takenOver = fileExists(workingCopyPath());
-    if (!m_takenOver && !createWorkingCopy()) {
+    m_auswahl.ausProfil(m_profile);
+    if (!openAtStart()) {
         m_lock.release();
         return StartResult::Failed;
-    }
-    m_auswahl.ausProfil(m_profile);
-    if (!openWorkingCopy(true)) {
-        m_db.close();
-        // A copy made for this start holds nothing the master lacks; a taken-over one stays.
-        if (!m_takenOver)
-            std::remove(workingCopyPath().c_str());
-        if (m_takenOver || !m_damaged || !startOnOldMaster()) {
-            m_messenger.message(kCannotOpen, Icon::Error);
-            m_lock.release();
-            return StartResult::Failed;
-        }
     }
     if (m_takenOver)
         m_db.setChanged(true);
     return StartResult::Started;
+}
+
+bool TessarinRun::openAtStart() {
+    for (;;) {
+        // A working copy that is still there is what an earlier run left behind; it may hold
+        // work that was never saved, so it is taken over as it is.
+        m_takenOver = fileExists(workingCopyPath());
+        if (!m_takenOver && !createWorkingCopy())
+            return false;
+        if (openWorkingCopy(true))
+            return true;
+        m_db.close();
+        // A copy made for this start holds nothing the master lacks; a taken-over one stays.
+        if (!m_takenOver)
+            std::remove(workingCopyPath().c_str());
+        switch (passwordAfterRefusal()) {
+        case Kennwortpruefung::AnderesKennwort:
+            continue;
+        case Kennwortpruefung::Erledigt:
+            return false;
+        case Kennwortpruefung::NichtDieUrsache:
+            break;
+        }
+        if (m_takenOver || !m_damaged || !startOnOldMaster()) {
+            m_messenger.message(kCannotOpen, Icon::Error);
+            return false;
+        }
+        return true;
+    }
 }
 
 bool TessarinRun::createWorkingCopy() {
@@ -131,8 +144,13 @@ bool TessarinRun::createWorkingCopy() {
 bool TessarinRun::openWorkingCopy(bool firstOpen) {
     store::Status status = m_db.open(workingCopyPath(), m_password);
     if (!status) {
-        m_messenger.message(status.error().text(), Icon::Error);
         m_damaged = isDamage(status.error());
+        // A refused key may mean another password: the start says so only once it knows which.
+        m_keyRefusal.clear();
+        if (firstOpen && (status.error().code & 0xff) == store::kStoreNotADatabase)
+            m_keyRefusal = status.error().text();
+        else
+            m_messenger.message(status.error().text(), Icon::Error);
         return false;
     }
     if (firstOpen) {

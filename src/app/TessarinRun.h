@@ -15,7 +15,7 @@ namespace tessarin {
 struct RunOptions {
     std::string programDir;
     std::optional<std::string> dataDir;  // overrides cfg.dat and the defaults
-    std::optional<std::string> password; // overrides the profile's database password
+    std::optional<std::string> password; // the database password; the default when not given
 };
 
 enum class StartResult { Started, InUse, Failed };
@@ -73,8 +73,20 @@ public:
     // Receives the labels of the schema update's steps while an older database is updated.
     std::function<void(const std::string&)> updateProgress;
 
-    // Test hook: called with a step name at every point where Save touches the files.
+    // Test hook: called with a step name at every point where Save or a password change touches
+    // the files.
     std::function<void(const char*)> saveStepHook;
+
+    // Asked at start when the database does not open with the password given: the try (1 to 3)
+    // gets the password typed, nothing for Cancel. Without it a wrong password ends the start.
+    std::function<std::optional<std::string>(int attempt)> passwordPrompt;
+    // The password the run opened the database with came from the prompt.
+    bool passwordWasAsked() const { return m_passwordAsked; }
+    bool usesDefaultPassword() const { return m_password == profile_keys::kDefaultPassword; }
+    bool isPassword(const std::string& candidate) const { return candidate == m_password; }
+    // Re-encrypts the master, old.mdb and the working copy with `newPassword` (RunPassword.cpp).
+    // Refused while the working copy holds unsaved changes; false after a message.
+    bool changePassword(const std::string& newPassword);
 
 private:
     bool createWorkingCopy();
@@ -88,6 +100,21 @@ private:
     std::string pendingMasterPath() const;
     void writeSelection();
     void step(const char* name);
+    // Opens the working copy at start, taken over or made from the master, or old.mdb after a
+    // damaged master; false after the message.
+    bool openAtStart();
+    enum class Kennwortpruefung {
+        NichtDieUrsache, // the files are refused for another reason; the store's message is out
+        AnderesKennwort, // the user typed a password that fits: open again
+        Erledigt,        // none fits or the user cancelled; the messages are out
+    };
+    // After the working copy refused its key: whether the password is what is wrong, proven by
+    // every other file refusing it too, and then asking for another one. Touches no file. Only
+    // done after a failed open, since each proof costs a key derivation.
+    Kennwortpruefung passwordAfterRefusal();
+    bool passwordFits(const std::string& password, bool& provenWrong) const;
+    // Makes the working copy anew from the master and opens it, after a password change.
+    bool renewWorkingCopy();
 
     Messenger& m_messenger;
     Profile& m_profile;
@@ -100,6 +127,10 @@ private:
     bool m_takenOver = false;
     // The last open failed because the file is damaged (not because it is old or refused).
     bool m_damaged = false;
+    bool m_passwordAsked = false;
+    // The store's message when the working copy refused its key, held back until the password
+    // is known not to be the cause.
+    std::string m_keyRefusal;
     int16_t m_blankQSNr = kNoId;
     CStandard m_standard;
 };

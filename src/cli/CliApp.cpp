@@ -25,7 +25,9 @@ const char* const kUsageHead =
 const char* const kUsageTail =
     "\n"
     "Umgebung:\n"
-    "  TESSARIN_DB_PASSWORD   Datenbank-Kennwort statt der Einstellung\n"
+    "  TESSARIN_DB_PASSWORD       Datenbank-Kennwort (sonst das voreingestellte; am Terminal\n"
+    "                             wird gefragt, wenn es nicht passt)\n"
+    "  TESSARIN_NEW_DB_PASSWORD   neues Kennwort für set-password\n"
     "\n"
     "Rückgabewerte: 0 erledigt, 1 fehlgeschlagen oder abgelehnt, 2 falscher Aufruf,\n"
     "               3 Datenverzeichnis von einem anderen Programm belegt\n";

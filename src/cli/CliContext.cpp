@@ -1,6 +1,8 @@
 #include "cli/CliContext.h"
 
 #include "app/DataDirectory.h"
+#include "app/Kennwortspeicher.h"
+#include "cli/Terminal.h"
 #include "dbmaint/UpdateOnOpen.h"
 
 #include <cstdlib>
@@ -9,9 +11,7 @@
 namespace tessarin::cli {
 
 std::string CliContext::password() const {
-    if (const char* fromEnvironment = std::getenv("TESSARIN_DB_PASSWORD"))
-        return fromEnvironment;
-    return profile.value(profile_keys::kDatabase, profile_keys::kPassword, profile_keys::kDefaultPassword);
+    return startKennwort(profile, nullptr, std::getenv("TESSARIN_DB_PASSWORD"));
 }
 
 RunOptions CliContext::runOptions() const {
@@ -28,6 +28,9 @@ int withRun(CliContext& context, bool changesData, const std::function<bool(Tess
     TessarinRun run(context.messenger, context.profile);
     // Only `upgrade` changes an older database; every other command stops at it.
     run.setVersionHook(versionHook ? std::move(versionHook) : refuseOutdated);
+    // A password that does not fit is asked for where someone can type it, never in a pipe.
+    if (inputIsTerminal())
+        run.passwordPrompt = [&context](int) { return readSecretLine("Datenbank-Kennwort: ", context.err); };
     switch (run.start(context.runOptions())) {
     case StartResult::InUse:
         return kExitInUse;
@@ -88,6 +91,10 @@ std::span<const Command> commands() {
          "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
          "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID",
          runReport},
+        {"set-password",
+         "set-password              das Datenbank-Kennwort ändern (neu verschlüsseln); das neue\n"
+         "                            Kennwort aus TESSARIN_NEW_DB_PASSWORD oder zweimal eingegeben",
+         runSetPassword},
     };
     return table;
 }

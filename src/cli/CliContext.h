@@ -20,7 +20,8 @@ struct CliContext {
     CliMessenger& messenger;
     Profile& profile;
 
-    // The database password: TESSARIN_DB_PASSWORD, else the profile's setting.
+    // The database password: TESSARIN_DB_PASSWORD, else the default. One that an earlier version
+    // kept in the profile file serves once and is removed from it.
     std::string password() const;
     RunOptions runOptions() const;
     // A usage error of the command: message on stderr, exit code 2.
@@ -53,5 +54,6 @@ int runImportD66(CliContext& context);
 int runEvaluate(CliContext& context);
 int runCsv(CliContext& context);
 int runReport(CliContext& context);
+int runSetPassword(CliContext& context);
 
 } // namespace tessarin::cli

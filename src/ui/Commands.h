@@ -46,6 +46,8 @@ inline constexpr int kAlsPdf = 32900;
 // The thickness chart of the evaluation view, shown below the table and printed on its own page.
 inline constexpr int kDiagramm = 32901;
 inline constexpr int kDiagrammDrucken = 32902;
+// Re-encrypting the data directory's databases with a password of the user's own.
+inline constexpr int kKennwortAendern = 32910;
 inline constexpr int kNeigung = 16959;
 inline constexpr int kDruckereinrichtung = 57606;
 inline constexpr int kDrucken = 57607;

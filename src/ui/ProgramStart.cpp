@@ -1,11 +1,15 @@
 #include "ui/ProgramStart.h"
 
 #include "app/DataDirectory.h"
+#include "app/Kennwortspeicher.h"
 #include "app/TessarinRun.h"
 #include "core/memory/Heap.h"
 #include "ui/Application.h"
 #include "ui/Austausch.h"
+#include "ui/CDialogKennwort.h"
+#include "ui/CDialogKennwortAendern.h"
 #include "ui/CDialogUpdate.h"
+#include "ui/KeychainKennwortspeicher.h"
 #include "ui/MessageBoxMessenger.h"
 #include "ui/SampleProject.h"
 #include "ui/Screenshots.h"
@@ -98,21 +102,29 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
 
     const std::string dataDir = options.dataDir ? *options.dataDir : findDataDirectory(programDir, messenger);
     const bool firstStart = !fileExists(fs::path(dataDir) / "Tessarin.mdb");
-    const char* password = std::getenv("TESSARIN_DB_PASSWORD");
+    KeychainKennwortspeicher keyring;
+    const std::string password = startKennwort(profile, &keyring, std::getenv("TESSARIN_DB_PASSWORD"));
 
     TessarinRun run(messenger, profile);
     CMainFrame* frameShown = nullptr;
     run.setVersionHook(updateDialogHook([&frameShown]() -> QWidget* { return frameShown; }));
-    if (run.start(RunOptions{programDir, dataDir,
-                             password ? std::optional<std::string>(password) : std::nullopt}) !=
-        StartResult::Started)
+    std::string typed;
+    run.passwordPrompt = [&typed](int attempt) {
+        std::optional<std::string> answer = CDialogKennwort::fragen(nullptr, attempt, 3);
+        typed = answer.value_or(std::string());
+        return answer;
+    };
+    if (run.start(RunOptions{programDir, dataDir, password}) != StartResult::Started)
         return 1;
+    if (run.passwordWasAsked())
+        kennwortMerken(&keyring, typed);
     if (firstStart)
         if (std::optional<std::string> sample = sampleProjectFile(programDir))
             offerSampleProject(run, messenger, *sample);
 
     CMainFrame frame(run, messenger, profile, views);
     frameShown = &frame;
+    verbindeKennwort(frame, &keyring);
     messenger.setParent(&frame);
     verbindeSpaetereStarts(instance, frame);
     frame.showWithSavedPlacement();

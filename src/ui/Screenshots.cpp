@@ -130,6 +130,7 @@ void Screenshots::capture(CMainFrame& frame) {
     });
     captureSheets(frame);
     captureBauleistung(frame);
+    captureKennwort(frame);
 
     for (const auto& [id, name] :
          {std::pair{kNoId, "baumassnahme_neu.png"},

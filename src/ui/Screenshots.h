@@ -28,6 +28,8 @@ private:
     // The work item dialog with its object and further-settings dialogs, the MIT import's file
     // dialog and the levelling dialog, on small files of their own.
     void captureBauleistung(CMainFrame& frame);
+    // The password dialogs of the start and of the file menu, and the default-password note.
+    void captureKennwort(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;

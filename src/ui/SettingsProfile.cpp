@@ -27,6 +27,10 @@ void SettingsProfile::setValue(const std::string& section, const std::string& ke
     m_settings->setValue(keyOf(section, key), QString::fromStdString(value));
 }
 
+void SettingsProfile::removeValue(const std::string& section, const std::string& key) {
+    m_settings->remove(keyOf(section, key));
+}
+
 bool SettingsProfile::flush() {
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

@@ -8,8 +8,7 @@
 namespace tessarin {
 
 // The profile of the window program in Qt's settings file, ~/.config/Tessarin/Tessarin.conf:
-// "Last Selection", "Window size", the database password and the letterhead, each section a
-// group of the file.
+// "Last Selection", "Window size" and the letterhead, each section a group of the file.
 class SettingsProfile : public Profile {
 public:
     // The user's settings file.
@@ -20,6 +19,7 @@ public:
     std::string value(const std::string& section, const std::string& key,
                       const std::string& fallback) const override;
     void setValue(const std::string& section, const std::string& key, const std::string& value) override;
+    void removeValue(const std::string& section, const std::string& key) override;
     bool flush() override;
 
     QString fileName() const { return m_settings->fileName(); }

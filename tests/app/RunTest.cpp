@@ -150,8 +150,8 @@ TEST_F(ProgramRun, WrongPasswordFailsWithoutTouchingTheFiles) {
     wrong.password = "falsch";
     EXPECT_EQ(run.start(wrong), StartResult::Failed);
     ASSERT_EQ(messenger.shown().size(), 2u);
-    EXPECT_EQ(messenger.shown()[0].text.rfind("DAO error 26, SOURCE = Open", 0), 0u)
-        << messenger.shown()[0].text;
+    // Said as what it is, not as some failure to open the file.
+    EXPECT_EQ(messenger.shown()[0].text, "Das Kennwort passt nicht zur Datenbank.");
     EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Geheim"}));
     EXPECT_FALSE(fs::exists(dbDir() + "/temp.mdb")); // the copy made for this start goes again
 }

@@ -49,7 +49,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
         bool oldOffered;
     } cases[] = {
         {"wrong password", [] { setenv("TESSARIN_DB_PASSWORD", "falsch", 1); },
-         "DAO error 26, SOURCE = Open, DESCR = file is encrypted or is not a database", true},
+         "Das Kennwort passt nicht zur Datenbank.", false},
         {"master emptied", [&] { overwrite(master(), ""); },
          "DAO error 1, SOURCE = Prepare, DESCR = no such table: Version", false},
         {"master cut to its first page", [&] { overwrite(master(), good.substr(0, 4096)); },

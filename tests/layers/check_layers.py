@@ -44,8 +44,9 @@ QT_MODULES = {
     "ui/program": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtNetwork"},
 }
 
-# Outside headers that belong to one layer only.
-OWNED_SYSTEM_HEADERS = {"sqlite3.h": "store"}
+# Outside headers that belong to one layer only. The keyring library is Qt-based but not a Qt
+# module, so the Qt check above does not see it: only the window frame asks the keyring.
+OWNED_SYSTEM_HEADERS = {"sqlite3.h": "store", "qt6keychain/keychain.h": "ui"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
