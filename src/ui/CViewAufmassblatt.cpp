@@ -25,9 +25,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tessarin {
 
@@ -67,8 +69,7 @@ public:
         if (!text.isEmpty()) {
             painter->setPen(option.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
             const auto ausrichtung = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-            painter->drawText(QRect(option.rect).adjusted(3, 0, -3, 0), int(ausrichtung | Qt::TextSingleLine),
-                              text);
+            zeichnen(painter, QRect(option.rect).adjusted(3, 0, -3, 0), ausrichtung, text);
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
@@ -100,7 +101,41 @@ public:
     }
 
 private:
+    // The grid shows the same few number texts over and over; laid out once, a text is drawn
+    // without shaping it again for every cell and every repaint.
+    void zeichnen(QPainter* painter, const QRect& rechteck, Qt::Alignment ausrichtung,
+                  const QString& text) const {
+        if (painter->font() != m_schrift || m_texte.size() > 4000) {
+            m_texte.clear();
+            m_schrift = painter->font();
+        }
+        auto gefunden = m_texte.find(text);
+        if (gefunden == m_texte.end()) {
+            QStaticText neu(text);
+            neu.setTextFormat(Qt::PlainText);
+            neu.prepare(QTransform(), m_schrift);
+            gefunden = m_texte.insert(text, neu);
+        }
+        const QSizeF groesse = gefunden->size();
+        qreal x = rechteck.left();
+        if (ausrichtung & Qt::AlignRight)
+            x = rechteck.right() + 1 - groesse.width();
+        else if (ausrichtung & Qt::AlignHCenter)
+            x = rechteck.left() + (rechteck.width() - groesse.width()) / 2;
+        const qreal y = rechteck.top() + (rechteck.height() - groesse.height()) / 2;
+        const bool zuBreit = groesse.width() > rechteck.width();
+        if (zuBreit) {
+            painter->save();
+            painter->setClipRect(rechteck, Qt::IntersectClip);
+        }
+        painter->drawStaticText(QPointF(x, y), *gefunden);
+        if (zuBreit)
+            painter->restore();
+    }
+
     const Aufmassblattmodell& m_modell;
+    mutable QFont m_schrift;
+    mutable QHash<QString, QStaticText> m_texte;
 };
 
 QDate datumVon(int32_t sekunden) {
