@@ -10,6 +10,7 @@
 #include "ui/CVAGridCtrl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Spaltenkopf.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -202,11 +203,22 @@ void CViewAufmassblatt::aufbauen() {
 
     m_tabelle = new AufmassTabelle(m_modell, this);
     m_raster = benannt(new CVAGridCtrl(this), 1235, QStringLiteral("Messwerte"));
+    // Two lines of heading under the captions of the value and the computed columns.
+    auto* spaltenkopf = new Spaltenkopf(kopfueberschriften(), 2, m_raster);
+    spaltenkopf->setSectionsClickable(true);
+    spaltenkopf->setHighlightSections(true);
+    m_raster->setHorizontalHeader(spaltenkopf);
     m_raster->setModel(m_tabelle);
     m_raster->setItemDelegate(new ZellenDelegate(m_modell, m_raster));
-    for (int c = 0; c < spalte::kAnzahl; ++c)
-        m_raster->setColumnWidth(c, spaltenbreite(c));
-    m_raster->horizontalHeader()->setMinimumHeight(48);
+    for (int c = 0; c < spalte::kAnzahl; ++c) {
+        int breite = spaltenbreite(c);
+        // A value column is as wide as its heading with the longest layer combination, so that
+        // no choice of layers cuts the heading.
+        if (c >= spalte::kWert1 && c < spalte::kBerechnetFS)
+            for (const SchichtKombination& k : kSchichtKombinationen)
+                breite = std::max(breite, spaltenkopf->breiteFuer(wertUeberschrift(c, k.value)));
+        m_raster->setColumnWidth(c, breite);
+    }
     layout->addWidget(m_raster, 1);
     connect(m_tabelle, &AufmassTabelle::bearbeitet, this, [this] { geaendert(); });
 
