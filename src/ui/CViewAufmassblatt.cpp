@@ -204,21 +204,14 @@ void CViewAufmassblatt::aufbauen() {
     m_tabelle = new AufmassTabelle(m_modell, this);
     m_raster = benannt(new CVAGridCtrl(this), 1235, QStringLiteral("Messwerte"));
     // Two lines of heading under the captions of the value and the computed columns.
-    auto* spaltenkopf = new Spaltenkopf(kopfueberschriften(), 2, m_raster);
-    spaltenkopf->setSectionsClickable(true);
-    spaltenkopf->setHighlightSections(true);
-    m_raster->setHorizontalHeader(spaltenkopf);
+    m_spaltenkopf = new Spaltenkopf(kopfueberschriften(), 2, m_raster);
+    m_spaltenkopf->setSectionsClickable(true);
+    m_spaltenkopf->setHighlightSections(true);
+    m_raster->setHorizontalHeader(m_spaltenkopf);
     m_raster->setModel(m_tabelle);
     m_raster->setItemDelegate(new ZellenDelegate(m_modell, m_raster));
-    for (int c = 0; c < spalte::kAnzahl; ++c) {
-        int breite = spaltenbreite(c);
-        // A value column is as wide as its heading with the longest layer combination, so that
-        // no choice of layers cuts the heading.
-        if (c >= spalte::kWert1 && c < spalte::kBerechnetFS)
-            for (const SchichtKombination& k : kSchichtKombinationen)
-                breite = std::max(breite, spaltenkopf->breiteFuer(wertUeberschrift(c, k.value)));
-        m_raster->setColumnWidth(c, breite);
-    }
+    for (int c = 0; c < spalte::kAnzahl; ++c)
+        m_raster->setColumnWidth(c, spaltenbreite(c));
     layout->addWidget(m_raster, 1);
     connect(m_tabelle, &AufmassTabelle::bearbeitet, this, [this] { geaendert(); });
 
@@ -328,6 +321,7 @@ void CViewAufmassblatt::activate() {
     }
     m_tabelle->neu();
     m_tabelle->kopfGeaendert();
+    wertspaltenBreiten();
     listenFuellen();
     kopfFuellen();
     const CBauleistung& bl = m_modell.kontext().bauleistung;
@@ -407,11 +401,22 @@ void CViewAufmassblatt::codeGewaehlt(int spalteIndex) {
     const auto code = static_cast<uint8_t>(m_codes[spalteIndex]->currentData().toInt());
     m_tabelle->gemeldet(m_modell.setzeCode(spalteIndex, code));
     m_tabelle->kopfGeaendert();
+    wertspaltenBreiten();
     // The other lists offer what this column no longer uses, and not what it uses now.
     QComboBox* fokus = m_codes[spalteIndex];
     kopfFuellen();
     fokus->setFocus();
     geaendert();
+}
+
+void CViewAufmassblatt::wertspaltenBreiten() {
+    // A value column widens for a heading with a long layer combination, so that the heading is
+    // never cut; only then, so that the computed columns stay in view beside the values.
+    for (int i = 0; i < kValueColumns; ++i) {
+        const int c = spalte::kWert1 + i;
+        const QString kopf = wertUeberschrift(c, m_modell.blatt().MessType[i]);
+        m_raster->setColumnWidth(c, std::max(spaltenbreite(c), m_spaltenkopf->breiteFuer(kopf)));
+    }
 }
 
 void CViewAufmassblatt::geraetGewaehlt() {

@@ -1,7 +1,6 @@
 // The measurement sheet view: typing into the grid, OK, Abbrechen, Ctrl+S, pasting and undo.
 #include "UiTestSupport.h"
 #include "app/Aufmassblattmodell.h"
-#include "core/model/LayerCodes.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/RecordingCanvas.h"
 #include "ui/AufmassTabelle.h"
@@ -15,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -400,13 +400,31 @@ TEST_F(AufmassblattView, HeaderCaptionsSpanTheirColumnsThroughResizingAndScrolli
     EXPECT_LT(kopf->ueberschriftRechteck(1).left(), vorher + 40);
     pruefen();
 
-    // The headings of the value columns are shown whole, also with the longest layer combination.
+    // The headings of the value columns are shown whole, also after choosing the longest layer
+    // combination a column offers.
     const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
-    for (int c = spalte::kWert1; c < spalte::kBerechnetFS; ++c)
-        for (const SchichtKombination& k : kSchichtKombinationen)
-            for (const QString& zeile : wertUeberschrift(c, k.value).split(QLatin1Char('\n')))
+    auto ganzLesbar = [&] {
+        for (int c = spalte::kWert1; c < spalte::kBerechnetFS; ++c) {
+            const QString text = raster->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString& zeile : text.split(QLatin1Char('\n')))
                 EXPECT_LE(metrik.horizontalAdvance(zeile) + rand, raster->columnWidth(c))
                     << zeile.toStdString();
+        }
+    };
+    ganzLesbar();
+    auto* liste = frame->findChild<QComboBox*>(QStringLiteral("c1236"));
+    ASSERT_NE(liste, nullptr);
+    int laengste = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->itemText(i).size() > liste->itemText(laengste).size())
+            laengste = i;
+    liste->setCurrentIndex(laengste);
+    emit liste->activated(laengste);
+    EXPECT_TRUE(raster->model()
+                    ->headerData(spalte::kWert1, Qt::Horizontal)
+                    .toString()
+                    .endsWith(QLatin1Char('\n') + liste->itemText(laengste)));
+    ganzLesbar();
 }
 
 } // namespace
