@@ -47,18 +47,17 @@ public:
 
     void erzeugt(float station, int lage) {
         objekteBis(station);
-        Rasterzeile zeile;
+        Rasterzeile& zeile = m_zeilen.emplace_back();
         const bool gleich = m_vorige && std::fabs(*m_vorige - station) < kToleranz;
         zeile.zelle[spalte::kStation] = gleich ? std::string(kGridDitto) : m_kontext.stationText(station);
         if (!m_kontext.lagen.empty())
             zeile.zelle[spalte::kLage] = m_kontext.lagen[lage];
         m_vorige = station;
-        m_zeilen.push_back(std::move(zeile));
     }
 
     void gespeichert(const GespeicherteZeile& g) {
         objekteBis(g.station);
-        Rasterzeile zeile;
+        Rasterzeile& zeile = m_zeilen.emplace_back();
         zeile.zelle[spalte::kNr] = nummerText(g.messung.LfdNr);
         zeile.zelle[spalte::kStation] = m_kontext.stationText(g.station);
         zeile.zelle[spalte::kLage] = g.lage;
@@ -70,7 +69,6 @@ public:
         zeile.hoehen = hoehen;
         zeile.lageZurAchse = g.messung.LageZurAchse;
         m_vorige = g.station;
-        m_zeilen.push_back(std::move(zeile));
     }
 
 private:
@@ -141,6 +139,9 @@ bool Lagenzyklus::imBereich() const {
 Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
                                 const std::vector<GespeicherteZeile>& gespeichert, int mindestens) {
     std::vector<Rasterzeile> zeilen;
+    // Rows are built in place: a row of fourteen texts is worth not moving a thousand times over.
+    zeilen.reserve(gespeichert.size() + static_cast<size_t>(kontext.objekte.size()) +
+                   static_cast<size_t>(stationsplaetze(kontext)));
     Zeilenbau bau(kontext, zeilen);
     const CAufmassblatt& blatt = kontext.blatt;
     Lagenzyklus zyklus(kontext, kontext.absteigend() ? blatt.Station_Ende : blatt.Station_Anfang);
@@ -169,16 +170,23 @@ Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
     return Blattraster(std::move(zeilen), gesamt);
 }
 
-int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen) {
+int64_t stationsplaetze(const Blattkontext& kontext) {
     const float abstand = stationsSchritt(kontext.bauleistung) * 1000.0f;
     const float strecke = (kontext.blatt.Station_Ende - kontext.blatt.Station_Anfang) * 1000.0f;
     const int stationen = static_cast<int>((strecke + 0.4f + abstand) / abstand);
-    const int64_t n = std::max<int64_t>(
-        {0, int64_t{stationen} * static_cast<int64_t>(kontext.lagen.size()), kontext.messpunkte});
+    return std::max<int64_t>(0, int64_t{stationen} * static_cast<int64_t>(kontext.lagen.size()));
+}
+
+int rasterGroesse(const Blattkontext& kontext, int gespeicherteZeilen) {
+    const int64_t n = std::max(stationsplaetze(kontext), kontext.messpunkte);
     return static_cast<int>(n) + gespeicherteZeilen + 100;
 }
 
 std::string nummerText(float lfdNr) {
+    // Point numbers are whole numbers nearly always; "%g" shows those as integers (up to six
+    // digits), and printf is slow enough to matter for a thousand rows.
+    if (!std::signbit(lfdNr) && lfdNr < 1e6f && lfdNr == std::trunc(lfdNr))
+        return std::to_string(static_cast<int32_t>(lfdNr));
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(lfdNr));
     return text;

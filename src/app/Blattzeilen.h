@@ -62,6 +62,9 @@ private:
 Blattraster blattzeilenErzeugen(const Blattkontext& kontext,
                                 const std::vector<GespeicherteZeile>& gespeichert, int mindestens);
 
+// The stations of the sheet's range times the positions of the schema.
+int64_t stationsplaetze(const Blattkontext& kontext);
+
 // The number of rows the sheet grid is made with before generating: the stations of the range
 // times the positions, but at least the work item's measuring points, plus the stored rows, plus
 // 100 free rows.

@@ -93,14 +93,22 @@ QVariant AufmassTabelle::headerData(int section, Qt::Orientation orientation, in
         return QVariant();
     if (orientation == Qt::Vertical)
         return section + 1;
-    QString text = QString::fromUtf8(kKopf[section]);
-    if (section >= spalte::kWert1 && section < spalte::kBerechnetFS) {
-        const uint8_t code = m_modell.blatt().MessType[section - spalte::kWert1];
-        text = QStringLiteral("Messwert %1\n%2")
-                   .arg(text, QString::fromUtf8(schichtKombinationText(code).data(),
-                                                qsizetype(schichtKombinationText(code).size())));
-    }
-    return text;
+    if (section >= spalte::kWert1 && section < spalte::kBerechnetFS)
+        return wertUeberschrift(section, m_modell.blatt().MessType[section - spalte::kWert1]);
+    return QString::fromUtf8(kKopf[section]);
+}
+
+QString wertUeberschrift(int spalte, uint8_t code) {
+    const std::string_view schichten = schichtKombinationText(code);
+    return QStringLiteral("Messwert %1\n%2")
+        .arg(QString::fromUtf8(kKopf[spalte]),
+             QString::fromUtf8(schichten.data(), qsizetype(schichten.size())));
+}
+
+std::vector<Spaltenkopf::Ueberschrift> kopfueberschriften() {
+    return {{spalte::kWert1, spalte::kBerechnetFS - 1,
+             QStringLiteral("Messwert Eingabe [cm] ('#' für fehlende Messw.)")},
+            {spalte::kBerechnetFS, spalte::kBemerkung - 1, QStringLiteral("Berechnete Werte [cm]")}};
 }
 
 void AufmassTabelle::gemeldet(const Zeilenbereich& bereich) {

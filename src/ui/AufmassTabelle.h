@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Aufmassblattmodell.h"
+#include "ui/Spaltenkopf.h"
 
 #include <QAbstractTableModel>
 
@@ -37,5 +38,11 @@ private:
 
 // The widths of the grid's columns.
 int spaltenbreite(int spalte);
+
+// The heading of value column `spalte` while it measures the layers of `code`.
+QString wertUeberschrift(int spalte, uint8_t code);
+
+// The captions over the value columns and over the computed columns.
+std::vector<Spaltenkopf::Ueberschrift> kopfueberschriften();
 
 } // namespace tessarin

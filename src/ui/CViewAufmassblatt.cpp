@@ -10,6 +10,7 @@
 #include "ui/CVAGridCtrl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Spaltenkopf.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -25,9 +26,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tessarin {
 
@@ -67,8 +70,7 @@ public:
         if (!text.isEmpty()) {
             painter->setPen(option.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
             const auto ausrichtung = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-            painter->drawText(QRect(option.rect).adjusted(3, 0, -3, 0), int(ausrichtung | Qt::TextSingleLine),
-                              text);
+            zeichnen(painter, QRect(option.rect).adjusted(3, 0, -3, 0), ausrichtung, text);
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
@@ -100,7 +102,41 @@ public:
     }
 
 private:
+    // The grid shows the same few number texts over and over; laid out once, a text is drawn
+    // without shaping it again for every cell and every repaint.
+    void zeichnen(QPainter* painter, const QRect& rechteck, Qt::Alignment ausrichtung,
+                  const QString& text) const {
+        if (painter->font() != m_schrift || m_texte.size() > 4000) {
+            m_texte.clear();
+            m_schrift = painter->font();
+        }
+        auto gefunden = m_texte.find(text);
+        if (gefunden == m_texte.end()) {
+            QStaticText neu(text);
+            neu.setTextFormat(Qt::PlainText);
+            neu.prepare(QTransform(), m_schrift);
+            gefunden = m_texte.insert(text, neu);
+        }
+        const QSizeF groesse = gefunden->size();
+        qreal x = rechteck.left();
+        if (ausrichtung & Qt::AlignRight)
+            x = rechteck.right() + 1 - groesse.width();
+        else if (ausrichtung & Qt::AlignHCenter)
+            x = rechteck.left() + (rechteck.width() - groesse.width()) / 2;
+        const qreal y = rechteck.top() + (rechteck.height() - groesse.height()) / 2;
+        const bool zuBreit = groesse.width() > rechteck.width();
+        if (zuBreit) {
+            painter->save();
+            painter->setClipRect(rechteck, Qt::IntersectClip);
+        }
+        painter->drawStaticText(QPointF(x, y), *gefunden);
+        if (zuBreit)
+            painter->restore();
+    }
+
     const Aufmassblattmodell& m_modell;
+    mutable QFont m_schrift;
+    mutable QHash<QString, QStaticText> m_texte;
 };
 
 QDate datumVon(int32_t sekunden) {
@@ -167,11 +203,15 @@ void CViewAufmassblatt::aufbauen() {
 
     m_tabelle = new AufmassTabelle(m_modell, this);
     m_raster = benannt(new CVAGridCtrl(this), 1235, QStringLiteral("Messwerte"));
+    // Two lines of heading under the captions of the value and the computed columns.
+    m_spaltenkopf = new Spaltenkopf(kopfueberschriften(), 2, m_raster);
+    m_spaltenkopf->setSectionsClickable(true);
+    m_spaltenkopf->setHighlightSections(true);
+    m_raster->setHorizontalHeader(m_spaltenkopf);
     m_raster->setModel(m_tabelle);
     m_raster->setItemDelegate(new ZellenDelegate(m_modell, m_raster));
     for (int c = 0; c < spalte::kAnzahl; ++c)
         m_raster->setColumnWidth(c, spaltenbreite(c));
-    m_raster->horizontalHeader()->setMinimumHeight(48);
     layout->addWidget(m_raster, 1);
     connect(m_tabelle, &AufmassTabelle::bearbeitet, this, [this] { geaendert(); });
 
@@ -281,6 +321,7 @@ void CViewAufmassblatt::activate() {
     }
     m_tabelle->neu();
     m_tabelle->kopfGeaendert();
+    wertspaltenBreiten();
     listenFuellen();
     kopfFuellen();
     const CBauleistung& bl = m_modell.kontext().bauleistung;
@@ -360,11 +401,22 @@ void CViewAufmassblatt::codeGewaehlt(int spalteIndex) {
     const auto code = static_cast<uint8_t>(m_codes[spalteIndex]->currentData().toInt());
     m_tabelle->gemeldet(m_modell.setzeCode(spalteIndex, code));
     m_tabelle->kopfGeaendert();
+    wertspaltenBreiten();
     // The other lists offer what this column no longer uses, and not what it uses now.
     QComboBox* fokus = m_codes[spalteIndex];
     kopfFuellen();
     fokus->setFocus();
     geaendert();
+}
+
+void CViewAufmassblatt::wertspaltenBreiten() {
+    // A value column widens for a heading with a long layer combination, so that the heading is
+    // never cut; only then, so that the computed columns stay in view beside the values.
+    for (int i = 0; i < kValueColumns; ++i) {
+        const int c = spalte::kWert1 + i;
+        const QString kopf = wertUeberschrift(c, m_modell.blatt().MessType[i]);
+        m_raster->setColumnWidth(c, std::max(spaltenbreite(c), m_spaltenkopf->breiteFuer(kopf)));
+    }
 }
 
 void CViewAufmassblatt::geraetGewaehlt() {

@@ -20,6 +20,7 @@ namespace tessarin {
 class AufmassTabelle;
 class CEditEx;
 class CVAGridCtrl;
+class Spaltenkopf;
 
 // The measurement sheet view (view 4, menu 130): one sheet of the current work item in a grid
 // with its header fields. It opens for the selection's current sheet, or a new sheet when there
@@ -52,6 +53,7 @@ private:
     void kopfFuellen();
     void listenFuellen();
     void codeGewaehlt(int spalte);
+    void wertspaltenBreiten();
     void geraetGewaehlt();
     void kalibrierungZeigen();
     void geaendert();
@@ -62,6 +64,7 @@ private:
     Aufmassblattmodell m_modell;
     AufmassTabelle* m_tabelle = nullptr;
     CVAGridCtrl* m_raster = nullptr;
+    Spaltenkopf* m_spaltenkopf = nullptr;
     CEditEx* m_stationVon = nullptr;
     CEditEx* m_stationBis = nullptr;
     std::array<QComboBox*, 5> m_codes{};

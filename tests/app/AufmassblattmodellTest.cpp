@@ -126,6 +126,15 @@ TEST(Aufmassblattmodell, StoredRowsComeFirstAndMissingPositionsAreFilledIn) {
     EXPECT_EQ(modell.raster().text(1, spalte::kNr), "");
 }
 
+TEST(Aufmassblattmodell, PointNumbersShowAsPrintfG) {
+    // Whole numbers take a shortcut past printf; it must give what "%g" gives.
+    const std::pair<float, const char*> faelle[] = {{1.0f, "1"},           {0.0f, "0"},     {-0.0f, "-0"},
+                                                    {999999.0f, "999999"}, {1e6f, "1e+06"}, {2.5f, "2.5"},
+                                                    {-3.0f, "-3"}};
+    for (const auto& [nummer, text] : faelle)
+        EXPECT_EQ(nummerText(nummer), text) << nummer;
+}
+
 TEST(Aufmassblattmodell, ReadsTypedValuesAndComputesTheLayers) {
     struct Fall {
         std::string getippt;

@@ -9,10 +9,12 @@
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/SampleProject.h"
+#include "ui/Spaltenkopf.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +23,8 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <filesystem>
 
@@ -355,6 +359,72 @@ TEST_F(AufmassblattView, PreviewSavesFirstAndDoesNotStartWhenTheSaveFails) {
     ASSERT_EQ(blaetter(run.db()).size(), 1u);
     EXPECT_FALSE(view->modell().geaendert());
     EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+}
+
+TEST_F(AufmassblattView, HeaderCaptionsSpanTheirColumnsThroughResizingAndScrolling) {
+    oeffnen();
+    auto* kopf = qobject_cast<Spaltenkopf*>(raster->horizontalHeader());
+    ASSERT_NE(kopf, nullptr);
+    struct Ueberschrift {
+        const char* text;
+        int erste;
+        int letzte;
+    };
+    const Ueberschrift erwartet[] = {
+        {"Messwert Eingabe [cm] ('#' für fehlende Messw.)", spalte::kWert1, spalte::kWert1 + 4},
+        {"Berechnete Werte [cm]", spalte::kBerechnetFS, spalte::kBerechnetFS + 4}};
+    ASSERT_EQ(kopf->ueberschriften().size(), std::size(erwartet));
+    const QFontMetrics metrik = kopf->fontMetrics();
+    auto pruefen = [&] {
+        for (size_t i = 0; i < std::size(erwartet); ++i) {
+            const Ueberschrift& e = erwartet[i];
+            SCOPED_TRACE(e.text);
+            EXPECT_EQ(kopf->ueberschriften()[i].text, QString::fromUtf8(e.text));
+            const QRect band = kopf->ueberschriftRechteck(static_cast<int>(i));
+            EXPECT_EQ(band.left(), raster->columnViewportPosition(e.erste));
+            EXPECT_EQ(band.left() + band.width(),
+                      raster->columnViewportPosition(e.letzte) + raster->columnWidth(e.letzte));
+            EXPECT_GE(band.width(), metrik.horizontalAdvance(QString::fromUtf8(e.text)));
+            // Two lines of heading fit under the band.
+            EXPECT_GE(kopf->height(), band.height() + 2 * metrik.lineSpacing());
+        }
+    };
+    pruefen();
+    const int vorher = kopf->ueberschriftRechteck(1).left();
+    raster->setColumnWidth(spalte::kWert1 + 1, raster->columnWidth(spalte::kWert1 + 1) + 40);
+    EXPECT_EQ(kopf->ueberschriftRechteck(1).left(), vorher + 40);
+    pruefen();
+    raster->resize(400, raster->height());
+    raster->horizontalScrollBar()->setValue(raster->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LT(kopf->ueberschriftRechteck(1).left(), vorher + 40);
+    pruefen();
+
+    // The headings of the value columns are shown whole, also after choosing the longest layer
+    // combination a column offers.
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    auto ganzLesbar = [&] {
+        for (int c = spalte::kWert1; c < spalte::kBerechnetFS; ++c) {
+            const QString text = raster->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString& zeile : text.split(QLatin1Char('\n')))
+                EXPECT_LE(metrik.horizontalAdvance(zeile) + rand, raster->columnWidth(c))
+                    << zeile.toStdString();
+        }
+    };
+    ganzLesbar();
+    auto* liste = frame->findChild<QComboBox*>(QStringLiteral("c1236"));
+    ASSERT_NE(liste, nullptr);
+    int laengste = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->itemText(i).size() > liste->itemText(laengste).size())
+            laengste = i;
+    liste->setCurrentIndex(laengste);
+    emit liste->activated(laengste);
+    EXPECT_TRUE(raster->model()
+                    ->headerData(spalte::kWert1, Qt::Horizontal)
+                    .toString()
+                    .endsWith(QLatin1Char('\n') + liste->itemText(laengste)));
+    ganzLesbar();
 }
 
 } // namespace
