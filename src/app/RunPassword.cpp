@@ -100,28 +100,33 @@ bool TessarinRun::changePassword(const std::string& newPassword) {
         !status)
         return fail(status.error().text());
     step("password master written");
+    // old.mdb under the old password would keep the data readable with it; a file that does not
+    // open with it is no use to anybody and goes too. It changes over before the master does: a
+    // start after a crash in between finds the master under the old password and works on, and
+    // never an old.mdb that opens where the master does not, which would look like a damaged
+    // master beside a sound backup.
+    const bool oldAnew =
+        fileExists(oldPath()) && store::reencryptFile(oldPath(), oldPassword, newOld, newPassword).ok();
     // The working copy goes before the master changes its key, so no start ever finds the two
     // under different passwords: without one it makes a new copy of whichever master it finds.
-    if (std::remove(workingCopyPath().c_str()) != 0 && errno != ENOENT)
+    if (std::remove(workingCopyPath().c_str()) != 0 && errno != ENOENT) {
+        std::remove(newOld.c_str());
         return fail(std::strerror(errno));
+    }
     syncDirectory(m_dataDir);
     step("password working copy removed");
+    if (oldAnew ? std::rename(newOld.c_str(), oldPath().c_str()) != 0 : fileExists(oldPath())) {
+        if (oldAnew)
+            std::remove(newOld.c_str());
+        std::remove(oldPath().c_str());
+    }
+    syncDirectory(m_dataDir);
+    step("password old replaced");
     if (std::rename(newMaster.c_str(), masterPath().c_str()) != 0)
         return fail(std::strerror(errno));
     syncDirectory(m_dataDir);
     m_password = newPassword;
     step("password master renamed");
-
-    // old.mdb under the old password would keep the data readable with it; a file that does not
-    // open with it is no use to anybody and goes too.
-    if (fileExists(oldPath())) {
-        if (store::reencryptFile(oldPath(), oldPassword, newOld, newPassword).ok())
-            std::rename(newOld.c_str(), oldPath().c_str());
-        else
-            std::remove(oldPath().c_str());
-        syncDirectory(m_dataDir);
-    }
-    step("password old replaced");
     return renewWorkingCopy();
 }
 

@@ -1,5 +1,6 @@
 // Page 3 of the deduction wizard: the partial areas and the table of the single values.
 #include "core/model/NumberText.h"
+#include "evaluation_ui/Abzugsfelder.h"
 #include "evaluation_ui/CDialogAbzugSeiten.h"
 #include "ui/Benennung.h"
 
@@ -20,26 +21,10 @@ namespace tessarin {
 
 namespace {
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using namespace abzugsfelder;
 
-QLineEdit* zahlenfeld(int id, const QString& vorgelesen, QWidget* parent, bool nurLesen = false) {
-    QLineEdit* feld = zeile(id, vorgelesen, parent, nurLesen);
-    feld->setAlignment(Qt::AlignRight);
-    feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 10);
-    return feld;
-}
-
-void beschreibbar(QLineEdit* feld, bool ja) {
-    feld->setReadOnly(!ja);
-    feld->setFocusPolicy(ja ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void zeigen(QLineEdit* feld, const std::string& s) {
-    if (feld->text() != text(s))
-        feld->setText(text(s));
-}
+// The table has five columns of areas side by side: narrower fields than on the other pages.
+constexpr int kZeichen = 10;
 
 // The controls of the page per column, in the order of kSpaltenfolge.
 struct Spaltennummern {
@@ -63,7 +48,7 @@ constexpr int kZellen[CDialogAbzug3::kSichtbar][8] = {
 CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
     : AbzugSeite(parent, assistent, 199,
                  QStringLiteral("Abzugsberechnung - zugehörige Teilflächen (Einzelwerte)")),
-      m_gemeinsam(zahlenfeld(1170, QStringLiteral("zugeordnete Teilfläche"), this)),
+      m_gemeinsam(zahlenfeld(1170, QStringLiteral("zugeordnete Teilfläche"), this, false, kZeichen)),
       m_eingegeben(benannt(new QRadioButton(QStringLiteral("&eingegeben"), this), 1191,
                            QStringLiteral("zugeordnete Teilfläche wird eingegeben"))),
       m_errechnet(
@@ -109,9 +94,9 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
         const QString name = positionsname(p);
         m_schalter[p] = benannt(new QCheckBox(name, this), kSpaltennummern[spalte].schalter, name);
         m_flaechen[p] = zahlenfeld(kSpaltennummern[spalte].flaeche,
-                                   name + QStringLiteral(", zugeordnete Teilfläche"), this);
+                                   name + QStringLiteral(", zugeordnete Teilfläche"), this, false, kZeichen);
         m_anzahl[p] = zahlenfeld(kSpaltennummern[spalte].anzahl, name + QStringLiteral(", Anzahl Messpunkte"),
-                                 this, true);
+                                 this, true, kZeichen);
         tabelle->addWidget(m_schalter[p], 0, spalte + 2);
         tabelle->addWidget(m_flaechen[p], 1, spalte + 2);
         tabelle->addWidget(m_anzahl[p], 2, spalte + 2);
@@ -127,13 +112,15 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
     for (int reihe = 0; reihe < kSichtbar; ++reihe) {
         const QString zeilenname = QStringLiteral("Einzelwert %1").arg(reihe + 1);
         m_station[reihe] = zeile(kZellen[reihe][0], zeilenname + QStringLiteral(", Station"), this, true);
-        m_lfdNr[reihe] = zahlenfeld(kZellen[reihe][1], zeilenname + QStringLiteral(", LfdNr"), this, true);
+        m_lfdNr[reihe] =
+            zahlenfeld(kZellen[reihe][1], zeilenname + QStringLiteral(", LfdNr"), this, true, kZeichen);
         tabelle->addWidget(m_station[reihe], reihe + 3, 0);
         tabelle->addWidget(m_lfdNr[reihe], reihe + 3, 1);
         for (int spalte = 0; spalte < kAbzugspositionen; ++spalte) {
             const int p = kSpaltenfolge[spalte];
-            QLineEdit* zelle = zahlenfeld(kZellen[reihe][spalte + 2],
-                                          zeilenname + QStringLiteral(", ") + positionsname(p), this);
+            QLineEdit* zelle =
+                zahlenfeld(kZellen[reihe][spalte + 2], zeilenname + QStringLiteral(", ") + positionsname(p),
+                           this, false, kZeichen);
             m_zellen[reihe][p] = zelle;
             tabelle->addWidget(zelle, reihe + 3, spalte + 2);
             connect(zelle, &QLineEdit::editingFinished, this, [this, reihe, p] { zelleVerlassen(reihe, p); });

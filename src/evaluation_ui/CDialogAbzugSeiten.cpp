@@ -2,6 +2,7 @@
 #include "evaluation_ui/CDialogAbzugSeiten.h"
 
 #include "app/DbAbzugsablage.h"
+#include "evaluation_ui/Abzugsfelder.h"
 #include "ui/Benennung.h"
 
 #include <QCheckBox>
@@ -21,27 +22,7 @@ namespace {
 // Back has no number of its own in the page forms; it takes the one the wizard frames use.
 constexpr int kZurueck = 12323;
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QLineEdit* zahlenfeld(int id, const QString& vorgelesen, QWidget* parent, bool nurLesen = false) {
-    QLineEdit* feld = zeile(id, vorgelesen, parent, nurLesen);
-    feld->setAlignment(Qt::AlignRight);
-    feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 11);
-    return feld;
-}
-
-void beschreibbar(QLineEdit* feld, bool ja) {
-    feld->setReadOnly(!ja);
-    feld->setFocusPolicy(ja ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-// Sets a text unless the field shows it already, so the cursor stays where the user left it.
-void zeigen(QLineEdit* feld, const std::string& s) {
-    if (feld->text() != text(s))
-        feld->setText(text(s));
-}
+using namespace abzugsfelder;
 
 } // namespace
 
