@@ -1,8 +1,8 @@
 // Changing the database password of a run, and finding the password at start.
 #include "RunFixture.h"
 #include "store/Reencrypt.h"
+#include "support/Verzeichnisstand.h"
 
-#include <sys/stat.h>
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -11,18 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kNew = "Neues Kennwort 7";
-
-// Every file of a directory with its size and modification time, to show that nothing changed.
-std::map<std::string, std::pair<uintmax_t, int64_t>> snapshot(const std::string& dir) {
-    std::map<std::string, std::pair<uintmax_t, int64_t>> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        struct stat info {};
-        stat(entry.path().c_str(), &info);
-        files[entry.path().filename().string()] = {
-            entry.file_size(), static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-    }
-    return files;
-}
 
 class Password : public RunFixture {
 protected:
@@ -81,13 +69,13 @@ TEST_F(Password, ChangeIsRefusedWhileChangesAreUnsaved) {
     CBaumassnahme project;
     project.Name = "Ungespeichert";
     ASSERT_TRUE(run.db().add(project));
-    const auto before = snapshot(dbDir());
+    const auto before = verzeichnisstand(dbDir());
     messenger.clear();
     EXPECT_FALSE(run.changePassword(kNew));
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Die Datenbank enthält noch nicht gespeicherte "
                                                            "Änderungen.\nBitte zuerst speichern, dann das "
                                                            "Kennwort ändern."}));
-    EXPECT_EQ(snapshot(dbDir()), before);
+    EXPECT_EQ(verzeichnisstand(dbDir()), before);
     EXPECT_TRUE(run.db().isChanged());
     ASSERT_TRUE(run.save());
     ASSERT_EQ(run.close(), CloseResult::Closed);
@@ -119,7 +107,7 @@ TEST_F(Password, AWrongPasswordAtStartIsAskedForThreeTimesAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto before = snapshot(dbDir());
+        const auto before = verzeichnisstand(dbDir());
         messenger.clear();
         std::vector<int> attempts;
         TessarinRun run(messenger, profile);
@@ -136,6 +124,6 @@ TEST_F(Password, AWrongPasswordAtStartIsAskedForThreeTimesAndChangesNothing) {
             EXPECT_TRUE(run.isPassword(kNew));
             ASSERT_EQ(run.close(), CloseResult::Closed);
         }
-        EXPECT_EQ(snapshot(dbDir()), before);
+        EXPECT_EQ(verzeichnisstand(dbDir()), before);
     }
 }

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 #include "app/Kennwortspeicher.h"
 #include "store/Reencrypt.h"
+#include "support/Verzeichnisstand.h"
 #include "ui/CDialogKennwort.h"
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/Commands.h"
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <sys/stat.h>
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -20,18 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kEigenes = "Eigenes Kennwort";
-
-// Every file of the directory with its size and modification time.
-std::map<std::string, std::pair<uintmax_t, int64_t>> snapshot(const std::string& dir) {
-    std::map<std::string, std::pair<uintmax_t, int64_t>> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        struct stat info {};
-        stat(entry.path().c_str(), &info);
-        files[entry.path().filename().string()] = {
-            entry.file_size(), static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-    }
-    return files;
-}
 
 class Schluesselbund : public Kennwortspeicher {
 public:
@@ -67,7 +55,7 @@ TEST_F(KennwortFenster, ThreeWrongTriesAtStartEndTheStartAndChangeNothing) {
     ASSERT_TRUE(run.changePassword(kEigenes));
     frame.reset();
     ASSERT_EQ(run.close(), CloseResult::Closed);
-    const auto before = snapshot(dir.file("db"));
+    const auto before = verzeichnisstand(dir.file("db"));
 
     messenger.clear();
     TessarinRun again(messenger, profile);
@@ -86,7 +74,7 @@ TEST_F(KennwortFenster, ThreeWrongTriesAtStartEndTheStartAndChangeNothing) {
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Das Kennwort passt nicht zur Datenbank.",
                                                            "Die Datenbank konnte nicht geöffnet werden!\n"
                                                            "Die Anwendung wird daher geschlossen!"}));
-    EXPECT_EQ(snapshot(dir.file("db")), before);
+    EXPECT_EQ(verzeichnisstand(dir.file("db")), before);
 }
 
 TEST_F(KennwortFenster, ChangeFromTheMenuReencryptsAndDropsTheNote) {
