@@ -3,7 +3,6 @@
 #include "store/Reencrypt.h"
 #include "support/Verzeichnisstand.h"
 
-
 using namespace tessarin;
 using namespace tessarin::test;
 namespace fs = std::filesystem;
