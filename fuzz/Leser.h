@@ -35,8 +35,7 @@ template <class Read> void everyRecordOf(CDatei& file, const edx::Section& secti
 // sections (only read: writing them again would double the time of every input). False when the
 // import would refuse the file before reading its records.
 inline bool exchangeFileRead(std::string_view bytes, CDatei& file) {
-    if (!file.setBytes(bytes))
-        return false;
+    file.setBytes(bytes);
     (void)edx::importPreview(file);
     if (!edx::isExchangeFile(file))
         return false;
@@ -52,13 +51,12 @@ inline bool exchangeFileRead(std::string_view bytes, CDatei& file) {
     return true;
 }
 
-// The gauge file: readings, preview, and the list of each place. False when it is not importable.
+// The gauge file: readings, preview, and the list of the last place (listing every place would
+// make each input cost places times readings). False when it is not importable.
 inline bool gaugeFileRead(std::string_view bytes, MitDatei& file) {
     if (!file.lesen(bytes))
         return false;
-    for (const std::string& place : file.orte())
-        (void)file.ortWaehlen(place);
-    (void)file.ortWaehlen(std::nullopt);
+    (void)file.ortWaehlen(file.orte().back());
     return true;
 }
 

@@ -18,7 +18,9 @@ bool CDatei::read() {
         bytes.append(buffer, count);
     bool ok = !std::ferror(file);
     std::fclose(file);
-    return ok && setBytes(bytes);
+    if (ok)
+        setBytes(bytes);
+    return ok;
 }
 
 bool CDatei::write() const {
@@ -48,13 +50,10 @@ bool CDatei::exists() const {
     return true;
 }
 
-bool CDatei::setBytes(std::string_view bytes) {
+void CDatei::setBytes(std::string_view bytes) {
     clear();
-    std::optional<std::string> text = fromWindows1252(bytes);
-    if (!text)
-        return false;
-    std::string_view rest = *text;
-    m_lines.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
+    const std::string text = fromWindows1252(bytes);
+    std::string_view rest = text;
     while (!rest.empty()) {
         size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -63,7 +62,6 @@ bool CDatei::setBytes(std::string_view bytes) {
         m_lines.emplace_back(line);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
-    return true;
 }
 
 bool CDatei::toBytes(std::string& bytes) const {

@@ -26,8 +26,8 @@ public:
     bool exists() const;
 
     // The lines of a file's bytes: a line ends at LF, a CR just before it is part of the line
-    // end; the last line needs no line end. False when the bytes cannot be converted.
-    bool setBytes(std::string_view bytes);
+    // end; the last line needs no line end.
+    void setBytes(std::string_view bytes);
     // The bytes that write() puts on disk; false when the text cannot be converted.
     bool toBytes(std::string& bytes) const;
 

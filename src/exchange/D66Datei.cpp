@@ -19,10 +19,6 @@ bool leer(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-bool nurLeer(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), leer);
-}
-
 bool verwendet(const CImpIList& codes, int code) {
     return code != 0 && std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -43,9 +39,12 @@ CImpIList ebenencodesFuer(const CBauleistung& bl, CImpIList codes) {
 
 D66Zeile d66Felder(std::string_view line) {
     D66Zeile zeile;
+    // The fields end where only blanks follow.
+    const auto letztes = std::find_if_not(line.rbegin(), line.rend(), leer);
+    const size_t inhalt = static_cast<size_t>(line.rend() - letztes);
     for (size_t feld = 0; feld + 1 < kFeldgrenzen.size(); ++feld) {
         const size_t anfang = kFeldgrenzen[feld];
-        if (anfang >= line.size() || nurLeer(line.substr(anfang)))
+        if (anfang >= inhalt)
             break;
         // Digits make the number whatever stands between them; a "-" anywhere makes it negative.
         int64_t wert = 0;

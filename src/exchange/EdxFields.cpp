@@ -87,12 +87,12 @@ bool readFlag(std::string_view field) {
 }
 
 double readDec(std::string_view field) {
-    // Only the part before the first tab or letter can hold a decimal point to replace.
-    size_t end = 0;
-    while (end < field.size() && field[end] != '\t' && !isAsciiLetter(field[end]))
-        ++end;
     std::string replaced;
-    if (field.substr(0, end).find(',') != std::string_view::npos) {
+    if (field.find(',') != std::string_view::npos) {
+        // Only the part before the first tab or letter can hold a decimal point to replace.
+        size_t end = 0;
+        while (end < field.size() && field[end] != '\t' && !isAsciiLetter(field[end]))
+            ++end;
         replaced = field;
         std::replace(replaced.begin(), replaced.begin() + static_cast<std::ptrdiff_t>(end), ',', '.');
         field = replaced;
@@ -103,13 +103,15 @@ double readDec(std::string_view field) {
     return *value;
 }
 
-FieldReader::FieldReader(std::string_view line) : m_line(line), m_count(fieldCount(line)) {
+FieldReader::FieldReader(std::string_view line) : m_line(line) {
     size_t start = 0;
-    while (m_picked < kPickedOut) {
-        size_t end = line.find(';', start);
-        m_ends[m_picked++] = end == std::string_view::npos ? line.size() : end;
+    while (true) {
+        const size_t end = line.find(';', start);
+        ++m_count;
+        if (m_picked < kPickedOut)
+            m_ends[m_picked++] = end == std::string_view::npos ? line.size() : end;
         if (end == std::string_view::npos)
-            break;
+            return;
         start = end + 1;
     }
 }
@@ -123,8 +125,8 @@ std::string_view FieldReader::raw(size_t index) const {
 
 size_t fieldCount(std::string_view line) {
     size_t count = 1;
-    for (char c : line)
-        count += c == ';';
+    for (size_t at = line.find(';'); at != std::string_view::npos; at = line.find(';', at + 1))
+        ++count;
     return count;
 }
 

@@ -24,6 +24,7 @@ std::string ohneTabs(std::string_view line) {
 
 std::vector<std::string_view> felder(std::string_view line) {
     std::vector<std::string_view> result;
+    result.reserve(kMindestfelder);
     size_t start = 0;
     while (true) {
         const size_t end = line.find(';', start);
@@ -109,8 +110,7 @@ bool MitDatei::lesen(std::string_view bytes) {
     m_vorschau = kMitFalschesFormat;
 
     CDatei datei;
-    if (!datei.setBytes(bytes))
-        return false;
+    datei.setBytes(bytes);
     const std::vector<std::string>& zeilen = datei.lines();
     size_t erste = 0;
     if (zeilen.empty() || felder(ohneTabs(zeilen[0])).size() < kMindestfelder) {
@@ -128,6 +128,7 @@ bool MitDatei::lesen(std::string_view bytes) {
             continue; // a blank line carries no reading
         gelesen.push_back(std::move(zeile));
     }
+    m_punkte.reserve(gelesen.size());
     for (const std::string& zeile : gelesen) {
         letzte = felder(zeile);
         CMITPunkt punkt = punktAus(letzte);

@@ -438,7 +438,7 @@ TEST_F(UpdateFromVersion10, TheUpdatedProjectIsEvaluatedExportedAndImportedLikeA
     CDb fresh(quiet);
     ASSERT_TRUE(fresh.open(newPath, "").ok());
     CDatei copy;
-    ASSERT_TRUE(copy.setBytes(bytes));
+    copy.setBytes(bytes);
     NoConflicts decider;
     edx::ImportResult imported = edx::importExchangeFile(fresh, quiet, decider, copy);
     ASSERT_EQ(imported.outcome, edx::ImportOutcome::Imported) << ::testing::PrintToString(quiet.texts());

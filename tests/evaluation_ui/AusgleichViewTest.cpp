@@ -172,7 +172,7 @@ TEST_F(AusgleichView, SpreadsheetFileIsTheCliFileAndTheClipboardItsTextWithTabs)
     EXPECT_EQ(bytes, fileBytes(cliDatei));
 
     frame->runCommand(cmd::kKopieren);
-    std::string erwartet = fromWindows1252(bytes).value_or("");
+    std::string erwartet = fromWindows1252(bytes);
     std::replace(erwartet.begin(), erwartet.end(), ';', '\t');
     // Only the header's two inner line breaks stay single line feeds on the clipboard.
     for (int i = 0; i < 2; ++i)

@@ -15,12 +15,12 @@ namespace {} // namespace
 
 TEST(CDatei, BytesAreSplitIntoLinesAsTextModeReadsThem) {
     CDatei file;
-    ASSERT_TRUE(file.setBytes("erste\r\nzweite\nmit\rCR\r\n\r\nletzte ohne Ende"));
+    file.setBytes("erste\r\nzweite\nmit\rCR\r\n\r\nletzte ohne Ende");
     EXPECT_EQ(file.lines(), (std::vector<std::string>{"erste", "zweite", "mit\rCR", "", "letzte ohne Ende"}));
-    ASSERT_TRUE(file.setBytes("Gr\xFC\xDF"
-                              "e\r\n"));
+    file.setBytes("Gr\xFC\xDF"
+                  "e\r\n");
     EXPECT_EQ(file.lines(), std::vector<std::string>{"Grüße"});
-    ASSERT_TRUE(file.setBytes(""));
+    file.setBytes("");
     EXPECT_TRUE(file.lines().empty());
 }
 

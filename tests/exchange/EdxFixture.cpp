@@ -15,7 +15,7 @@ void EdxFixture::SetUp() {
 
 edx::ImportResult EdxFixture::importBytes(const std::string& bytes) {
     CDatei file;
-    EXPECT_TRUE(file.setBytes(bytes));
+    file.setBytes(bytes);
     return importFile(file);
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 using namespace tessarin;
 
@@ -35,4 +36,27 @@ TEST(Windows1252, WhatCannotBeConvertedBecomesAVisibleQuestionMark) {
     EXPECT_EQ(fromWindows1252("a\x81\x8D\x8F\x90\x9D"
                               "b"),
               "a?????b");
+}
+
+// Reading decodes from a table of its own; the C library's converter is the reference for every
+// byte, alone and in the middle of ASCII runs of every length the fast scan cuts differently.
+TEST(Windows1252, EveryByteReadsAsTheSystemConverterReadsIt) {
+    iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        char input = static_cast<char>(byte);
+        char* in = &input;
+        size_t inLeft = 1;
+        char buffer[8];
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        const bool defined = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
+        const std::string expected = defined ? std::string(buffer, out) : std::string("?");
+        for (const size_t ascii : {0, 1, 7, 8, 9, 17}) {
+            const std::string around(ascii, 'a');
+            EXPECT_EQ(fromWindows1252(around + input + around), around + expected + around)
+                << "byte " << byte << " after " << ascii << " ASCII bytes";
+        }
+    }
+    iconv_close(converter);
 }
