@@ -4,6 +4,7 @@
 #include "exchange/CDatei.h"
 #include "exchange/EdxImport.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,19 +14,6 @@ namespace tessarin::test {
 
 inline const std::string kSampleProject =
     std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
-
-// For as long as it lives, no file of this process can grow beyond `bytes`, as on a full disk:
-// writes past the limit fail (EFBIG) instead of the signal ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(uintmax_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    uintmax_t m_previous;
-};
 
 // A project name conflict is never expected in these tests; one cancels the import.
 class CancelDecider : public edx::NameConflictDecider {

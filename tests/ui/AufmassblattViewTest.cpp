@@ -3,6 +3,7 @@
 #include "app/Aufmassblattmodell.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/RecordingCanvas.h"
+#include "support/FileSizeLimit.h"
 #include "ui/AufmassTabelle.h"
 #include "ui/CVAGridCtrl.h"
 #include "ui/CViewAufmassblatt.h"
@@ -359,6 +360,63 @@ TEST_F(AufmassblattView, PreviewSavesFirstAndDoesNotStartWhenTheSaveFails) {
     ASSERT_EQ(blaetter(run.db()).size(), 1u);
     EXPECT_FALSE(view->modell().geaendert());
     EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+}
+
+// The disk fills up while OK stores the sheet: the store's error is shown, the view stays with
+// every value in the grid as it was typed, and OK stores them once there is room again.
+TEST_F(AufmassblattView, AFullDiskShowsTheStoreErrorAndKeepsTheTypedValuesInTheGrid) {
+    oeffnen();
+    const int wert = messspalte();
+    // The rows the sheet's points take, each with its station and position.
+    int zeilen = 0;
+    while (zeilen < std::min(raster->model()->rowCount(), 300) && !zelle(zeilen, spalte::kLage).isEmpty())
+        ++zeilen;
+    ASSERT_GE(zeilen, 100);
+    QStringList block;
+    for (int r = 0; r < zeilen; ++r)
+        block << QStringLiteral("4,%1").arg(r % 10);
+    QApplication::clipboard()->setText(block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    raster->setCurrentIndex(raster->model()->index(0, wert));
+    QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
+    tippen(0, wert, QStringLiteral("5,5"));
+    auto spaltentexte = [&] {
+        QStringList texte;
+        for (int r = 0; r < raster->model()->rowCount(); ++r)
+            texte << zelle(r, wert);
+        return texte;
+    };
+    const QStringList getippt = spaltentexte();
+    ASSERT_EQ(getippt[0], QStringLiteral("5.5"));
+    ASSERT_EQ(getippt[zeilen - 1], QStringLiteral("4.%1").arg((zeilen - 1) % 10));
+
+    messenger.clear();
+    {
+        FileSizeLimit voll(fs::file_size(run.workingCopyPath()));
+        klick(1163);
+    }
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    ASSERT_GE(messenger.shown().size(), 2u);
+    EXPECT_EQ(messenger.shown().front().icon, Icon::Error);
+    EXPECT_EQ(messenger.texts().back(), "Das Aufmaßblatt konnte nicht bearbeitet werden!");
+    EXPECT_EQ(spaltentexte(), getippt);
+    EXPECT_TRUE(view->modell().geaendert());
+    EXPECT_TRUE(blaetter(run.db()).empty());
+
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    const std::vector<CAufmassblatt> gespeichert = blaetter(run.db());
+    ASSERT_EQ(gespeichert.size(), 1u);
+    std::vector<CMessung> messungen;
+    ASSERT_TRUE(run.db().list(
+        store::ListQuery::where("Aufmassblatt_ID", gespeichert[0].Aufmassblatt_ID).orderBy("LfdNr"),
+        messungen));
+    std::vector<float> erwartet, gelesen;
+    for (const QString& text : getippt)
+        if (!text.isEmpty())
+            erwartet.push_back(text.toFloat());
+    for (const CMessung& messung : messungen)
+        gelesen.push_back(messung.Schicht[wert - spalte::kWert1]);
+    EXPECT_EQ(gelesen, erwartet);
 }
 
 TEST_F(AufmassblattView, HeaderCaptionsSpanTheirColumnsThroughResizingAndScrolling) {

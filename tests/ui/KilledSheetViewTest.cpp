@@ -1,0 +1,171 @@
+// The window program killed while OK stores a sheet: the next start takes the working copy over
+// with the sheet as it was before or as it was typed, never with a part of its rows.
+#include "UiTestSupport.h"
+#include "app/Blattraster.h"
+#include "store/SheetStore.h"
+#include "support/KilledChild.h"
+#include "ui/CVAGridCtrl.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <set>
+#include <unistd.h>
+
+using namespace tessarin;
+using namespace tessarin::test;
+
+namespace {
+
+constexpr int kZeilen = 3000;
+
+class KilledSheetView : public ::testing::Test {
+protected:
+    // Without encryption: every kill is followed by a start, and the key derivation of each would
+    // cost most of the time while the encryption plays no part in what is tested.
+    RunOptions options() const { return RunOptions{dir.path().string(), dir.file("db"), std::string()}; }
+
+    // The stored rows of the one sheet: their count, the surface values among them, the points.
+    struct Blattinhalt {
+        size_t zeilen = 0;
+        std::set<float> werte;
+        size_t punkte = 0;
+        bool operator==(const Blattinhalt&) const = default;
+    };
+    static Blattinhalt inhalt(CDb& db) {
+        Blattinhalt found;
+        std::vector<CMessung> rows;
+        EXPECT_TRUE(db.list(store::ListQuery{}, rows));
+        found.zeilen = rows.size();
+        for (const CMessung& row : rows)
+            found.werte.insert(row.Schicht[0]);
+        std::vector<CMesspunkt> points;
+        EXPECT_TRUE(db.list(store::ListQuery{}, points));
+        found.punkte = points.size();
+        return found;
+    }
+
+    // A project with one work item and one sheet of kZeilen rows 10 m apart, surface 4 cm.
+    void blattAnlegen() {
+        TessarinRun run(messenger, profile);
+        ASSERT_EQ(run.start(options()), StartResult::Started);
+        CBaumassnahme projekt;
+        projekt.Name = "Ortsdurchfahrt";
+        ASSERT_TRUE(run.db().add(projekt));
+        CBauleistung bauleistung;
+        bauleistung.Baumassnahme_ID = projekt.Baumassnahme_ID;
+        bauleistung.Name = "Deckschicht";
+        bauleistung.Station_Anfang = 1.0f;
+        bauleistung.Station_Ende = 40.0f;
+        bauleistung.Deckschicht_ID = 1;
+        bauleistung.Binderschicht_ID = 1;
+        ASSERT_TRUE(run.db().add(bauleistung));
+        CAufmassblatt blatt;
+        blatt.Bauleistung_ID = bauleistung.Bauleistung_ID;
+        blatt.LfdNr = 1;
+        blatt.MessType[0] = 1;
+        blatt.MessType[1] = 2;
+        std::vector<SheetRow> rows(kZeilen);
+        for (int i = 0; i < kZeilen; ++i) {
+            SheetRow& r = rows[static_cast<size_t>(i)];
+            r.punkt.Station = 1.0f + 0.01f * static_cast<float>(i);
+            r.punkt.LZA = "mi";
+            r.messung.Schicht[0] = 4.0f;
+            r.messung.Schicht[1] = 8.0f;
+        }
+        ASSERT_TRUE(saveSheet(run.db(), blatt, rows));
+        ASSERT_TRUE(run.save());
+        auswahl = {projekt.Baumassnahme_ID, bauleistung.Bauleistung_ID, blatt.Aufmassblatt_ID};
+        alt = inhalt(run.db());
+        ASSERT_EQ(run.close(), CloseResult::Closed);
+    }
+
+    // What the user does: opens the sheet, pastes 5 cm over the surface column of every row and
+    // clicks OK. `ready` is called just before the click.
+    void ueberschreibenUndOk(TessarinRun& run, ScriptedMessenger& meldungen, Profile& einstellungen,
+                             const std::function<void()>& ready) {
+        CMainFrame frame(run, meldungen, einstellungen);
+        run.auswahl().setBaumassnahme(auswahl[0]);
+        run.auswahl().setBauleistung(auswahl[1]);
+        run.auswahl().setAufmassblatt(auswahl[2]);
+        frame.show();
+        frame.switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt"));
+        auto* raster = frame.findChild<CVAGridCtrl*>(QStringLiteral("c1235"));
+        ASSERT_NE(raster, nullptr);
+        QApplication::clipboard()->setText(QStringLiteral("5\r\n").repeated(kZeilen));
+        raster->setCurrentIndex(raster->model()->index(0, spalte::kWert1));
+        QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(raster->model()->index(kZeilen - 1, spalte::kWert1).data().toString(),
+                  QStringLiteral("5.0"));
+        ready();
+        QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("c1163")), Qt::LeftButton);
+        ASSERT_EQ(frame.activeViewNumber(), kViewAuswahl);
+    }
+
+    TempDir dir;
+    ScriptedMessenger messenger;
+    SettingsProfile profile{QString::fromStdString(dir.file("Tessarin.conf"))};
+    std::array<int32_t, 3> auswahl{};
+    Blattinhalt alt;
+};
+
+} // namespace
+
+TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
+    blattAnlegen();
+    ASSERT_EQ(alt, (Blattinhalt{kZeilen, {4.0f}, kZeilen}));
+    const Blattinhalt neu{kZeilen, {5.0f}, kZeilen};
+
+    // Once without a kill, to know how long the click takes and what it stores.
+    std::chrono::microseconds klickdauer{};
+    {
+        TessarinRun run(messenger, profile);
+        ASSERT_EQ(run.start(options()), StartResult::Started);
+        std::chrono::steady_clock::time_point beginn;
+        ueberschreibenUndOk(run, messenger, profile, [&] { beginn = std::chrono::steady_clock::now(); });
+        klickdauer =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - beginn);
+        ASSERT_EQ(inhalt(run.db()), neu);
+        // The master keeps the old sheet for every kill below.
+        messenger.answerNext(Question::SaveChanges, Answer::No);
+        ASSERT_EQ(run.close(), CloseResult::Closed);
+    }
+
+    // Kills spread from the first instant of the click to a little past its end; the last one
+    // comes long after it, so the sheet typed in the child's window must be there.
+    const int kKills = 12;
+    int mitNeuemBlatt = 0;
+    for (int i = 0; i < kKills; ++i) {
+        SCOPED_TRACE("kill " + std::to_string(i));
+        pid_t child = forkUntilReady([&](const std::function<void()>& ready) {
+            ScriptedMessenger still;
+            SettingsProfile kindProfil(QString::fromStdString(dir.file("kind.conf")));
+            TessarinRun run(still, kindProfil);
+            if (run.start(options()) != StartResult::Started)
+                _exit(2);
+            ueberschreibenUndOk(run, still, kindProfil, ready);
+            if (::testing::Test::HasFailure())
+                _exit(3);
+        });
+        ASSERT_GT(child, 0);
+        const bool letzter = i == kKills - 1;
+        usleep(static_cast<useconds_t>(letzter ? 3 * klickdauer.count() + 500000
+                                               : klickdauer.count() * 1.2 * i / (kKills - 1)));
+        ASSERT_TRUE(killChild(child));
+
+        TessarinRun next(messenger, profile);
+        ASSERT_EQ(next.start(options()), StartResult::Started);
+        EXPECT_TRUE(next.takenOver());
+        const Blattinhalt found = inhalt(next.db());
+        EXPECT_TRUE(found == alt || found == neu) << found.zeilen << " rows, " << found.punkte << " points";
+        mitNeuemBlatt += found == neu;
+        if (letzter) {
+            EXPECT_EQ(found, neu);
+        }
+        messenger.answerNext(Question::SaveChanges, Answer::No);
+        ASSERT_EQ(next.close(), CloseResult::Closed);
+    }
+    RecordProperty("click_microseconds", static_cast<int>(klickdauer.count()));
+    RecordProperty("kills_with_new_sheet", mitNeuemBlatt);
+}
