@@ -2,7 +2,7 @@
 // with the sheet as it was before or as it was typed, never with a part of its rows.
 #include "UiTestSupport.h"
 #include "app/Blattraster.h"
-#include "store/SheetStore.h"
+#include "support/Blattinhalt.h"
 #include "support/KilledChild.h"
 #include "ui/CVAGridCtrl.h"
 
@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
-#include <set>
 #include <unistd.h>
 
 using namespace tessarin;
@@ -26,58 +25,18 @@ protected:
     // cost most of the time while the encryption plays no part in what is tested.
     RunOptions options() const { return RunOptions{dir.path().string(), dir.file("db"), std::string()}; }
 
-    // The stored rows of the one sheet: their count, the surface values among them, the points.
-    struct Blattinhalt {
-        size_t zeilen = 0;
-        std::set<float> werte;
-        size_t punkte = 0;
-        bool operator==(const Blattinhalt&) const = default;
-    };
-    static Blattinhalt inhalt(CDb& db) {
-        Blattinhalt found;
-        std::vector<CMessung> rows;
-        EXPECT_TRUE(db.list(store::ListQuery{}, rows));
-        found.zeilen = rows.size();
-        for (const CMessung& row : rows)
-            found.werte.insert(row.Schicht[0]);
-        std::vector<CMesspunkt> points;
-        EXPECT_TRUE(db.list(store::ListQuery{}, points));
-        found.punkte = points.size();
-        return found;
-    }
-
-    // A project with one work item and one sheet of kZeilen rows 10 m apart, surface 4 cm.
+    // A project with one work item and one sheet of kZeilen rows, surface 4 cm.
     void blattAnlegen() {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(options()), StartResult::Started);
         CBaumassnahme projekt;
         projekt.Name = "Ortsdurchfahrt";
         ASSERT_TRUE(run.db().add(projekt));
-        CBauleistung bauleistung;
-        bauleistung.Baumassnahme_ID = projekt.Baumassnahme_ID;
-        bauleistung.Name = "Deckschicht";
-        bauleistung.Station_Anfang = 1.0f;
-        bauleistung.Station_Ende = 40.0f;
-        bauleistung.Deckschicht_ID = 1;
-        bauleistung.Binderschicht_ID = 1;
-        ASSERT_TRUE(run.db().add(bauleistung));
-        CAufmassblatt blatt;
-        blatt.Bauleistung_ID = bauleistung.Bauleistung_ID;
-        blatt.LfdNr = 1;
-        blatt.MessType[0] = 1;
-        blatt.MessType[1] = 2;
-        std::vector<SheetRow> rows(kZeilen);
-        for (int i = 0; i < kZeilen; ++i) {
-            SheetRow& r = rows[static_cast<size_t>(i)];
-            r.punkt.Station = 1.0f + 0.01f * static_cast<float>(i);
-            r.punkt.LZA = "mi";
-            r.messung.Schicht[0] = 4.0f;
-            r.messung.Schicht[1] = 8.0f;
-        }
-        ASSERT_TRUE(saveSheet(run.db(), blatt, rows));
+        CAufmassblatt blatt = blattkopfAnlegen(run.db(), projekt.Baumassnahme_ID);
+        ASSERT_TRUE(saveSheet(run.db(), blatt, blattZeilen(kZeilen, 4.0f)));
         ASSERT_TRUE(run.save());
-        auswahl = {projekt.Baumassnahme_ID, bauleistung.Bauleistung_ID, blatt.Aufmassblatt_ID};
-        alt = inhalt(run.db());
+        auswahl = {projekt.Baumassnahme_ID, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID};
+        alt = blattinhalt(run.db());
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
@@ -126,7 +85,7 @@ TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
         ueberschreibenUndOk(run, messenger, profile, [&] { beginn = std::chrono::steady_clock::now(); });
         klickdauer =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - beginn);
-        ASSERT_EQ(inhalt(run.db()), neu);
+        ASSERT_EQ(blattinhalt(run.db()), neu);
         // The master keeps the old sheet for every kill below.
         messenger.answerNext(Question::SaveChanges, Answer::No);
         ASSERT_EQ(run.close(), CloseResult::Closed);
@@ -157,7 +116,7 @@ TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
         TessarinRun next(messenger, profile);
         ASSERT_EQ(next.start(options()), StartResult::Started);
         EXPECT_TRUE(next.takenOver());
-        const Blattinhalt found = inhalt(next.db());
+        const Blattinhalt found = blattinhalt(next.db());
         EXPECT_TRUE(found == alt || found == neu) << found.zeilen << " rows, " << found.punkte << " points";
         mitNeuemBlatt += found == neu;
         if (letzter) {
