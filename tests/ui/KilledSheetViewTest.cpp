@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace tessarin;
@@ -92,11 +94,13 @@ TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
     }
 
     // Kills spread from the first instant of the click to a little past its end; the last one
-    // comes long after it, so the sheet typed in the child's window must be there.
+    // comes once the child's click has returned, so the sheet typed in its window must be there.
     const int kKills = 12;
+    const std::string geklickt = dir.file("geklickt");
     int mitNeuemBlatt = 0;
     for (int i = 0; i < kKills; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
+        std::filesystem::remove(geklickt);
         pid_t child = forkUntilReady([&](const std::function<void()>& ready) {
             ScriptedMessenger still;
             SettingsProfile kindProfil(QString::fromStdString(dir.file("kind.conf")));
@@ -106,11 +110,16 @@ TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
             ueberschreibenUndOk(run, still, kindProfil, ready);
             if (::testing::Test::HasFailure())
                 _exit(3);
+            std::ofstream(geklickt) << "ok";
         });
         ASSERT_GT(child, 0);
         const bool letzter = i == kKills - 1;
-        usleep(static_cast<useconds_t>(letzter ? 3 * klickdauer.count() + 500000
-                                               : klickdauer.count() * 1.2 * i / (kKills - 1)));
+        if (letzter) {
+            for (int warten = 0; warten < 6000 && !std::filesystem::exists(geklickt); ++warten)
+                usleep(10000);
+        } else {
+            usleep(static_cast<useconds_t>(klickdauer.count() * 1.2 * i / (kKills - 1)));
+        }
         ASSERT_TRUE(killChild(child));
 
         TessarinRun next(messenger, profile);
