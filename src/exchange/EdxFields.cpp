@@ -119,8 +119,9 @@ FieldReader::FieldReader(std::string_view line) : m_line(line) {
 std::string_view FieldReader::raw(size_t index) const {
     if (index >= m_picked)
         return {};
-    size_t start = index == 0 ? 0 : m_ends[index - 1] + 1;
-    return m_line.substr(start, m_ends[index] - start);
+    // Every picked-out field lies inside the line: no bounds check of substr() needed.
+    const size_t start = index == 0 ? 0 : m_ends[index - 1] + 1;
+    return std::string_view(m_line.data() + start, m_ends[index] - start);
 }
 
 size_t fieldCount(std::string_view line) {
