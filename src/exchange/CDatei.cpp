@@ -2,7 +2,6 @@
 
 #include "exchange/Windows1252.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace tessarin {
