@@ -38,19 +38,53 @@ std::string hinweis(int32_t spAuswertung) {
 
 } // namespace
 
-Spaltensummen AuswertungDruck::summen(int bis) const {
+namespace {
+
+constexpr int kAbstand = 64;
+
+} // namespace
+
+Laufsummen::Laufsummen(const CAuswertung& auswertung)
+    : m_auswertung(auswertung), m_erste(auswertung.kopf().ersteZeile),
+      m_ende(std::max(m_erste, static_cast<int>(auswertung.zeilen().size()))) {
     Spaltensummen s;
-    for (int i = m_auswertung.kopf().ersteZeile; i < bis && i < m_auswertung.zeilen().size(); ++i) {
+    m_stuetzen.push_back(s);
+    for (int von = m_erste; von + kAbstand <= m_ende; von += kAbstand) {
+        addieren(s, von, von + kAbstand);
+        m_stuetzen.push_back(s);
+    }
+}
+
+void Laufsummen::addieren(Spaltensummen& s, int von, int bis) const {
+    std::array<int, kSchichtspalten> slot;
+    for (int k = 0; k < kSchichtspalten; ++k)
+        slot[k] = slotDerSchichtspalte(kErsteSchichtspalte + k);
+    for (int i = von; i < bis; ++i) {
         const CAuswertungszeile& z = m_auswertung.zeilen()[i];
         for (int k = 0; k < kSchichtspalten; ++k) {
-            const float wert = z.Wert[slotDerSchichtspalte(kErsteSchichtspalte + k)];
+            const float wert = z.Wert[slot[k]];
             if (wert > 0) {
                 s.summe[k] += wert;
                 ++s.anzahl[k];
             }
         }
     }
+}
+
+Spaltensummen Laufsummen::vor(int bis) const {
+    bis = std::min(bis, m_ende);
+    if (bis <= m_erste)
+        return {};
+    const size_t stuetze = std::min(static_cast<size_t>((bis - m_erste) / kAbstand), m_stuetzen.size() - 1);
+    Spaltensummen s = m_stuetzen[stuetze];
+    addieren(s, m_erste + static_cast<int>(stuetze) * kAbstand, bis);
     return s;
+}
+
+Spaltensummen AuswertungDruck::summen(int bis) const {
+    if (m_laufsummen)
+        return m_laufsummen->vor(bis);
+    return Laufsummen(m_auswertung).vor(bis);
 }
 
 std::string AuswertungDruck::stationstext(int index, bool ersteZeile) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tessarin {
 
@@ -21,11 +22,33 @@ struct Spaltensummen {
     std::array<int, kSchichtspalten> anzahl{};
 };
 
+// The sums of the evaluated range's rows before a given row, for the carry-over and subtotal lines
+// of every page. A job of thousands of pages would otherwise add up all rows before each page
+// again; here the running sums are kept at every 64th row, so a page adds at most 63 rows. The rows
+// are added in the same order as in one pass from the first, so the sums are the same numbers.
+class Laufsummen {
+public:
+    explicit Laufsummen(const CAuswertung& auswertung);
+    // Sums of the rows from the first of the evaluated range up to (not including) row `bis`.
+    Spaltensummen vor(int bis) const;
+
+private:
+    void addieren(Spaltensummen& s, int von, int bis) const;
+
+    const CAuswertung& m_auswertung;
+    int m_erste = 0;
+    int m_ende = 0;
+    // m_stuetzen[i]: the sums before row m_erste + i * kAbstand.
+    std::vector<Spaltensummen> m_stuetzen;
+};
+
 // The drawing of the evaluation report on one page of a CDruck, in the blocks the screen and the
 // printed pages share.
 class AuswertungDruck {
 public:
-    AuswertungDruck(CDruck& druck, const CAuswertung& auswertung);
+    // `laufsummen` serves the carry-over and subtotal lines; without it they add up the rows
+    // themselves.
+    AuswertungDruck(CDruck& druck, const CAuswertung& auswertung, const Laufsummen* laufsummen = nullptr);
 
     // Report header, title, method, range, length and number of points (11-column grid).
     void seitenkopf();
@@ -58,6 +81,7 @@ private:
     CDruck& m_druck;
     CFormatText& m_text;
     const CAuswertung& m_auswertung;
+    const Laufsummen* m_laufsummen;
 };
 
 // The layer slot of the evaluation behind a layer column (3 to 9).

@@ -21,8 +21,8 @@ int slotDerSchichtspalte(int k) {
     return spalteDesSchichtindex(schichtindexDerBerichtsspalte(k - kErsteSchichtspalte));
 }
 
-AuswertungDruck::AuswertungDruck(CDruck& druck, const CAuswertung& auswertung)
-    : m_druck(druck), m_text(druck.text()), m_auswertung(auswertung) {}
+AuswertungDruck::AuswertungDruck(CDruck& druck, const CAuswertung& auswertung, const Laufsummen* laufsummen)
+    : m_druck(druck), m_text(druck.text()), m_auswertung(auswertung), m_laufsummen(laufsummen) {}
 
 int AuswertungDruck::mitte(int k) const {
     return m_druck.columns().midpoint(k - 1, 1);

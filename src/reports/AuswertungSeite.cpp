@@ -67,10 +67,15 @@ void auswertungBildschirmZeichnen(CDruck& druck, const CAuswertung& auswertung, 
 
 void auswertungSeiteZeichnen(CDruck& druck, const CAuswertung& auswertung, const reports::Rect& druckbereich,
                              int seite, int seiten) {
+    auswertungSeiteZeichnen(druck, auswertung, Laufsummen(auswertung), druckbereich, seite, seiten);
+}
+
+void auswertungSeiteZeichnen(CDruck& druck, const CAuswertung& auswertung, const Laufsummen& laufsummen,
+                             const reports::Rect& druckbereich, int seite, int seiten) {
     const bool letzte = seite == seiten;
     druck.seiteEinrichten(druckbereich, letzte ? kAuswertungZeilenLetzteSeite : kAuswertungZeilenSonst, true);
     druck.setFontSize(kDruckSchrift);
-    AuswertungDruck bericht(druck, auswertung);
+    AuswertungDruck bericht(druck, auswertung, &laufsummen);
     bericht.seitenkopf();
     druck.seitennummer(druck.columns()[8], druck.lines()[3], seite, seiten);
     bericht.tabellenkopf();

@@ -6,6 +6,7 @@ namespace tessarin {
 
 class CAuswertung;
 class CDruck;
+class Laufsummen;
 
 // Lines of the printed evaluation pages: the last page holds the sums and signatures, the others
 // end right below their subtotals. Both use the line height of a 63-line page.
@@ -29,5 +30,8 @@ int auswertungDruckseiten(const CAuswertung& auswertung);
 // carry-over and subtotals between the pages, sums and signatures on the last.
 void auswertungSeiteZeichnen(CDruck& druck, const CAuswertung& auswertung, const reports::Rect& druckbereich,
                              int seite, int seiten);
+// The same with the running sums of the evaluation, which a job of many pages keeps for all of them.
+void auswertungSeiteZeichnen(CDruck& druck, const CAuswertung& auswertung, const Laufsummen& laufsummen,
+                             const reports::Rect& druckbereich, int seite, int seiten);
 
 } // namespace tessarin

@@ -6,6 +6,7 @@
 #include "reports/AufmassblattDaten.h"
 #include "reports/AufmassblattSeite.h"
 #include "reports/AusgleichSeite.h"
+#include "reports/AuswertungDruck.h"
 #include "reports/AuswertungSeite.h"
 #include "reports/BauleistungSeite.h"
 #include "reports/CDruck.h"
@@ -139,10 +140,12 @@ std::optional<Berichtsauftrag> auswertungAuftrag(CDb& db, const Druckeinstellung
         return std::nullopt;
     auto umgebung = umgebungFuer(db, einstellungen);
     const int seiten = auswertungDruckseiten(auswertung);
+    auto laufsummen = std::make_shared<const Laufsummen>(auswertung);
     Berichtsauftrag auftrag{"Auswertung", Units::TenthMm, seiten, {}};
-    auftrag.seite = [kopf, umgebung, &auswertung, seiten](Canvas& canvas, const Rect& bereich, int seite) {
+    auftrag.seite = [kopf, umgebung, laufsummen, &auswertung, seiten](Canvas& canvas, const Rect& bereich,
+                                                                      int seite) {
         CDruck druck(canvas, *umgebung, *kopf);
-        auswertungSeiteZeichnen(druck, auswertung, bereich, seite, seiten);
+        auswertungSeiteZeichnen(druck, auswertung, *laufsummen, bereich, seite, seiten);
         return true;
     };
     return auftrag;

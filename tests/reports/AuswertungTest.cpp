@@ -1,6 +1,7 @@
 // The evaluation report: printed pages with carry-over and subtotals, and the screen page.
 #include "evaluation/CAuswertung.h"
 #include "reports/A4Seite.h"
+#include "reports/AuswertungDruck.h"
 #include "reports/AuswertungSeite.h"
 #include "reports/CDruck.h"
 #include "reports/Testbaustelle.h"
@@ -24,11 +25,14 @@ protected:
     }
     void auswerten() { ASSERT_TRUE(auswertung.auswerten(quelle, 1)); }
 
-    RecordingCanvas seite(int n, int von) {
+    RecordingCanvas seite(int n, int von, const Laufsummen* laufsummen = nullptr) {
         RecordingCanvas canvas(Units::TenthMm);
         Druckumgebung umgebung(einstellungen, messenger);
         CDruck druck(canvas, umgebung, kopf);
-        auswertungSeiteZeichnen(druck, auswertung, kA4Zehntel, n, von);
+        if (laufsummen)
+            auswertungSeiteZeichnen(druck, auswertung, *laufsummen, kA4Zehntel, n, von);
+        else
+            auswertungSeiteZeichnen(druck, auswertung, kA4Zehntel, n, von);
         c = druck.columns();
         l = druck.lines();
         g = druck.g();
@@ -110,6 +114,38 @@ TEST_F(Auswertungsbericht, ThirtyRowsMakeTwoPagesWithSubtotalAndCarryOver) {
         leereSenkrechte += linie.from.x == linie.to.x && linie.from.y == l[27] && linie.to.y == l[28];
     EXPECT_EQ(leereSenkrechte, 9);
     EXPECT_EQ(einmal(zweite, "Summe").at.y, l[54] - e);
+}
+
+TEST_F(Auswertungsbericht, CarryOverAndSubtotalsOfEveryPageOfALongJobAddUpTheRowsBefore) {
+    // DS changes from row to row, so a row too many or too few changes every sum; 200 rows take
+    // the page breaks across the rows where the running sums are kept.
+    const auto ds = [](int i) { return 3.0f + static_cast<float>(i % 5); };
+    for (int i = 1; i <= 200; ++i)
+        quelle.messpunkt(static_cast<float>(i), 1.0f + 0.01f * i, {ds(i), 4.0f, 0, 10.0f, 0});
+    auswerten();
+    const int seiten = auswertungDruckseiten(auswertung);
+    ASSERT_EQ(seiten, 8);
+    const auto summen = [&](int zeilen, const char* titel) {
+        double summeDs = 0;
+        for (int i = 1; i <= zeilen; ++i)
+            summeDs += ds(i);
+        const auto zahl = [](double wert) { return std::to_string(static_cast<int>(wert)) + ",00"; };
+        std::vector<std::string> zeile{zahl(10.0 * zeilen), zahl(4.0 * zeilen), zahl(summeDs),
+                                       zahl(4.0 * zeilen + summeDs), zahl(14.0 * zeilen + summeDs)};
+        zeile.insert(std::string(titel) == "Übertrag" ? zeile.begin() : zeile.end(), titel);
+        return zeile;
+    };
+    const Laufsummen laufsummen(auswertung);
+    for (int n = 2; n <= seiten; ++n) {
+        const int davor = 29 + 28 * (n - 2);
+        for (const Laufsummen* mit : {&laufsummen, static_cast<const Laufsummen*>(nullptr)}) {
+            const RecordingCanvas canvas = seite(n, seiten, mit);
+            EXPECT_EQ(zeile(canvas, 25), summen(davor, "Übertrag")) << "Seite " << n;
+            if (n < seiten) {
+                EXPECT_EQ(zeile(canvas, 54), summen(davor + 28, "Zwischensumme")) << "Seite " << n;
+            }
+        }
+    }
 }
 
 TEST_F(Auswertungsbericht, TheFirstRowOfAPageResolvesADittoStation) {
