@@ -192,11 +192,22 @@ void AbrBereichBearbeitung::endeGewaehlt(int nummer) {
     endeStation = hatPunkt(nummer) ? stationstext(station(nummer)) : std::string();
 }
 
-void AbrBereichBearbeitung::anfangsstationVerlassen(const std::string& text) {
-    if (text.empty())
-        return;
-    const double s = stationValueOf(text, m_form);
-    anfangStation = normaliseStationText(text, m_form);
+EntryField AbrBereichBearbeitung::stationsfeld(bool anfang) const {
+    return stationField(anfang ? "Stationierung Anfang" : "Stationierung Ende", m_form);
+}
+
+FieldText AbrBereichBearbeitung::anfangsstationVerlassen(const std::string& text) {
+    const Entry entry = readEntry(stationsfeld(true), text);
+    if (entry.refused()) {
+        anfangStation = text;
+        return {text, entry.refusal};
+    }
+    if (entry.state == Entry::State::Empty) {
+        anfangStation.clear();
+        return {};
+    }
+    const double s = entry.value;
+    anfangStation = stationstext(s);
     const std::string& bezug = !anfangNummer.empty() ? anfangNummer : endeNummer;
     const bool mitBezug = !bezug.empty();
     int r = mitBezug ? nummerAus(bezug) : 1;
@@ -223,13 +234,21 @@ void AbrBereichBearbeitung::anfangsstationVerlassen(const std::string& text) {
     if (!endeNummer.empty() && nummerAus(endeNummer) >= r)
         listeFuellen(m_anfangsliste, nummerAus(endeNummer), true);
     anfangNummer = std::to_string(r);
+    return {anfangStation, {}};
 }
 
-void AbrBereichBearbeitung::endstationVerlassen(const std::string& text) {
-    if (text.empty())
-        return;
-    const double s = stationValueOf(text, m_form);
-    endeStation = normaliseStationText(text, m_form);
+FieldText AbrBereichBearbeitung::endstationVerlassen(const std::string& text) {
+    const Entry entry = readEntry(stationsfeld(false), text);
+    if (entry.refused()) {
+        endeStation = text;
+        return {text, entry.refusal};
+    }
+    if (entry.state == Entry::State::Empty) {
+        endeStation.clear();
+        return {};
+    }
+    const double s = entry.value;
+    endeStation = stationstext(s);
     const std::string& bezug = !endeNummer.empty() ? endeNummer : anfangNummer;
     const bool mitBezug = !bezug.empty();
     int r = mitBezug ? nummerAus(bezug) : 1;
@@ -255,9 +274,19 @@ void AbrBereichBearbeitung::endstationVerlassen(const std::string& text) {
     if (!anfangNummer.empty() && r >= nummerAus(anfangNummer))
         listeFuellen(m_endliste, nummerAus(anfangNummer), false);
     endeNummer = std::to_string(r);
+    return {endeStation, {}};
 }
 
 AbrBereichBearbeitung::Ergebnis AbrBereichBearbeitung::bestaetigen(Messenger& messenger) {
+    // A station as typed that the entry rule refuses is neither completed from nor stored.
+    for (const bool anfang : {true, false}) {
+        const Entry entry = readEntry(stationsfeld(anfang), anfang ? anfangStation : endeStation);
+        if (entry.refused()) {
+            messenger.message(entry.refusal, Icon::Warning);
+            m_endeAbgelehnt = !anfang;
+            return Ergebnis::Abgelehnt;
+        }
+    }
     // One end at a time: the start is completed first, the end on the next OK.
     const auto ergaenzen = [&](std::string& nummer, std::string& stationText, int vorgabe, bool anfang) {
         if (nummer.empty()) {
@@ -283,8 +312,8 @@ AbrBereichBearbeitung::Ergebnis AbrBereichBearbeitung::bestaetigen(Messenger& me
     CAbrBereich bereich = m_bereich;
     bereich.LfdNr_von = static_cast<float>(nummerAus(anfangNummer));
     bereich.LfdNr_bis = static_cast<float>(nummerAus(endeNummer));
-    bereich.Station_Anfang = static_cast<float>(stationValueOf(anfangStation, m_form));
-    bereich.Station_Ende = static_cast<float>(stationValueOf(endeStation, m_form));
+    bereich.Station_Anfang = static_cast<float>(readEntry(stationsfeld(true), anfangStation).valueOr0());
+    bereich.Station_Ende = static_cast<float>(readEntry(stationsfeld(false), endeStation).valueOr0());
     bereich.Kostenstelle = kostenstelle;
     bereich.Auftraggeber_ID = auftraggeberId;
     bereich.Bauleistung_ID = m_bauleistungId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
+#include "core/model/EntryRule.h"
 #include "core/model/ProjectRecords.h"
 #include "core/stations/StationText.h"
 
@@ -60,16 +61,21 @@ public:
     // or the area cannot be read.
     bool oeffnen();
 
-    enum class Ergebnis { Ergaenzt, Gespeichert, Fehler };
-    // "OK": completes a half-filled range and says so, or stores the area.
+    enum class Ergebnis { Ergaenzt, Gespeichert, Fehler, Abgelehnt };
+    // "OK": refuses a station the entry rule does not take (the end is then `endeAbgelehnt`),
+    // completes a half-filled range and says so, or stores the area.
     Ergebnis bestaetigen(Messenger& messenger);
+    bool endeAbgelehnt() const { return m_endeAbgelehnt; }
 
     // Choosing a number in a list.
     void anfangGewaehlt(int nummer);
     void endeGewaehlt(int nummer);
-    // Leaving a station field with what was typed.
-    void anfangsstationVerlassen(const std::string& text);
-    void endstationVerlassen(const std::string& text);
+    // Leaving a station field with what was typed: what the field shows then. A station the
+    // entry rule refuses stays as typed and moves no running number.
+    FieldText anfangsstationVerlassen(const std::string& text);
+    FieldText endstationVerlassen(const std::string& text);
+    // What a station field takes, in the work item's form.
+    EntryField stationsfeld(bool anfang) const;
 
     const std::vector<LfdNrEintrag>& anfangsliste() const { return m_anfangsliste; }
     const std::vector<LfdNrEintrag>& endliste() const { return m_endliste; }
@@ -103,6 +109,7 @@ private:
     std::vector<LfdNrEintrag> m_endliste;
     int m_hoechste = 0;
     double m_letzteStation = 0;
+    bool m_endeAbgelehnt = false;
 };
 
 } // namespace tessarin

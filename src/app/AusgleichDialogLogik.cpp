@@ -1,5 +1,6 @@
 #include "app/AusgleichDialogLogik.h"
 
+#include "core/messenger/Messenger.h"
 #include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
 #include "evaluation/AuswertungsQuelle.h"
@@ -15,11 +16,14 @@ std::string dicke(double wert) {
     return wert > 0 ? formatFixed(wert, 2) : std::string();
 }
 
-// A typed number with "," as decimal point; what cannot be read is 0.
+// A number the dialog showed or the entry rule took; an empty text is 0.
 double zahl(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return readNumber(text).value_or(0);
 }
+
+constexpr std::array<const char*, kAusgleichSchichten> kLagenamen{
+    "Deckschicht", "Binderschicht", "Tragschicht 1", "Tragschicht 2", "Fundationsschicht"};
 
 // The differences of an extra row follow from its target and mean as typed.
 void zusatzDifferenzen(AusgleichZeile& zeile, double soll, double ist) {
@@ -106,33 +110,73 @@ void AusgleichDialogLogik::neuBerechnen() {
     anzeigen();
 }
 
-void AusgleichDialogLogik::abrechnungsdickeGeaendert(int lage, const std::string& text) {
-    const double wert = zahl(text);
-    m_blatt.schicht(lage).Abrechnungsdicke = wert;
-    m_schichten[lage].abrechnung = dicke(wert);
+EntryField AusgleichDialogLogik::eingabefeld(const Ausgleichsfeld& feld) {
+    std::string name;
+    if (!feld.zusatz) {
+        name = std::string("Abrechnungsdicke ") + kLagenamen[static_cast<size_t>(feld.index)];
+    } else {
+        const char* art = feld.art == Zusatzfeld::Soll  ? "Solldicke"
+                          : feld.art == Zusatzfeld::Ist ? "Istdicke"
+                                                        : "Abrechnungsdicke";
+        name = std::string(art) + " Zusatzschicht " + std::to_string(feld.index + 1);
+    }
+    // The dialog shows hundredths; no layer is a metre thick.
+    return {.name = name, .min = 0, .max = 99.99, .decimals = 2, .unit = "cm"};
 }
 
-void AusgleichDialogLogik::zusatzGeaendert(int index, Zusatzfeld feld, const std::string& text) {
+FieldText AusgleichDialogLogik::abrechnungsdickeGeaendert(int lage, const std::string& text) {
+    const Entry entry = readEntry(eingabefeld({false, lage}), text);
+    if (entry.refused()) {
+        m_schichten[lage].abrechnung = text;
+        return {text, entry.refusal};
+    }
+    m_blatt.schicht(lage).Abrechnungsdicke = entry.valueOr0();
+    m_schichten[lage].abrechnung = dicke(entry.valueOr0());
+    return {m_schichten[lage].abrechnung, {}};
+}
+
+FieldText AusgleichDialogLogik::zusatzGeaendert(int index, Zusatzfeld feld, const std::string& text) {
     AusgleichSchicht& s = m_blatt.zusatzschicht(index);
     AusgleichZeile& z = m_zusatz[index];
-    switch (feld) {
-    case Zusatzfeld::Name:
+    if (feld == Zusatzfeld::Name) {
         s.name = z.name = text;
-        return;
-    case Zusatzfeld::Abrechnung:
-        s.Abrechnungsdicke = zahl(text);
-        z.abrechnung = dicke(s.Abrechnungsdicke);
-        return;
-    case Zusatzfeld::Soll:
-        s.Solldicke = zahl(text);
-        z.soll = dicke(s.Solldicke);
-        break;
-    case Zusatzfeld::Ist:
-        s.Istdicke = zahl(text);
-        z.ist = dicke(s.Istdicke);
-        break;
+        return {text, {}};
     }
-    zusatzDifferenzen(z, s.Solldicke, s.Istdicke);
+    std::string& gezeigt = feld == Zusatzfeld::Soll ? z.soll : feld == Zusatzfeld::Ist ? z.ist : z.abrechnung;
+    const Entry entry = readEntry(eingabefeld({true, index, feld}), text);
+    if (entry.refused()) {
+        gezeigt = text;
+        return {text, entry.refusal};
+    }
+    double& wert = feld == Zusatzfeld::Soll  ? s.Solldicke
+                   : feld == Zusatzfeld::Ist ? s.Istdicke
+                                             : s.Abrechnungsdicke;
+    wert = entry.valueOr0();
+    gezeigt = dicke(wert);
+    if (feld != Zusatzfeld::Abrechnung)
+        zusatzDifferenzen(z, s.Solldicke, s.Istdicke);
+    return {gezeigt, {}};
+}
+
+std::optional<Ausgleichsfeld> AusgleichDialogLogik::eingabenPruefen(Messenger& messenger) const {
+    if (m_automatisch)
+        return std::nullopt;
+    std::vector<std::pair<Ausgleichsfeld, const std::string*>> felder;
+    for (int lage = 0; lage < kAusgleichSchichten; ++lage)
+        if (abrechnungBearbeitbar(lage))
+            felder.push_back({{false, lage}, &m_schichten[lage].abrechnung});
+    for (int i = 0; i < kZusatzschichten; ++i) {
+        felder.push_back({{true, i, Zusatzfeld::Soll}, &m_zusatz[i].soll});
+        felder.push_back({{true, i, Zusatzfeld::Ist}, &m_zusatz[i].ist});
+        felder.push_back({{true, i, Zusatzfeld::Abrechnung}, &m_zusatz[i].abrechnung});
+    }
+    for (const auto& [feld, text] : felder) {
+        if (const Entry entry = readEntry(eingabefeld(feld), *text); entry.refused()) {
+            messenger.message(entry.refusal, Icon::Warning);
+            return feld;
+        }
+    }
+    return std::nullopt;
 }
 
 bool AusgleichDialogLogik::bestaetigen(const std::function<bool(CBauleistung&)>& speichern) {

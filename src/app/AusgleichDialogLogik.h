@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/model/EntryRule.h"
 #include "core/model/ProjectRecords.h"
 #include "evaluation/Ausgleichsberechnung.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tessarin {
 
 class AuswertungsQuelle;
+class Messenger;
 
 // The texts of one row of the compensation dialog. "plus" is the over-thickness, "minus" the
 // under-thickness ("_" in the dialog).
@@ -24,6 +27,14 @@ struct AusgleichZeile {
 };
 
 enum class Zusatzfeld { Name, Soll, Ist, Abrechnung };
+
+// A number field of the dialog: the billing thickness of a layer (`zusatz` false, `index` the
+// layer) or a number of an extra row.
+struct Ausgleichsfeld {
+    bool zusatz = false;
+    int index = 0;
+    Zusatzfeld art = Zusatzfeld::Abrechnung;
+};
 
 // The compensation dialog without its controls. It works on the evaluation view's compensation
 // sheet itself and on a copy of the work item, which OK stores.
@@ -52,9 +63,15 @@ public:
     bool manuellBearbeitbar() const { return !m_automatisch; }
     bool abrechnungBearbeitbar(int lage) const { return !m_automatisch && vorhanden(lage); }
 
-    // Leaving a field.
-    void abrechnungsdickeGeaendert(int lage, const std::string& text);
-    void zusatzGeaendert(int index, Zusatzfeld feld, const std::string& text);
+    // Leaving a field: what it shows then. A number the entry rule refuses stays as typed and
+    // changes nothing in the sheet; OK refuses it again.
+    FieldText abrechnungsdickeGeaendert(int lage, const std::string& text);
+    FieldText zusatzGeaendert(int index, Zusatzfeld feld, const std::string& text);
+    // What a number field takes: thicknesses in cm with two decimals.
+    static EntryField eingabefeld(const Ausgleichsfeld& feld);
+    // Before OK in manual mode: every number field by the entry rule. The first refusal is told
+    // through `messenger` and its field given back; none when all are taken.
+    std::optional<Ausgleichsfeld> eingabenPruefen(Messenger& messenger) const;
     void protokollzeileGeaendert(int zeile, const std::string& text) { m_protokoll[zeile] = text; }
 
     // "Neu berechnen": replaces what was typed by the computed values.

@@ -1,5 +1,6 @@
 #include "app/BaumassnahmeDialogLogik.h"
 
+#include "core/model/EntryRule.h"
 #include "core/model/Programmversion.h"
 
 namespace tessarin {
@@ -93,7 +94,8 @@ bool BaumassnahmeDialogLogik::nameVergeben() {
 bool BaumassnahmeDialogLogik::ok() {
     CDb& db = m_auswahl.db();
     Messenger& messenger = db.messenger();
-    if (m_baumassnahme.Name.empty()) {
+    // A name of blanks only names nothing.
+    if (isBlankName(m_baumassnahme.Name)) {
         messenger.message(kOhneName, Icon::Warning);
         return false;
     }

@@ -32,6 +32,7 @@ int zeichen(const std::string& text) {
 std::string gelesen(const Feld& feld, const std::string& text) {
     switch (feld.eingabe) {
     case Eingabe::Zahl:
+        // Only a text the entry rule took comes here.
         return zahlAnzeige(zahlWert(text));
     case Eingabe::Schema:
         return normaliseSchema(text);
@@ -56,6 +57,18 @@ float zahlWert(const std::string& text) {
     std::replace(punkt.begin(), punkt.end(), ',', '.');
     const double wert = std::strtod(punkt.c_str(), nullptr);
     return wert > 0 ? static_cast<float>(wert) : 0.0f;
+}
+
+EntryField zahlFeld(const Feld& feld, const std::vector<std::string>& gruppen) {
+    std::string name = feld.text;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    // The same layer stands in several groups; the group's title tells them apart.
+    if (feld.gruppe >= 0 && static_cast<std::size_t>(feld.gruppe) < gruppen.size()) {
+        const std::string& gruppe = gruppen[static_cast<std::size_t>(feld.gruppe)];
+        name = gruppe.substr(0, gruppe.find('\n')) + ", " + name;
+    }
+    return {.name = name, .min = 0, .max = 100, .decimals = 1};
 }
 
 Listeneditor::Listeneditor(CDb& db, std::unique_ptr<Listenart> art) : m_db(db), m_art(std::move(art)) {}
@@ -118,9 +131,26 @@ void Listeneditor::setzeText(int feld, const std::string& text) {
                                                                                 : text;
 }
 
+FieldText Listeneditor::zahlLesen(int feld, const std::string& eingabe) const {
+    const Feld& f = eigenschaften().felder[static_cast<std::size_t>(feld)];
+    if (f.eingabe != Eingabe::Zahl)
+        return {eingabe, {}};
+    const Entry entry = readEntry(zahlFeld(f, eigenschaften().gruppen), eingabe);
+    if (entry.refused())
+        return {eingabe, entry.refusal};
+    return {zahlAnzeige(static_cast<float>(entry.valueOr0())), {}};
+}
+
+std::string Listeneditor::ablehnung(int feld) const {
+    return zahlLesen(feld, m_texte[static_cast<std::size_t>(feld)]).refusal;
+}
+
 void Listeneditor::feldVerlassen(int feld) {
     const auto f = static_cast<std::size_t>(feld);
     const Listeneigenschaften& e = eigenschaften();
+    // A refused number is kept as typed for the user to correct; the entry keeps its value.
+    if (!ablehnung(feld).empty())
+        return;
     m_texte[f] = gelesen(e.felder[f], m_texte[f]);
     if (gueltig(m_aktuell)) {
         Listeneintrag& eintrag = m_eintraege[static_cast<std::size_t>(m_aktuell)];
@@ -131,7 +161,7 @@ void Listeneditor::feldVerlassen(int feld) {
             return;
         }
         eintrag.texte[f] = m_texte[f];
-    } else if (e.form == Editorform::Einfeld && m_aktuell == anzahl() && !m_texte[f].empty()) {
+    } else if (e.form == Editorform::Einfeld && m_aktuell == anzahl() && !isBlankName(m_texte[f])) {
         m_eintraege.push_back(Listeneintrag{freieId(), m_texte, false});
         zeigen(anzahl() - 1);
     }
@@ -142,12 +172,27 @@ void Listeneditor::uebernehmen() {
         feldVerlassen(static_cast<int>(feld));
 }
 
+bool Listeneditor::zahlenPruefen() {
+    m_abgelehnt = -1;
+    for (int feld = 0; feld < static_cast<int>(m_texte.size()); ++feld) {
+        if (const std::string meldung = ablehnung(feld); !meldung.empty()) {
+            m_db.messenger().message(meldung, Icon::Warning);
+            m_abgelehnt = feld;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Listeneditor::pruefen() {
+    if (!zahlenPruefen())
+        return false;
     if (!gueltig(m_aktuell))
         return true;
     const Listeneigenschaften& e = eigenschaften();
     const Listeneintrag& eintrag = m_eintraege[static_cast<std::size_t>(m_aktuell)];
-    if (eintrag.texte[0].empty()) {
+    // A name of blanks only names nothing.
+    if (isBlankName(eintrag.texte[0])) {
         m_db.messenger().message(e.leerMeldung, Icon::Warning);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/EntryRule.h"
 #include "store/CDb.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ struct Listeneintrag {
 // How a field reads what is typed into it.
 enum class Eingabe {
     Text,
-    Zahl,   // a percentage or centimetre value: "%.1f", empty for 0 or less; "," and "." accepted
+    Zahl,   // a percentage or centimetre value of 0 to 100: "%.1f", empty for 0; "," and "." accepted
     Schema, // a position schema: names trimmed and joined with " ; "
 };
 
@@ -39,6 +40,10 @@ inline constexpr const char* kLeer = "<leer>";
 // decimal separator, a text that is no number or 0 or less giving 0.
 std::string zahlAnzeige(float wert);
 float zahlWert(const std::string& text);
+
+// What a number field of a rule edition takes: percentages and centimetres with one decimal,
+// from 0 to 100. The name says the field as its label and group do.
+EntryField zahlFeld(const Feld& feld, const std::vector<std::string>& gruppen);
 
 // Whether and where an entry is used, as the editor says it: the two usage lines (empty when the
 // editor shows none) and the refusal of its deletion.
@@ -137,8 +142,15 @@ public:
 
     // What was typed into a field (cut to its limit).
     void setzeText(int feld, const std::string& text);
-    // The user leaves a field: its text is read and taken into the entry.
+    // The user leaves a field: its text is read and taken into the entry. A number the entry
+    // rule refuses stays as typed and is not taken; ablehnung() says why.
     void feldVerlassen(int feld);
+    // The refusal of what a number field shows, empty when it is taken (or no number field).
+    std::string ablehnung(int feld) const;
+    // What a number field shows once it is left with `eingabe`.
+    FieldText zahlLesen(int feld, const std::string& eingabe) const;
+    // The field the last refused step stopped at, -1 for none.
+    int abgelehntesFeld() const { return m_abgelehnt; }
 
     // Each takes the typed texts first and checks the shown entry before it moves.
     bool erstes();
@@ -158,6 +170,8 @@ private:
     bool gueltig(int index) const { return index >= 0 && index < anzahl(); }
     bool geschuetzt() const;
     int32_t freieId() const;
+    // Every number field of the shown entry by the entry rule; the first refusal is shown.
+    bool zahlenPruefen();
 
     CDb& m_db;
     std::unique_ptr<Listenart> m_art;
@@ -165,6 +179,7 @@ private:
     int m_aktuell = -1;
     std::vector<std::string> m_texte;
     Verwendung m_verwendung;
+    int m_abgelehnt = -1;
 };
 
 } // namespace tessarin

@@ -1,5 +1,7 @@
 #include "app/StandardwerteLogik.h"
 
+#include "app/WeitereEinstellungenLogik.h"
+#include "core/messenger/Messenger.h"
 #include "core/model/NumberText.h"
 #include "core/model/Programmversion.h"
 #include "store/CDb.h"
@@ -193,12 +195,18 @@ float StandardwerteLogik::flaeche() const {
     // The area as shown keeps the stored value exactly; "%.1f" would round it otherwise.
     if (m_flaecheText == m_flaecheGezeigt)
         return m_werte.BaulosM2;
-    std::string text = m_flaecheText;
-    std::replace(text.begin(), text.end(), ',', '.');
-    return static_cast<float>(readNumber(text).value_or(0.0));
+    return static_cast<float>(readEntry(baulosflaecheFeld(), m_flaecheText).valueOr0());
 }
 
 bool StandardwerteLogik::ok() {
+    m_flaecheAbgelehnt = false;
+    if (m_flaecheText != m_flaecheGezeigt) {
+        if (const Entry entry = readEntry(baulosflaecheFeld(), m_flaecheText); entry.refused()) {
+            m_db.messenger().message(entry.refusal, Icon::Warning);
+            m_flaecheAbgelehnt = true;
+            return false;
+        }
+    }
     CStandard neu = m_werte;
     auto id = [this](Standardliste l) { return static_cast<int16_t>(liste(l).id()); };
     neu.AN_ID = id(Standardliste::Auftragnehmer);

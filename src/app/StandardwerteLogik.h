@@ -88,7 +88,10 @@ public:
 
     // Takes the dialog's values into the run's copy and writes the row where it differs from the
     // stored one. After a store failure (reported by the store) the copy keeps the new values.
+    // An area the entry rule refuses is told, and neither copy nor row changes.
     bool ok();
+    // The last ok() stopped at the area.
+    bool flaecheAbgelehnt() const { return m_flaecheAbgelehnt; }
 
 private:
     Wahlliste& listeFuer(Standardliste liste) { return m_listen[static_cast<int>(liste)]; }
@@ -111,6 +114,7 @@ private:
     std::string m_flaecheText;
     std::string m_flaecheGezeigt;
     int32_t m_flags = 0;
+    bool m_flaecheAbgelehnt = false;
 };
 
 } // namespace tessarin

@@ -1,5 +1,6 @@
 #include "app/WeitereEinstellungenLogik.h"
 
+#include "core/messenger/Messenger.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
@@ -81,10 +82,27 @@ std::string WeitereEinstellungenLogik::flaecheText() const {
     return m_bauleistung.BaulosM2 > 0 ? formatFixed(m_bauleistung.BaulosM2, 1) : std::string();
 }
 
-void WeitereEinstellungenLogik::setFlaeche(const std::string& text) {
-    std::string lesbar = text;
-    std::replace(lesbar.begin(), lesbar.end(), ',', '.');
-    m_bauleistung.BaulosM2 = static_cast<float>(readNumber(lesbar).value_or(0));
+EntryField baulosflaecheFeld() {
+    return {.name = "Fläche des Bauloses", .min = 0, .max = 999999.9, .decimals = 1, .unit = "m²"};
+}
+
+FieldText baulosflaecheLesen(const std::string& text) {
+    const Entry entry = readEntry(baulosflaecheFeld(), text);
+    if (entry.refused())
+        return {text, entry.refusal};
+    return {entry.valueOr0() > 0 ? formatFixed(entry.valueOr0(), 1) : std::string(), {}};
+}
+
+bool WeitereEinstellungenLogik::setFlaeche(const std::string& text, Messenger& messenger) {
+    if (text == flaecheText())
+        return true;
+    const Entry entry = readEntry(baulosflaecheFeld(), text);
+    if (entry.refused()) {
+        messenger.message(entry.refusal, Icon::Warning);
+        return false;
+    }
+    m_bauleistung.BaulosM2 = static_cast<float>(entry.valueOr0());
+    return true;
 }
 
 void WeitereEinstellungenLogik::setFlag(int32_t bit, bool an) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Wahlliste.h"
+#include "core/model/EntryRule.h"
 #include "core/model/ProjectRecords.h"
 #include "store/CDb.h"
 
@@ -39,7 +40,9 @@ public:
     void setBaulosTyp(int typ) { m_bauleistung.BaulosTyp = static_cast<int16_t>(typ); }
     bool flaecheFrei() const { return m_bauleistung.BaulosTyp == 3; }
     std::string flaecheText() const;
-    void setFlaeche(const std::string& text);
+    // Takes the area as typed; a text the entry rule refuses is told through `messenger`, taken
+    // nowhere, and gives false. The area as shown keeps the stored value exactly.
+    bool setFlaeche(const std::string& text, Messenger& messenger);
 
     // The special conditions, bits 0x1 to 0x8 of Flags.
     bool flag(int32_t bit) const { return (m_bauleistung.Flags & bit) != 0; }
@@ -57,6 +60,12 @@ private:
         m_gegenpol;
     bool m_ztvtGesperrt = false;
 };
+
+// The area of a lot of about known size, as the further settings and the defaults take it: square
+// metres with one decimal, as shown, up to what the stored single-precision number keeps exactly.
+EntryField baulosflaecheFeld();
+// What the area field shows once it is left with `text`: "%.1f", empty for 0.
+FieldText baulosflaecheLesen(const std::string& text);
 
 // A rule edition as its list shows it: "ZTV Asphalt-StB (Fassung 07)", or the name alone.
 std::string regelwerkText(const std::string& vorschrift, const std::string& fassung);

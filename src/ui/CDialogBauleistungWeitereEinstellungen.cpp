@@ -51,7 +51,7 @@ QComboBox* CDialogBauleistungWeitereEinstellungen::liste(int id, const QString& 
 
 CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     QWidget* parent, CDb& db, const CBauleistung& bauleistung)
-    : QDialog(parent), m_logik(db, bauleistung) {
+    : QDialog(parent), m_logik(db, bauleistung), m_messenger(db.messenger()) {
     setObjectName(QStringLiteral("CDialogBauleistungWeitereEinstellungen"));
     setWindowTitle(QStringLiteral("Weitere Einstellungen der Bauleistung"));
     setAccessibleName(windowTitle());
@@ -201,7 +201,11 @@ void CDialogBauleistungWeitereEinstellungen::accept() {
     const std::array<std::string*, 5> ozFelder{&bl.OZ1, &bl.OZ2, &bl.OZ3, &bl.OZ4, &bl.OZ5};
     for (int i = 0; i < 5; ++i)
         *ozFelder[i] = m_oz[i]->text().toStdString();
-    m_logik.setFlaeche(m_flaeche->text().toStdString());
+    if (!m_logik.setFlaeche(m_flaeche->text().toStdString(), m_messenger)) {
+        m_flaeche->setFocus(Qt::OtherFocusReason);
+        m_flaeche->selectAll();
+        return;
+    }
     for (size_t i = 0; i < kBedingungen.size(); ++i)
         m_logik.setFlag(kBedingungen[i].bit, m_flags[i]->isChecked());
     QDialog::accept();

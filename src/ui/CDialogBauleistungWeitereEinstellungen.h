@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace tessarin {
 
+class Messenger;
+
 // "Weitere Einstellungen der Bauleistung": parties, rule editions, cost centre, QS number,
 // ordinal numbers, device, lot size and the special conditions of a work item. Edits a copy;
 // ergebnis() is what the work item dialog takes over after OK.
@@ -28,6 +30,7 @@ private:
     void zeigeParteien();
 
     WeitereEinstellungenLogik m_logik;
+    Messenger& m_messenger;
     QComboBox* m_auftragnehmer;
     QComboBox* m_auftraggeber;
     QComboBox* m_ztva;

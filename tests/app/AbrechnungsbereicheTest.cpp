@@ -104,6 +104,40 @@ TEST_F(Bereiche, TypedStationsPickTheirRunningNumbers) {
     EXPECT_EQ(nummern(b.anfangsliste()), (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(Bereiche, ARefusedStationStaysAsTypedMovesNothingAndIsNotStored) {
+    for (const char* typed : {"abc", "1,2,3", "-1", "12000", "1+2345", "1 km"}) {
+        messenger.clear();
+        AbrBereichBearbeitung& b = neu();
+        b.anfangGewaehlt(2);
+        const FieldText gezeigt = b.anfangsstationVerlassen(typed);
+        EXPECT_EQ(gezeigt.shown, typed);
+        EXPECT_TRUE(gezeigt.refused()) << typed;
+        EXPECT_EQ(b.anfangStation, typed);
+        EXPECT_EQ(b.anfangNummer, "2") << typed;
+        b.endeGewaehlt(4);
+        EXPECT_EQ(b.bestaetigen(messenger), AbrBereichBearbeitung::Ergebnis::Abgelehnt) << typed;
+        EXPECT_FALSE(b.endeAbgelehnt());
+        EXPECT_EQ(messenger.texts(), std::vector<std::string>{gezeigt.refusal});
+    }
+    EXPECT_EQ(
+        bearbeitung->anfangsstationVerlassen("12000").refusal,
+        "Die Eingabe „12000“ im Feld „Stationierung Anfang“ liegt außerhalb des zulässigen Bereichs.\n\n"
+        "Stationswerte müssen kleiner als 10.000 km sein!");
+    std::vector<CAbrBereich> bereiche;
+    ASSERT_TRUE(cdb.list(store::ListQuery{}, bereiche));
+    EXPECT_TRUE(bereiche.empty());
+
+    // Corrected, it is stored as it is shown.
+    AbrBereichBearbeitung& b = *bearbeitung;
+    EXPECT_EQ(b.endstationVerlassen("1,350").shown, "1 + 350");
+    EXPECT_EQ(b.anfangsstationVerlassen(" 1+05 ").shown, "1 + 005"); // two digits: metres without their 0
+    EXPECT_EQ(b.bestaetigen(messenger), AbrBereichBearbeitung::Ergebnis::Gespeichert);
+    ASSERT_TRUE(cdb.list(store::ListQuery{}, bereiche));
+    ASSERT_EQ(bereiche.size(), 1u);
+    EXPECT_EQ(formatStation(bereiche[0].Station_Anfang, StationForm::Plus), "1 + 005");
+    EXPECT_EQ(formatStation(bereiche[0].Station_Ende, StationForm::Plus), "1 + 350");
+}
+
 TEST_F(Bereiche, ListRowsAndTheirSort) {
     CAuftraggeber ag{7, "Stadt", "", ""};
     ASSERT_TRUE(cdb.add(ag));

@@ -47,11 +47,14 @@ TEST_F(BaumassnahmeDialogTest, OkChecksNameDuplicateContractorAndClientInThisOrd
 
     const std::vector<std::string> meldungen{
         "Sie müssen der Baumaßnahme einen Namen geben!",
+        "Sie müssen der Baumaßnahme einen Namen geben!",
         "Der Name der Baumaßnahme ist bereits\nfür eine andere Baumaßnahme vergeben!\n\n"
         "Wählen Sie bitte einen anderen Namen aus.",
         "Sie müssen einen Auftragnehmer wählen!",
         "Sie müssen einen Auftraggeber wählen!",
     };
+    EXPECT_FALSE(dialog.ok());
+    dialog.setName("  \t "); // blanks name nothing
     EXPECT_FALSE(dialog.ok());
     dialog.setName("Vorhanden");
     EXPECT_FALSE(dialog.ok());

@@ -263,11 +263,27 @@ TEST_F(VorschriftenTest, BuiltInEditionsAreReadOnlyAndUserDefinedOnesComeFirst) 
     EXPECT_FALSE(e.zustand().felder);
     EXPECT_FALSE(e.loeschen());
 
-    // Values: "," or ".", 0 or less shown empty and stored as 0.
+    // Values: "," or ".", 0 shown empty and stored as 0. A value the field cannot hold as typed
+    // stays in the field, and neither moving on nor OK takes it.
     ASSERT_TRUE(e.neu());
     eingeben(e, 0, "Neue Regel");
-    eingeben(e, 2, "3,25");
-    eingeben(e, 3, "-1");
+    for (const char* abgelehnt : {"3,25", "-1", "abc", "100,1", "1e2"}) {
+        messenger.clear();
+        eingeben(e, 2, abgelehnt);
+        EXPECT_EQ(e.texte()[2], abgelehnt);
+        EXPECT_FALSE(e.ablehnung(2).empty()) << abgelehnt;
+        EXPECT_FALSE(e.erstes()) << abgelehnt;
+        EXPECT_FALSE(e.ok()) << abgelehnt;
+        EXPECT_EQ(e.abgelehntesFeld(), 2);
+        ASSERT_EQ(messenger.texts().size(), 2u) << abgelehnt;
+        EXPECT_EQ(messenger.texts()[0], e.ablehnung(2));
+    }
+    EXPECT_EQ(e.ablehnung(2), "Die Eingabe „1e2“ im Feld „Asphalttragschicht, Einzelwerte der Einbaudicke: "
+                              "(cm)“ ist keine Zahl.\n\nErlaubt sind Zahlen von 0,0 bis 100,0 mit höchstens "
+                              "einer Nachkommastelle.");
+    EXPECT_EQ(alle<CZTVTData>().size(), 2u);
+    eingeben(e, 2, " 3,2 ");
+    eingeben(e, 3, "0");
     EXPECT_EQ(e.texte()[2], "3.2");
     EXPECT_EQ(e.texte()[3], "");
     ASSERT_TRUE(e.ok());
@@ -278,6 +294,22 @@ TEST_F(VorschriftenTest, BuiltInEditionsAreReadOnlyAndUserDefinedOnesComeFirst) 
     EXPECT_TRUE(rows[2].eigene_Def);
     EXPECT_FLOAT_EQ(rows[2].ED_ATS, 3.2f);
     EXPECT_FLOAT_EQ(rows[2].AD_ATS, 0.0f);
+}
+
+TEST_F(ListeneditorTest, ANameOfBlanksIsNoName) {
+    Listeneditor& e = editor(Werteliste::Auftraggeber);
+    eingeben(e, 0, "   ");
+    EXPECT_FALSE(e.ok());
+    Listeneditor& ort = editor(Werteliste::Ort);
+    eingeben(ort, 0, "  ");
+    EXPECT_EQ(ort.anzahl(), 0); // blanks at the place of a new entry add nothing
+    eingeben(ort, 0, "Ulm");
+    eingeben(ort, 0, " ");
+    EXPECT_FALSE(ort.ok());
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{"Das 1. Eingabefeld darf nicht leer sein!\n",
+                                                           "Das Eingabefeld darf nicht leer sein!\n"}));
+    EXPECT_TRUE(alle<CAuftraggeber>().empty());
+    EXPECT_TRUE(alle<COrt>().empty());
 }
 
 TEST_F(VorschriftenTest, AnEditionAWorkItemNamesIsNotDeleted) {

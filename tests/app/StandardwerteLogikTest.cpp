@@ -1,6 +1,7 @@
 #include "app/StandardwerteLogik.h"
 
 #include "AuswahlFixture.h"
+#include "core/model/NumberText.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -196,9 +197,8 @@ TEST_F(StandardwerteTest, OkStoresTheLotSizeFromButtonAndAreaText) {
         {Baulosgroesse::Circa, "6500", 3, 6500, true},
         {Baulosgroesse::Circa, "6000", 3, 6000, false},
         {Baulosgroesse::Circa, "6000,5", 3, 6000.5f, true},
-        {Baulosgroesse::Circa, " 7000.0 m²", 3, 7000, true},
+        {Baulosgroesse::Circa, " 7000.0 ", 3, 7000, true},
         {Baulosgroesse::Circa, "", 3, 0, false},
-        {Baulosgroesse::Circa, "viel", 3, 0, false},
         {Baulosgroesse::UeberSechstausend, "100", 2, 100, true},
         {Baulosgroesse::UeberSechstausend, "", 2, 0, true},
         {Baulosgroesse::BisSechstausend, "9000", 1, 9000, false},
@@ -215,6 +215,29 @@ TEST_F(StandardwerteTest, OkStoresTheLotSizeFromButtonAndAreaText) {
         EXPECT_EQ(row.Grosses_Baulos, fall.grosses) << fall.text;
         EXPECT_EQ(standard, row);
     }
+}
+
+// An area that is no number of square metres with one decimal, or more than the stored number
+// holds exactly, is told and changes neither the copy nor the row; the area as shown keeps it.
+TEST_F(StandardwerteTest, ARefusedAreaChangesNothing) {
+    ASSERT_TRUE(dialog.oeffnen());
+    for (const char* text : {"viel", " 7000.0 m²", "-5", "6000,55", "1000000", "1e4"}) {
+        messenger.clear();
+        dialog.waehleBaulos(Baulosgroesse::Circa);
+        dialog.setFlaecheText(text);
+        EXPECT_FALSE(dialog.ok()) << text;
+        EXPECT_TRUE(dialog.flaecheAbgelehnt());
+        ASSERT_EQ(messenger.texts().size(), 1u) << text;
+        EXPECT_EQ(standard, gespeichert) << text;
+        EXPECT_EQ(gelesen(), gespeichert) << text;
+    }
+    EXPECT_EQ(messenger.texts()[0], "Die Eingabe „1e4“ im Feld „Fläche des Bauloses“ ist keine Zahl.\n\n"
+                                    "Erlaubt sind Zahlen von 0,0 bis 999.999,9 m² mit höchstens einer "
+                                    "Nachkommastelle.");
+    dialog.setFlaecheText("999999,9");
+    ASSERT_TRUE(dialog.ok());
+    EXPECT_FALSE(dialog.flaecheAbgelehnt());
+    EXPECT_EQ(formatFixed(gelesen().BaulosM2, 1), "999999.9");
 }
 
 TEST_F(StandardwerteTest, OkTakesEveryListSwitchAndKindIntoCopyAndRow) {

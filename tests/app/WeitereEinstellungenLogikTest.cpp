@@ -68,11 +68,28 @@ TEST_F(WeitereEinstellungenTest, LotSizeDecidesTheLargeLotFlag) {
              {1, "9000", false}, {2, "0", true}, {3, "6000", false}, {3, "6000,5", true}, {0, "", false}}) {
         WeitereEinstellungenLogik logik(cdb, CBauleistung{});
         logik.setBaulosTyp(fall.typ);
-        logik.setFlaeche(fall.flaeche);
+        EXPECT_TRUE(logik.setFlaeche(fall.flaeche, messenger));
         EXPECT_EQ(logik.flaecheFrei(), fall.typ == 3);
         EXPECT_EQ(logik.ergebnis().GrossesBaulos, fall.gross) << fall.typ << " " << fall.flaeche;
         EXPECT_EQ(logik.ergebnis().BaulosTyp, fall.typ);
     }
+    // What the entry rule refuses is told and leaves the area as it was.
+    CBauleistung ca;
+    ca.BaulosTyp = 3;
+    ca.BaulosM2 = 6000.25f; // came through an import: kept while the field shows it unchanged
+    WeitereEinstellungenLogik flaeche(cdb, ca);
+    EXPECT_EQ(flaeche.flaecheText(), "6000.2");
+    EXPECT_TRUE(flaeche.setFlaeche("6000.2", messenger));
+    EXPECT_FLOAT_EQ(flaeche.ergebnis().BaulosM2, 6000.25f);
+    for (const char* text : {"abc", "70 000", "6000,55", "-1", "1e9"}) {
+        messenger.clear();
+        EXPECT_FALSE(flaeche.setFlaeche(text, messenger)) << text;
+        EXPECT_EQ(messenger.texts(), std::vector<std::string>{baulosflaecheLesen(text).refusal});
+        EXPECT_FLOAT_EQ(flaeche.ergebnis().BaulosM2, 6000.25f);
+    }
+    EXPECT_EQ(baulosflaecheLesen("6000,5").shown, "6000.5");
+    EXPECT_EQ(baulosflaecheLesen("0").shown, "");
+
     WeitereEinstellungenLogik logik(cdb, CBauleistung{});
     logik.setFlag(0x4, true);
     logik.setFlag(0x10, true);
