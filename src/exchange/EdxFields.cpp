@@ -82,6 +82,20 @@ int32_t readInt(std::string_view field) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+int64_t readWideInt(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && isBlank(field[i]))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
+        negative = field[i++] == '-';
+    constexpr int64_t kLimit = 100000000000000000; // ten times it still fits
+    int64_t value = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        value = std::min<int64_t>(value * 10 + (field[i] - '0'), kLimit);
+    return negative ? -value : value;
+}
+
 bool readFlag(std::string_view field) {
     return readInt(field) != 0;
 }

@@ -19,6 +19,9 @@ std::string unescapeText(std::string_view text);
 // Leading blanks, an optional sign, then the digits up to the first other character; no
 // digits give 0. Values beyond 32 bits stop at the nearest limit.
 int32_t readInt(std::string_view field);
+// The same number without the 32-bit limit (it stops near the 64-bit one), to tell whether a
+// field's value fits the type it is stored in.
+int64_t readWideInt(std::string_view field);
 // Any non-zero integer is true.
 bool readFlag(std::string_view field);
 // Every "." or "," before the first tab or letter is a decimal point; then the number is read

@@ -2,6 +2,7 @@
 
 #include "core/model/NumberText.h"
 #include "core/stations/LzaSchema.h"
+#include "exchange/EdxLineMisfit.h"
 #include "exchange/EdxOrphans.h"
 
 #include <algorithm>
@@ -44,7 +45,12 @@ std::unordered_map<Id, size_t> firstIndexById(const Lines& lines, IdOf idOf) {
 
 ImportResult EdxImporter::run() {
     m_file.find(kProjectSection.begin);
-    m_project = readProjectLine(m_file.readNext().text);
+    const CDatei::Line projectLine = m_file.readNext();
+    if (std::optional<FieldMisfit> misfit = lineMisfit(kProjectSection, projectLine.text)) {
+        fail(misfitText(lineNumber(projectLine.text), *misfit));
+        return {ImportOutcome::Failed};
+    }
+    m_project = readProjectLine(projectLine.text);
     if (!m_references.resolve(m_project)) {
         fail(m_references.failure() + " konnte nicht gespeichert werden");
         return {ImportOutcome::Failed};
@@ -112,9 +118,20 @@ template <class Read> bool EdxImporter::forEachRecord(const Section& section, Re
         CDatei::Line line = m_file.readNext();
         if (line.last || line.text == section.end)
             return true;
+        if (std::optional<FieldMisfit> misfit = lineMisfit(section, line.text))
+            return fail(misfitText(lineNumber(line.text), *misfit));
         if (!read(line.text))
             return false;
     }
+}
+
+// Counted from 1; only asked when the import stops at the line.
+size_t EdxImporter::lineNumber(std::string_view line) const {
+    const auto& lines = m_file.lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].data() == line.data())
+            return i + 1;
+    return 0;
 }
 
 // At most this many records; the rows of a large project are many, so their room is made at once.

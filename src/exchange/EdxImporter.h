@@ -46,6 +46,7 @@ private:
     template <class Rec> bool removeLeftovers(std::string_view ownerField, int32_t ownerId);
 
     bool fail(const std::string& reason);
+    size_t lineNumber(std::string_view line) const;
     std::string workItemName(size_t index) const;
 
     CDb& m_db;

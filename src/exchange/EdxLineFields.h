@@ -5,6 +5,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -80,6 +82,57 @@ public:
 private:
     const FieldReader& m_fields;
 };
+
+// A whole-number field whose value its record cannot hold: a 16-bit field given 70000 would
+// wrap to 4464 and a 32-bit one would stop at its limit, so the line is refused instead.
+struct FieldMisfit {
+    size_t field = 0;  // counted from 1, as people count the fields of a line
+    std::string value; // as the file writes it
+    int64_t min = 0;   // what the field holds
+    int64_t max = 0;
+};
+
+// Every whole-number field of a line against the type its record stores it in.
+class CheckLineFields {
+public:
+    explicit CheckLineFields(const FieldReader& fields) : m_fields(fields) {}
+
+    template <class T> void text(size_t, T&) const {}
+    template <std::integral T> void integer(size_t index, T&) { check<T>(index, false); }
+    template <std::integral T> void integerOr(size_t index, T&, std::type_identity_t<T>) {
+        check<T>(index, true);
+    }
+    template <class... A> void flag(size_t, A&&...) const {}
+    template <class... A> void dec(size_t, A&&...) const {}
+    template <class... A> void decUnlessZero(size_t, A&&...) const {}
+    template <class... A> void named(size_t, A&&...) const {}
+    template <class... A> void fixedFlag(size_t, A&&...) const {}
+    template <class... A> void fixedDec(size_t, A&&...) const {}
+
+    const std::optional<FieldMisfit>& misfit() const { return m_misfit; }
+
+private:
+    template <std::integral T> void check(size_t index, bool fallbackBelow1) {
+        if (m_misfit)
+            return;
+        const int64_t value = readWideInt(m_fields.raw(index));
+        constexpr int64_t min = std::numeric_limits<T>::min();
+        constexpr int64_t max = std::numeric_limits<T>::max();
+        // A field with a fallback reads anything not above 0 as the fallback.
+        if ((value < min && !fallbackBelow1) || value > max)
+            m_misfit = FieldMisfit{index + 1, std::string(m_fields.raw(index)), min, max};
+    }
+
+    const FieldReader& m_fields;
+    std::optional<FieldMisfit> m_misfit;
+};
+
+template <class Table> std::optional<FieldMisfit> misfitIn(const FieldReader& fields) {
+    typename Table::Record record;
+    CheckLineFields check(fields);
+    Table::exchange(check, record);
+    return check.misfit();
+}
 
 template <class Table> std::string writeLine(const typename Table::Record& record) {
     LineWriter line(Table::kSection.fields);

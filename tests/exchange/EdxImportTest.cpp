@@ -216,6 +216,63 @@ TEST_F(EdxImport, FilesWithoutAProjectLineOfTwentyFieldsAreRefused) {
     EXPECT_TRUE(all<CBaumassnahme>().empty());
 }
 
+// A line's field set to `value`, counted from 0.
+std::string withField(const std::string& line, size_t field, const std::string& value) {
+    size_t begin = 0;
+    for (size_t i = 0; i < field; ++i)
+        begin = line.find(';', begin) + 1;
+    const size_t end = line.find(';', begin);
+    return line.substr(0, begin) + value + (end == std::string::npos ? "" : line.substr(end));
+}
+
+// A whole number that its stored field cannot hold would wrap (70000 m of spacing became 4464 m)
+// or stop at a limit; the import is refused instead, naming line and field.
+TEST_F(EdxImport, AValueItsFieldCannotHoldRefusesTheImport) {
+    const std::string item = workItem(5, "Radweg");
+    struct Fall {
+        const char* name;
+        EdxSections sections;
+        const char* beginning;
+    };
+    const Fall faelle[] = {
+        {"Stationsabstand",
+         {.project = {project("Radweg")}, .workItems = {withField(item, 20, "70000")}},
+         "Der Import wurde abgebrochen: In Zeile 6 passt der Wert „70000“ in Feld 21 nicht in die Datenbank "
+         "(erlaubt sind ganze Zahlen von -32.768 bis 32.767).\nVon der Baumaßnahme wurde nichts "
+         "gespeichert."},
+        {"Identifikator über 32 Bit",
+         {.project = {project("Radweg")}, .workItems = {withField(item, 0, "4294967301")}},
+         "Der Import wurde abgebrochen: In Zeile 6 passt der Wert „4294967301“ in Feld 1"},
+        {"Blattnummer",
+         {.project = {project("Radweg")},
+          .workItems = {item},
+          .sheets = {withField(sheet(5, 20), 2, "-40000")}},
+         "Der Import wurde abgebrochen: In Zeile 15 passt der Wert „-40000“ in Feld 3"},
+        {"Objektnummer",
+         {.project = {project("Radweg")},
+          .workItems = {item},
+          .objects = {object(5, 1), withField(object(5, 2), 1, "32768")}},
+         "Der Import wurde abgebrochen: In Zeile 10 passt der Wert „32768“ in Feld 2"},
+    };
+    for (const Fall& fall : faelle) {
+        messenger.clear();
+        CDatei file = fileOf(exchangeLines(fall.sections));
+        EXPECT_EQ(importFile(file).outcome, ImportOutcome::Failed) << fall.name;
+        ASSERT_EQ(messenger.texts().size(), 1u) << fall.name;
+        EXPECT_EQ(messenger.texts()[0].rfind(fall.beginning, 0), 0u) << messenger.texts()[0];
+        EXPECT_TRUE(all<CBaumassnahme>().empty()) << fall.name;
+        EXPECT_TRUE(all<CBauleistung>().empty()) << fall.name;
+        EXPECT_FALSE(db.isChanged());
+    }
+    // The largest value that fits is imported as it stands.
+    CDatei file =
+        fileOf(exchangeLines({.project = {project("Radweg")}, .workItems = {withField(item, 20, "32767")}}));
+    ASSERT_EQ(importFile(file).outcome, ImportOutcome::Imported)
+        << ::testing::PrintToString(messenger.texts());
+    ASSERT_EQ(all<CBauleistung>().size(), 1u);
+    EXPECT_EQ(all<CBauleistung>()[0].Station_Abstand, 32767);
+}
+
 TEST_F(EdxImport, BrokenRecordsAreReadAsFarAsTheyGo) {
     std::string manyFields = point(5, 2, "re");
     for (int i = 0; i < 5000; ++i)
