@@ -4,9 +4,12 @@
 #include "cli/CliContext.h"
 #include "cli/Json.h"
 #include "cli/PdfModulLader.h"
+#include "cli/Seitenanzeige.h"
+#include "cli/Terminal.h"
 #include "evaluation/Auswertungsstand.h"
 #include "reports/Berichtsauftrag.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -105,7 +108,10 @@ int runReport(CliContext& context) {
             auftrag = ausgleichAuftrag(db, druck, stand.auswertung, stand.ausgleich);
         else
             auftrag = abzugAuftrag(db, druck, stand.auswertung, *stand.abzug);
-        if (!auftrag || !pdfUeberModulSchreiben(*auftrag, aufruf->pdf, context.messenger))
+        if (!auftrag)
+            return false;
+        Seitenanzeige anzeige(context.err, errorIsTerminal(context.err));
+        if (!pdfUeberModulSchreiben(*auftrag, aufruf->pdf, context.messenger, std::ref(anzeige)))
             return false;
         seiten = auftrag->seiten;
         return true;

@@ -38,14 +38,15 @@ PdfModulEinstieg einstiegLaden(std::string& fehler) {
 
 } // namespace
 
-bool pdfUeberModulSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger) {
+bool pdfUeberModulSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger,
+                            const Seitenfortschritt& fortschritt) {
     static std::string fehler;
     static const PdfModulEinstieg einstieg = einstiegLaden(fehler);
     if (!einstieg) {
         messenger.message("Die PDF-Ausgabe konnte nicht geladen werden (" + fehler + ").", Icon::Error);
         return false;
     }
-    return einstieg(auftrag, pfad, messenger);
+    return einstieg(auftrag, pfad, messenger, fortschritt);
 }
 
 } // namespace tessarin::cli

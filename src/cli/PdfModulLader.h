@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/qt/PdfAusgabe.h"
+
 #include <string>
 
 namespace tessarin {
@@ -11,8 +13,9 @@ namespace cli {
 
 // Writes the job as a PDF through the PDF module, which is loaded on first use: beside the program
 // in the build tree, or in the program's library folder when it is installed. When the module
-// cannot be loaded, says so and writes nothing.
-bool pdfUeberModulSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger);
+// cannot be loaded, says so and writes nothing. `fortschritt` is told of every page written.
+bool pdfUeberModulSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger,
+                            const Seitenfortschritt& fortschritt = {});
 
 } // namespace cli
 } // namespace tessarin

@@ -10,6 +10,10 @@ bool inputIsTerminal() {
     return ::isatty(STDIN_FILENO) == 1;
 }
 
+bool errorIsTerminal(const std::ostream& err) {
+    return &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+}
+
 std::optional<std::string> readSecretLine(const char* prompt, std::ostream& err) {
     err << prompt << std::flush;
     termios saved{};

@@ -88,6 +88,22 @@ TEST(PdfAusgabe, FailuresKeepAnExistingFileAndLeaveNothingBehind) {
               std::vector<std::string>{"Die Datei " + fehlt + " kann nicht geschrieben werden."});
 }
 
+TEST(PdfAusgabe, TellsEveryPageAndAStopLeavesTheOldFileAndNothingElse) {
+    TempDir dir;
+    const std::string pfad = dir.file("bericht.pdf");
+    schreiben(pfad, "alt");
+    ScriptedMessenger messenger;
+    std::vector<std::pair<int, int>> gemeldet;
+    EXPECT_FALSE(pdfSchreiben(auftrag(5), pfad, messenger, [&](int seite, int seiten) {
+        gemeldet.emplace_back(seite, seiten);
+        return seite < 3;
+    }));
+    EXPECT_EQ(gemeldet, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}}));
+    EXPECT_TRUE(messenger.shown().empty());
+    EXPECT_EQ(test::fileBytes(pfad), "alt");
+    EXPECT_TRUE(nurDiese(dir, 1));
+}
+
 TEST(PdfAusgabe, AFullDiskIsReportedAndTheOldFileStays) {
     TempDir dir;
     const std::string pfad = dir.file("bericht.pdf");

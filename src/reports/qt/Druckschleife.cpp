@@ -18,7 +18,8 @@ reports::Rect druckbereich(const QPrinter& drucker, reports::Units einheit) {
                          -static_cast<int>(std::lround(mm.height() * 10 * f))};
 }
 
-Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter) {
+Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter,
+                         const std::function<bool(int, int)>& fortschritt) {
     const reports::Rect bereich = druckbereich(drucker, auftrag.einheit);
     const double punkteJeEinheit =
         drucker.resolution() / 25.4 / (10.0 * reports::unitFactor(auftrag.einheit));
@@ -35,6 +36,8 @@ Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPai
             return Seitenlauf::Schreibfehler;
         if (!auftrag.seite(canvas, bereich, seite))
             return Seitenlauf::Datenfehler;
+        if (fortschritt && !fortschritt(seite - erste + 1, letzte - erste + 1))
+            return Seitenlauf::Abgebrochen;
     }
     return Seitenlauf::Gezeichnet;
 }

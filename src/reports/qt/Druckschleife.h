@@ -2,6 +2,8 @@
 
 #include "reports/Canvas.h"
 
+#include <functional>
+
 class QPainter;
 class QPrinter;
 
@@ -17,11 +19,14 @@ enum class Seitenlauf {
     Gezeichnet,    // every page asked for was drawn
     Datenfehler,   // a page could not read its data; the store has said why
     Schreibfehler, // the printer refused a new page (a PDF file that could not be written)
+    Abgebrochen,   // the progress function stopped the job
 };
 
 // The one page loop of every target: paper, preview and PDF. Draws the pages of `auftrag` that the
 // printer's page range selects (all when it selects none) with `painter`, which is active on
-// `drucker`, each into the printable rectangle.
-Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter);
+// `drucker`, each into the printable rectangle. `fortschritt`, when given, is told after every page
+// (its number counted from 1 within the range, and the range's size) and may stop the loop.
+Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter,
+                         const std::function<bool(int, int)>& fortschritt = {});
 
 } // namespace tessarin

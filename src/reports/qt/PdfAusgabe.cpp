@@ -44,7 +44,8 @@ bool aufPlatte(const std::string& pfad) {
 
 } // namespace
 
-bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger) {
+bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger,
+                  const Seitenfortschritt& fortschritt) {
     if (auftrag.seiten <= 0) {
         messenger.message("Es gibt keine Seite zu drucken.", Icon::Warning);
         return false;
@@ -66,9 +67,9 @@ bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messe
         messenger.message("Die Datei " + pfad + " kann nicht geschrieben werden.", Icon::Error);
         return false;
     }
-    const Seitenlauf seiten = seitenDrucken(auftrag, drucker, painter);
+    const Seitenlauf seiten = seitenDrucken(auftrag, drucker, painter, fortschritt);
     const bool beendet = painter.end();
-    if (seiten == Seitenlauf::Datenfehler) {
+    if (seiten == Seitenlauf::Datenfehler || seiten == Seitenlauf::Abgebrochen) {
         std::remove(teil.c_str());
         return false;
     }

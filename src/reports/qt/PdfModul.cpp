@@ -4,7 +4,8 @@
 #include "reports/qt/QtAnwendung.h"
 
 extern "C" bool tessarin_pdf_schreiben(const tessarin::Berichtsauftrag& auftrag, const std::string& pfad,
-                                       tessarin::Messenger& messenger) {
+                                       tessarin::Messenger& messenger,
+                                       const tessarin::Seitenfortschritt& fortschritt) {
     const tessarin::reports::QtAnwendung qt;
-    return tessarin::pdfSchreiben(auftrag, pfad, messenger);
+    return tessarin::pdfSchreiben(auftrag, pfad, messenger, fortschritt);
 }
