@@ -129,10 +129,16 @@ if aw_path.exists():  # built where the window program is built
     row("Auswertungsansicht: ein Seitenschritt Bildlauf", "100 000 Punkte", f"{step:.1f} ms", "", "< 16 ms",
         step < 16)
 
-rp = runs("bench_report_pdf")["BM_AuswertungAlsPdf"]
+rb = runs("bench_report_pdf")
+rp, rec = rb["BM_AuswertungAlsPdf"], rb["BM_AuswertungAufgezeichnet"]
 pages = rp["Seiten"]
 row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms']:.0f} ms",
     f"{pages / rp['ms'] * 1000:.0f} Seiten/s", "Wert", True)
+# The same pages on the recording canvas are the report's own layout work: what the PDF writer
+# adds on top of it is measured by this ratio.
+r = rp["ms"] / rec["ms"]
+row("  PDF / dieselben Seiten auf der Aufzeichnungsfläche", f"{pages:.0f} Seiten",
+    f"{rp['ms']:.0f} / {rec['ms']:.1f} ms", r, "<= 20", r <= 20)
 
 for name, label in (("evaluate", "tessarin-cli evaluate"), ("export", "tessarin-cli export-edx")):
     mb = peak_mb(name)
