@@ -1,5 +1,6 @@
 #include "app/Aufmassblattmodell.h"
 
+#include "core/messenger/Messenger.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
 #include "core/model/SheetRowReading.h"
@@ -14,6 +15,9 @@ namespace tessarin {
 namespace {
 
 constexpr float kToleranz = 0.0004f;
+
+// No combination of the five layers is two metres thick: a larger value is a typing error.
+constexpr double kGroessterMesswert = 199.9;
 
 // The layer of each value column and of each computed column.
 constexpr std::array<uint8_t, kValueColumns> kSpaltenschicht{kDS, kBS, kTS2, kTS1, kFS};
@@ -177,7 +181,7 @@ void Aufmassblattmodell::zeileBerechnen(int r, bool texteNormieren) {
     }
     std::string& station = zeile.zelle[spalte::kStation];
     zeile.ausserhalb = false;
-    if (echteStation(station)) {
+    if (echteStation(station) && !(zeile.abgelehnt & 1)) {
         const StationForm form = m_kontext.form();
         if (texteNormieren)
             station = formatStationText(station, form);
@@ -187,8 +191,15 @@ void Aufmassblattmodell::zeileBerechnen(int r, bool texteNormieren) {
     }
     float werte[kValueColumns];
     bool etwas = false;
+    bool lesbar = true;
     for (int i = 0; i < kValueColumns; ++i) {
         std::string& text = zeile.zelle[spalte::kWert1 + i];
+        if (zeile.abgelehnt & (2 << i)) {
+            // A refused text computes nothing and stays as typed, for the user to correct.
+            lesbar = false;
+            werte[i] = 0;
+            continue;
+        }
         werte[i] = readValueCell(text);
         if (texteNormieren)
             text = schichtWertText(werte[i]);
@@ -196,7 +207,7 @@ void Aufmassblattmodell::zeileBerechnen(int r, bool texteNormieren) {
     }
     for (int i = 0; i < 5; ++i) {
         std::string& text = zeile.zelle[spalte::kBerechnetFS + i];
-        if (!etwas) {
+        if (!etwas || !lesbar) {
             text.clear();
             continue;
         }
@@ -271,7 +282,88 @@ Zeilenbereich Aufmassblattmodell::setzeZelle(int r, int c, std::string text) {
     const bool erlaubtesFeld = editierbar(r, c) || (c == spalte::kLage && lageWaehlbar(r));
     if (!erlaubtesFeld || m_raster.text(r, c) == text)
         return {};
-    return aufzeichnen(r, r, [&] { m_raster.setText(r, c, std::move(text)); });
+    std::string ablehnung;
+    Zeilenbereich bereich = aufzeichnen(r, r, [&] {
+        m_raster.setText(r, c, std::move(text));
+        ablehnung = pruefen(r, r, c, c);
+    });
+    bereich.ablehnung = std::move(ablehnung);
+    return bereich;
+}
+
+EntryField Aufmassblattmodell::zellenfeld(int r, int c) const {
+    std::string zeile = "Zeile " + std::to_string(r + 1);
+    if (c == spalte::kStation)
+        return stationField("Station in " + zeile, m_kontext.form());
+    const std::string& lage = m_raster.text(r, spalte::kLage);
+    zeile += " (" + m_kontext.stationText(stationVon(r)) + (lage.empty() ? "" : ", " + lage) + ")";
+    return {.name = "Messwert " + std::to_string(c - spalte::kWert1 + 1) + " in " + zeile,
+            .min = 0,
+            .max = kGroessterMesswert,
+            .decimals = 1,
+            .cutDecimals = true,
+            .missingMark = true,
+            .unit = "cm"};
+}
+
+std::string Aufmassblattmodell::pruefen(int erste, int letzte, int c0, int c1) {
+    std::string erste_ablehnung;
+    c0 = std::max(c0, spalte::kStation);
+    c1 = std::min(c1, spalte::kBerechnetFS - 1);
+    for (int r = std::max(erste, 0); r <= std::min(letzte, m_raster.belegt() - 1); ++r) {
+        if (m_raster.zeile(r).art != Zeilenart::Messung)
+            continue;
+        for (int c = c0; c <= c1; ++c) {
+            if (c == spalte::kLage)
+                continue;
+            const uint8_t bit = c == spalte::kStation ? 1 : static_cast<uint8_t>(2 << (c - spalte::kWert1));
+            const std::string& text = m_raster.text(r, c);
+            Entry entry;
+            if (c != spalte::kStation || echteStation(text))
+                entry = readEntry(zellenfeld(r, c), text);
+            Rasterzeile& zeile = m_raster.bearbeiten(r);
+            if (entry.refused()) {
+                zeile.abgelehnt |= bit;
+                if (erste_ablehnung.empty())
+                    erste_ablehnung = entry.refusal;
+            } else {
+                zeile.abgelehnt &= static_cast<uint8_t>(~bit);
+            }
+        }
+    }
+    return erste_ablehnung;
+}
+
+bool Aufmassblattmodell::abgelehnt(int r, int c) const {
+    const Rasterzeile& zeile = m_raster.zeile(r);
+    if (c == spalte::kStation)
+        return zeile.abgelehnt & 1;
+    return c >= spalte::kWert1 && c < spalte::kBerechnetFS && (zeile.abgelehnt & (2 << (c - spalte::kWert1)));
+}
+
+std::optional<Zelle> Aufmassblattmodell::ersteSperre() const {
+    for (int r = 0; r < m_raster.belegt(); ++r) {
+        const Rasterzeile& zeile = m_raster.zeile(r);
+        if (zeile.art != Zeilenart::Messung)
+            continue;
+        for (int c = spalte::kStation; c < spalte::kBerechnetFS; ++c)
+            if (abgelehnt(r, c) && editierbar(r, c))
+                return Zelle{r, c};
+        // A row without position is no measurement: what was typed into it would be lost.
+        if (zeile.zelle[spalte::kLage].empty() &&
+            std::any_of(zeile.zelle.begin(), zeile.zelle.end(),
+                        [](const std::string& t) { return !t.empty(); }))
+            return Zelle{r, spalte::kLage};
+    }
+    return std::nullopt;
+}
+
+std::string Aufmassblattmodell::sperrgrund(const Zelle& zelle) const {
+    if (zelle.c == spalte::kLage)
+        return "In Zeile " + std::to_string(zelle.r + 1) +
+               " fehlt die „Lage zur Achse“; ohne sie kann die Zeile nicht gespeichert werden.\n\n"
+               "Bitte wählen Sie die Lage in der Spalte „Lage zur Achse“ aus oder löschen Sie die Zeile.";
+    return readEntry(zellenfeld(zelle.r, zelle.c), m_raster.text(zelle.r, zelle.c)).refusal;
 }
 
 Zeilenbereich Aufmassblattmodell::setzeCode(int spalteIndex, uint8_t code) {
@@ -283,26 +375,32 @@ Zeilenbereich Aufmassblattmodell::setzeCode(int spalteIndex, uint8_t code) {
     return {0, m_raster.anzahl() - 1};
 }
 
-std::string Aufmassblattmodell::setzeStationAnfang(std::string_view text) {
-    return setzeStation(text, m_kontext.blatt.Station_Anfang,
-                        [this](float wert) { return std::max(wert, m_erlaubt.first); });
+FieldText Aufmassblattmodell::setzeStationAnfang(std::string_view text) {
+    return setzeStation(
+        text, "Station von", m_kontext.blatt.Station_Anfang,
+        [this](std::optional<float> wert) { return std::max(wert.value_or(0), m_erlaubt.first); });
 }
 
-std::string Aufmassblattmodell::setzeStationEnde(std::string_view text) {
-    return setzeStation(text, m_kontext.blatt.Station_Ende,
-                        [this](float wert) { return std::min(wert, m_erlaubt.second); });
+FieldText Aufmassblattmodell::setzeStationEnde(std::string_view text) {
+    return setzeStation(text, "Station bis", m_kontext.blatt.Station_Ende, [this](std::optional<float> wert) {
+        return std::min(wert.value_or(m_erlaubt.second), m_erlaubt.second);
+    });
 }
 
-std::string Aufmassblattmodell::setzeStation(std::string_view text, float& station,
-                                             const std::function<float(float)>& begrenzt) {
-    const StationForm form = m_kontext.form();
-    const float wert = begrenzt(static_cast<float>(stationValueOf(normaliseStationText(text, form), form)));
+FieldText Aufmassblattmodell::setzeStation(std::string_view text, const char* name, float& station,
+                                           const std::function<float(std::optional<float>)>& begrenzt) {
+    const Entry entry = readEntry(stationField(name, m_kontext.form()), text);
+    if (entry.refused())
+        return {std::string(text), entry.refusal};
+    // An emptied field means the widest range the sheet may have.
+    const float wert = begrenzt(
+        entry.state == Entry::State::Empty ? std::nullopt : std::optional(static_cast<float>(entry.value)));
     if (wert != station) {
         station = wert;
         m_geaendert = true;
         alleBerechnen();
     }
-    return m_kontext.stationText(wert);
+    return {m_kontext.stationText(wert), {}};
 }
 
 float Aufmassblattmodell::stationVon(int r) const {
@@ -326,7 +424,8 @@ Zeilenbereich Aufmassblattmodell::ausfuellen(int r0, int r1, int c0, int c1) {
     if (r0 < 0 || r1 <= r0 || c0 > c1)
         return {};
     const int lagen = std::max<int>(1, static_cast<int>(m_kontext.lagen.size()));
-    return aufzeichnen(r0, r1, [&] {
+    std::string ablehnung;
+    Zeilenbereich bereich = aufzeichnen(r0, r1, [&] {
         for (int c = std::max(c0, spalte::kStation); c <= std::min(c1, spalte::kAnzahl - 1); ++c) {
             if (c == spalte::kStation) {
                 const float oben = stationVon(r0);
@@ -361,7 +460,10 @@ Zeilenbereich Aufmassblattmodell::ausfuellen(int r0, int r1, int c0, int c1) {
                         m_raster.setText(r, c, oben);
             }
         }
+        ablehnung = pruefen(r0 + 1, r1, c0, c1);
     });
+    bereich.ablehnung = std::move(ablehnung);
+    return bereich;
 }
 
 Zeilenbereich Aufmassblattmodell::leerzeilenEinfuegen(int r) {
@@ -413,7 +515,13 @@ std::string Aufmassblattmodell::zeilenKopieren(std::span<const int> reihen) cons
 Zeilenbereich Aufmassblattmodell::zeilenEinfuegen(int r, std::string_view text) {
     if (r < 0 || r >= m_raster.anzahl())
         return {};
-    return aufzeichnen(r, m_raster.anzahl() - 1, [&] { m_raster.zeilenEinfuegen(r, text); });
+    std::string ablehnung;
+    Zeilenbereich bereich = aufzeichnen(r, m_raster.anzahl() - 1, [&] {
+        const int eingefuegt = m_raster.zeilenEinfuegen(r, text);
+        ablehnung = pruefen(r, r + eingefuegt - 1);
+    });
+    bereich.ablehnung = std::move(ablehnung);
+    return bereich;
 }
 
 Zeilenbereich Aufmassblattmodell::zeilenLoeschen(std::span<const int> reihen) {
@@ -448,19 +556,25 @@ Zeilenbereich Aufmassblattmodell::blockEinfuegen(int r, int c, std::string_view 
             break;
         letzte = ziel;
     }
-    return aufzeichnen(r, letzte, [&] {
+    std::string ablehnung;
+    Zeilenbereich bereich = aufzeichnen(r, letzte, [&] {
         int ziel = r - 1;
+        size_t breite = 0;
         for (const std::vector<std::string>& felder : block) {
             ziel = naechsteMessung(ziel + 1);
             if (ziel > letzte)
                 break;
+            breite = std::max(breite, felder.size());
             for (size_t j = 0; j < felder.size() && c + static_cast<int>(j) < spalte::kAnzahl; ++j) {
                 const int zielspalte = c + static_cast<int>(j);
                 if (editierbar(ziel, zielspalte))
                     m_raster.setText(ziel, zielspalte, felder[j]);
             }
         }
+        ablehnung = pruefen(r, letzte, c, c + static_cast<int>(breite) - 1);
     });
+    bereich.ablehnung = std::move(ablehnung);
+    return bereich;
 }
 
 std::vector<SheetRow> Aufmassblattmodell::speicherZeilen() const {
@@ -490,6 +604,10 @@ std::vector<SheetRow> Aufmassblattmodell::speicherZeilen() const {
 }
 
 std::optional<SavedSheet> Aufmassblattmodell::speichern(CDb& db) {
+    if (const std::optional<Zelle> sperre = ersteSperre()) {
+        db.messenger().message(sperrgrund(*sperre), Icon::Warning);
+        return std::nullopt;
+    }
     const std::vector<SheetRow> zeilen = speicherZeilen();
     std::optional<SavedSheet> gespeichert = saveSheet(db, m_kontext.blatt, zeilen);
     if (!gespeichert)

@@ -2,6 +2,7 @@
 
 #include "app/Blattraster.h"
 #include "app/Blattzeilen.h"
+#include "core/model/EntryRule.h"
 #include "core/model/SheetDefaults.h"
 #include "core/model/SheetRow.h"
 #include "store/SheetStore.h"
@@ -17,11 +18,23 @@ namespace tessarin {
 
 class CDb;
 
-// Rows of the grid that an operation changed, first to last; empty when nothing changed.
+// Rows of the grid that an operation changed, first to last; empty when nothing changed. A text
+// the operation put into a cell that the entry rule refused is kept in the cell, and the first
+// such refusal comes back with the rows for the user.
 struct Zeilenbereich {
+    Zeilenbereich() = default;
+    Zeilenbereich(int von, int bis) : erste(von), letzte(bis) {}
+
     int erste = 0;
     int letzte = -1;
+    std::string ablehnung;
     bool leer() const { return letzte < erste; }
+};
+
+// A cell of the grid.
+struct Zelle {
+    int r = 0;
+    int c = 0;
 };
 
 enum class Oeffnung { Offen, Fehler, KeineStationFrei };
@@ -71,15 +84,21 @@ public:
     // The position of a measurement row is chosen from the schema, never typed.
     bool lageWaehlbar(int r) const;
 
-    // The text the user entered into a cell; the row is recomputed.
+    // The text the user entered into a cell; the row is recomputed. A station or value the entry
+    // rule refuses stays in the cell as typed, marked, and the range carries the refusal.
     Zeilenbereich setzeZelle(int r, int c, std::string text);
+    bool abgelehnt(int r, int c) const;
+    // The first cell that keeps the sheet from being stored: a refused text in a cell that takes
+    // input, or a row without position that holds something typed. Its message says why.
+    std::optional<Zelle> ersteSperre() const;
+    std::string sperrgrund(const Zelle& zelle) const;
     // A new code for value column `spalte` (0 .. 4); every row is recomputed.
     Zeilenbereich setzeCode(int spalte, uint8_t code);
 
     // The station range fields: the entered text, kept within the allowed range; gives the text
-    // to show. Every row's outside mark follows.
-    std::string setzeStationAnfang(std::string_view text);
-    std::string setzeStationEnde(std::string_view text);
+    // to show, or the refusal of a text that is no station. Every row's outside mark follows.
+    FieldText setzeStationAnfang(std::string_view text);
+    FieldText setzeStationEnde(std::string_view text);
 
     // Fill-down over rows r0 .. r1 and columns c0 .. c1.
     Zeilenbereich ausfuellen(int r0, int r1, int c0, int c1);
@@ -101,14 +120,20 @@ public:
 
     // The measurement rows of the grid as the store takes them.
     std::vector<SheetRow> speicherZeilen() const;
-    // Stores the sheet and its rows; the numbers of the rows follow and the history ends.
+    // Stores the sheet and its rows; the numbers of the rows follow and the history ends. While
+    // ersteSperre() finds a cell, nothing is stored and its reason is shown.
     std::optional<SavedSheet> speichern(CDb& db);
 
 private:
     // A station field of the header: the text read in the work item's notation, kept within the
-    // allowed range by `begrenzt`; the rows are computed again when it changed.
-    std::string setzeStation(std::string_view text, float& station,
-                             const std::function<float(float)>& begrenzt);
+    // allowed range by `begrenzt` (given nothing for an empty field); the rows are computed again
+    // when it changed.
+    FieldText setzeStation(std::string_view text, const char* name, float& station,
+                           const std::function<float(std::optional<float>)>& begrenzt);
+    EntryField zellenfeld(int r, int c) const;
+    // Checks the texts of the station and value cells of rows erste .. letzte against the entry
+    // rule and marks the refused ones; gives the first refusal.
+    std::string pruefen(int erste, int letzte, int c0 = spalte::kStation, int c1 = spalte::kBerechnetFS - 1);
     struct Aenderung {
         int erste = 0;
         int letzte = 0;

@@ -4,7 +4,6 @@
 #include "core/messenger/Messenger.h"
 #include "core/model/NumberText.h"
 #include "core/stations/LzaSchema.h"
-#include "core/stations/NumberScan.h"
 #include "core/stations/StationFormatChange.h"
 #include "core/stations/WorkItemStationFields.h"
 #include "store/Sqlite.h"
@@ -74,12 +73,6 @@ std::string dickeText(float wert) {
     return wert > 0 ? formatFixed(wert, 1) : std::string();
 }
 
-float zahl(const std::string& text) {
-    std::string lesbar = text;
-    std::replace(lesbar.begin(), lesbar.end(), ',', '.');
-    return static_cast<float>(readNumber(lesbar).value_or(0));
-}
-
 int16_t& mischgutFeld(CBauleistung& bl, Schichtfeld schicht) {
     switch (schicht) {
     case Schichtfeld::DS:
@@ -115,20 +108,19 @@ float& sollFeld(CBauleistung& bl, Schichtfeld schicht) {
 constexpr std::array<Schichtfeld, 5> kSchichten{Schichtfeld::DS, Schichtfeld::BS, Schichtfeld::TS2,
                                                 Schichtfeld::TS1, Schichtfeld::FS};
 
+// The layers as the target thickness fields name them, indexed by Schichtfeld.
+constexpr std::array<const char*, 5> kSchichtnamen{"Deckschicht", "Binderschicht", "Tragschicht 2",
+                                                   "Tragschicht 1", "Fundationsschicht"};
+
 Mischgutauswahl auswahlVon(const CBauleistung& bl) {
     return {bl.Deckschicht_ID, bl.Binderschicht_ID, bl.Tragschicht2_ID, bl.Tragschicht_ID, bl.Fundschicht_ID};
 }
 
-// A station field's text as leaving the field writes it: "," and "+" are decimal points, blanks
-// go, and the value is written in the work item's form. Empty stays empty.
+// A station field's text written in the work item's form; a text the entry rule refuses stays
+// as typed, for the user to correct.
 std::string stationstext(const std::string& eingabe, StationForm form) {
-    std::string lesbar;
-    for (char zeichen : eingabe)
-        if (zeichen == ',' || zeichen == '+')
-            lesbar += '.';
-        else if (zeichen != ' ' && zeichen != '\t')
-            lesbar += zeichen;
-    return lesbar.empty() ? lesbar : formatStation(scanFloat(lesbar), form);
+    const Entry entry = readEntry(stationField("Station", form, false), eingabe);
+    return entry.state == Entry::State::Value ? formatStation(entry.value, form) : eingabe;
 }
 
 std::string blanks(size_t anzahl) {
@@ -259,20 +251,74 @@ void BauleistungDialogLogik::zeigen() {
     m_eingaben.rautiefe = formatFixed(m_bauleistung.Rautiefe, 1);
 }
 
-std::string BauleistungDialogLogik::stationVerlassen(const std::string& eingabe, const std::string& vorher) {
-    return readWorkItemStationField(eingabe, form(), m_auswahl.db().messenger()).value_or(vorher);
+EntryField BauleistungDialogLogik::eingabefeld(int feld) const {
+    using namespace bauleistung_feld;
+    if (feld == kAnfang || feld == kEnde)
+        return stationField(feld == kAnfang ? "Anfang" : "Ende", form(), false);
+    if (feld == kAbstand)
+        return {.name = "Stationsabstand",
+                .kind = EntryKind::Whole,
+                .min = 0,
+                .max = std::numeric_limits<int16_t>::max(),
+                .unit = "m"};
+    if (feld == kRautiefe)
+        return {.name = "Rautiefe", .min = 0, .max = 9.9, .decimals = 1, .unit = "mm"};
+    const auto soll = std::find(kSoll.begin(), kSoll.end(), feld);
+    // A single layer is never a metre thick.
+    return {.name = "Solldicke " + std::string(kSchichtnamen[soll - kSoll.begin()]),
+            .min = 0,
+            .max = 99.9,
+            .decimals = 1,
+            .unit = "cm"};
 }
 
-std::string BauleistungDialogLogik::abstandVerlassen(const std::string& eingabe) {
-    return normaliseSpacingText(eingabe);
+const std::string& BauleistungDialogLogik::feldtext(int feld) const {
+    using namespace bauleistung_feld;
+    if (feld == kAnfang)
+        return m_eingaben.anfang;
+    if (feld == kEnde)
+        return m_eingaben.ende;
+    if (feld == kAbstand)
+        return m_eingaben.abstand;
+    if (feld == kRautiefe)
+        return m_eingaben.rautiefe;
+    return m_eingaben.soll[std::find(kSoll.begin(), kSoll.end(), feld) - kSoll.begin()];
 }
 
-std::string BauleistungDialogLogik::dickeVerlassen(const std::string& eingabe) {
-    return dickeText(zahl(eingabe));
+double BauleistungDialogLogik::wert(int feld) const {
+    return readEntry(eingabefeld(feld), feldtext(feld)).valueOr0();
 }
 
-std::string BauleistungDialogLogik::rautiefeVerlassen(const std::string& eingabe) {
-    return dickeText(zahl(eingabe));
+FieldText BauleistungDialogLogik::feldVerlassen(int feld, const std::string& eingabe) const {
+    using namespace bauleistung_feld;
+    const Entry entry = readEntry(eingabefeld(feld), eingabe);
+    if (entry.refused())
+        return {eingabe, entry.refusal};
+    if (entry.state == Entry::State::Empty)
+        return {};
+    if (feld == kAnfang || feld == kEnde)
+        return {formatStation(entry.value, form()), {}};
+    if (feld == kAbstand)
+        return {spacingText(static_cast<int>(entry.value)), {}};
+    return {feld == kRautiefe ? formatFixed(entry.value, 1) : dickeText(static_cast<float>(entry.value)), {}};
+}
+
+BauleistungOk BauleistungDialogLogik::eingabenPruefen() {
+    using namespace bauleistung_feld;
+    std::vector<int> felder{kAnfang, kEnde, kAbstand};
+    for (Schichtfeld schicht : kSchichten)
+        if (dickeFrei(schicht))
+            felder.push_back(kSoll[static_cast<int>(schicht)]);
+    if (m_bauleistung.RautiefeOK)
+        felder.push_back(kRautiefe);
+    for (int feld : felder) {
+        const Entry entry = readEntry(eingabefeld(feld), feldtext(feld));
+        if (entry.refused()) {
+            m_auswahl.db().messenger().message(entry.refusal, Icon::Warning);
+            return {false, feld};
+        }
+    }
+    return {true, kKeins};
 }
 
 void BauleistungDialogLogik::setNotation(bool plus) {
@@ -407,6 +453,11 @@ BauleistungOk BauleistungDialogLogik::ok() {
         messenger.message(text, Icon::Warning);
         return BauleistungOk{false, fokus};
     };
+    // A name of blanks only is no name.
+    if (isBlankName(m_eingaben.name))
+        m_eingaben.name.clear();
+    if (BauleistungOk eingaben = eingabenPruefen(); !eingaben.ok)
+        return eingaben;
     // 1. A name is optional, but within a project it names one work item only.
     if (!m_eingaben.name.empty() && (m_neu || m_eingaben.name != m_geladenerName) && nameVergeben())
         return warnung(kNameVergeben, bauleistung_feld::kName);
@@ -423,7 +474,7 @@ BauleistungOk BauleistungDialogLogik::ok() {
     CBauleistung& bl = m_bauleistung;
     bl.Station_Anfang = static_cast<float>(anfang);
     bl.Station_Ende = static_cast<float>(ende);
-    bl.Station_Abstand = static_cast<int16_t>(readNumber(m_eingaben.abstand).value_or(0));
+    bl.Station_Abstand = static_cast<int16_t>(wert(bauleistung_feld::kAbstand));
     bl.Tragschicht2_ID = std::max<int16_t>(bl.Tragschicht2_ID, 0);
     // The combination is judged on the layers as the user chose them: a binder chosen before a
     // combined base and surface course locked its list is still shown there, and surface, binder
@@ -435,13 +486,19 @@ BauleistungOk BauleistungDialogLogik::ok() {
     for (Schichtfeld schicht :
          {Schichtfeld::DS, Schichtfeld::BS, Schichtfeld::TS1, Schichtfeld::TS2, Schichtfeld::FS}) {
         const int i = static_cast<int>(schicht);
-        if (mischgut(schicht) != 0 && zahl(m_eingaben.soll[i]) <= 0)
+        if (mischgut(schicht) != 0 && wert(bauleistung_feld::kSoll[i]) <= 0)
             return warnung(kOhneSolldicke, bauleistung_feld::kSoll[i]);
     }
     for (Schichtfeld schicht : kSchichten)
         sollFeld(bl, schicht) =
-            mischgut(schicht) != 0 ? zahl(m_eingaben.soll[static_cast<int>(schicht)]) : 0.0f;
-    bl.Rautiefe = zahl(m_eingaben.rautiefe);
+            mischgut(schicht) != 0
+                ? static_cast<float>(wert(bauleistung_feld::kSoll[static_cast<int>(schicht)]))
+                : 0.0f;
+    // A texture depth that is not taken into account was not checked: a text that does not read
+    // leaves the stored value as it was.
+    if (const Entry rautiefe = readEntry(eingabefeld(bauleistung_feld::kRautiefe), m_eingaben.rautiefe);
+        !rautiefe.refused())
+        bl.Rautiefe = static_cast<float>(rautiefe.valueOr0());
     bl.Name = m_eingaben.name;
     bl.Bemerkungen = m_eingaben.bemerkungen;
     bl.LZA_ID = static_cast<int16_t>(m_lza.id());

@@ -5,6 +5,7 @@
 #include "app/Mischgutwahl.h"
 #include "app/Wahlliste.h"
 #include "core/model/BLObjektList.h"
+#include "core/model/EntryRule.h"
 #include "core/model/ProjectRecords.h"
 #include "core/stations/StationText.h"
 
@@ -34,6 +35,7 @@ inline constexpr int kLza = 1144;
 inline constexpr int kAnfang = 1208;
 inline constexpr int kEnde = 1207;
 inline constexpr int kAbstand = 1211;
+inline constexpr int kRautiefe = 1213;
 // Target thickness fields, indexed by Schichtfeld (DS, BS, TS2, TS1, FS).
 inline constexpr std::array<int, 5> kSoll{1023, 1146, 1150, 1148, 1151};
 inline constexpr std::array<int, 5> kMischgut{1145, 1209, 1214, 1210, 1215};
@@ -71,11 +73,11 @@ public:
     const BauleistungEingaben& eingaben() const { return m_eingaben; }
 
     // ---- leaving a field: the text it shows afterwards ----
-    // Refused values (10 000 km and more) give back `vorher` after the warning.
-    std::string stationVerlassen(const std::string& eingabe, const std::string& vorher);
-    static std::string abstandVerlassen(const std::string& eingabe);
-    static std::string dickeVerlassen(const std::string& eingabe);
-    static std::string rautiefeVerlassen(const std::string& eingabe);
+    // A text the entry rule refuses stays as typed, with the refusal for the user; OK refuses
+    // it again until it is corrected.
+    FieldText feldVerlassen(int feld, const std::string& eingabe) const;
+    // What the field of that control takes.
+    EntryField eingabefeld(int feld) const;
 
     // ---- station format and notation ----
     void setNotation(bool plus);
@@ -123,6 +125,11 @@ private:
     void zeigen();
     bool nameVergeben();
     BauleistungOk stationenPruefen(double& anfang, double& ende);
+    // The entry rule over every number field; the first refusal is shown.
+    BauleistungOk eingabenPruefen();
+    const std::string& feldtext(int feld) const;
+    // The value of a field that passed the entry rule; 0 when empty.
+    double wert(int feld) const;
     bool speichern();
 
     Auswahlzustand& m_auswahl;

@@ -32,6 +32,9 @@ struct Rasterzeile {
     Zeilenart art = Zeilenart::Messung;
     // The station of the row lies outside the sheet's range (the station cell shows it).
     bool ausserhalb = false;
+    // Cells whose typed text the entry rule refused: bit 0 the station, bit 1 + i value i. They
+    // keep the text as typed, compute nothing and keep the sheet from being stored.
+    uint8_t abgelehnt = 0;
     // The levelling heights and the axis position of a stored row, which the grid does not show
     // but which must survive a save; none for rows typed into the grid.
     std::optional<std::array<double, 5>> hoehen;

@@ -3,6 +3,8 @@
 #include "core/model/LayerCodes.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace tessarin {
 namespace {
@@ -10,6 +12,10 @@ namespace {
 const QColor kNormal(255, 255, 224);
 const QColor kNurLesen(220, 220, 190);
 const QColor kAusserhalb(255, 0, 0);
+const QColor kAbgelehnt(255, 170, 170);
+
+// "9999 + 999", the longest station a work item's range allows.
+constexpr size_t kStationszeichen = 10;
 
 const char* const kKopf[spalte::kAnzahl] = {"Nr.",
                                             "Station",
@@ -27,6 +33,12 @@ const char* const kKopf[spalte::kAnzahl] = {"Nr.",
                                             "Bemerkungen"};
 
 } // namespace
+
+int spaltenbreite(int spalte, const QFontMetrics& schrift) {
+    if (spalte == spalte::kStation)
+        return std::max(80, schrift.horizontalAdvance(QStringLiteral("9999 + 999")) + 12);
+    return spaltenbreite(spalte);
+}
 
 int spaltenbreite(int spalte) {
     if (spalte == spalte::kNr)
@@ -53,6 +65,8 @@ QVariant AufmassTabelle::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return QString::fromStdString(m_modell.raster().text(r, c));
     case Qt::BackgroundRole:
+        if (m_modell.abgelehnt(r, c))
+            return kAbgelehnt;
         if (c == spalte::kStation && m_modell.raster().zeile(r).ausserhalb)
             return kAusserhalb;
         if (c == spalte::kNr)
@@ -64,6 +78,14 @@ QVariant AufmassTabelle::data(const QModelIndex& index, int role) const {
         if (c == spalte::kLage || (c >= spalte::kWert1 && c < spalte::kBerechnetFS))
             return int(Qt::AlignCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        // Why a marked cell keeps the sheet from being stored; and a station longer than the
+        // column (one read from an older file) in full.
+        if (m_modell.abgelehnt(r, c))
+            return QString::fromStdString(m_modell.sperrgrund({r, c}));
+        if (c == spalte::kStation && m_modell.raster().text(r, c).size() > kStationszeichen)
+            return QString::fromStdString(m_modell.raster().text(r, c));
+        return QVariant();
     default:
         return QVariant();
     }
@@ -77,6 +99,8 @@ bool AufmassTabelle::setData(const QModelIndex& index, const QVariant& value, in
     gemeldet(bereich);
     if (!bereich.leer())
         emit bearbeitet();
+    if (!bereich.ablehnung.empty())
+        emit abgelehnt(index, QString::fromStdString(bereich.ablehnung));
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+class QFontMetrics;
+
 namespace tessarin {
 
 // The sheet grid as a Qt table model over the sheet model. It reports exactly the rows an
@@ -31,13 +33,16 @@ public:
 
 signals:
     void bearbeitet();
+    // The entry rule refused the text typed into the cell; it stays there, marked.
+    void abgelehnt(const QModelIndex& index, const QString& meldung);
 
 private:
     Aufmassblattmodell& m_modell;
 };
 
-// The widths of the grid's columns.
+// The widths of the grid's columns; the station column's fits the longest station in the font.
 int spaltenbreite(int spalte);
+int spaltenbreite(int spalte, const QFontMetrics& schrift);
 
 // The heading of value column `spalte` while it measures the layers of `code`.
 QString wertUeberschrift(int spalte, uint8_t code);

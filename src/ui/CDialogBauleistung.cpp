@@ -9,6 +9,7 @@
 #include "ui/CFileDialogImportMIT.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
+#include "ui/Feldpruefung.h"
 #include "ui/Importfortschritt.h"
 #include "ui/Zeilenumbruch.h"
 
@@ -62,13 +63,19 @@ QString abgelegteMitDatei(const QMimeData* daten) {
 } // namespace
 
 QLineEdit* CDialogBauleistung::feld(int id, const QString& vorgelesen) {
-    auto* edit = benannt(new QLineEdit(this), id, vorgelesen);
-    edit->installEventFilter(this);
+    return benannt(new QLineEdit(this), id, vorgelesen);
+}
+
+QLineEdit* CDialogBauleistung::zahlenfeld(int id, const QString& vorgelesen) {
+    QLineEdit* edit = feld(id, vorgelesen);
+    m_pruefung->beobachten(
+        edit, [this, id](const std::string& eingabe) { return m_logik.feldVerlassen(id, eingabe); });
     return edit;
 }
 
 CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl, const CStandard& standard)
-    : QDialog(parent), m_logik(auswahl, standard), m_auswahl(auswahl) {
+    : QDialog(parent), m_logik(auswahl, standard), m_auswahl(auswahl),
+      m_pruefung(new Feldpruefung(auswahl.db().messenger(), this)) {
     setObjectName(QStringLiteral("CDialogBauleistung"));
     setAcceptDrops(true);
     m_projekt = benannt(new QLineEdit(this), 1139, QStringLiteral("Name der Baumaßnahme"));
@@ -80,9 +87,9 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     m_lzaTyp = benannt(new QComboBox(this), 1147, QStringLiteral("Anordnung Lage zur Achse"));
     for (int typ = 0; typ < 3; ++typ)
         m_lzaTyp->addItem(text(std::string(lzaTypText(typ))));
-    m_anfang = feld(1208, QStringLiteral("Anfang"));
-    m_ende = feld(1207, QStringLiteral("Ende"));
-    m_abstand = feld(1211, QStringLiteral("Stationsabstand"));
+    m_anfang = zahlenfeld(1208, QStringLiteral("Anfang"));
+    m_ende = zahlenfeld(1207, QStringLiteral("Ende"));
+    m_abstand = zahlenfeld(1211, QStringLiteral("Stationsabstand"));
     m_kilometer =
         benannt(new QRadioButton(QStringLiteral("&Kilometer"), this), 1212, QStringLiteral("Kilometer"));
     m_profil = benannt(new QRadioButton(QStringLiteral("&Profilnummern"), this), 1183,
@@ -103,7 +110,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
         const int i = static_cast<int>(schicht);
         const QString name = QString::fromUtf8(kSchichtnamen[i]).remove(QLatin1Char('&'));
         m_mischgut[i] = benannt(new QComboBox(this), bauleistung_feld::kMischgut[i], name);
-        m_soll[i] = feld(bauleistung_feld::kSoll[i], QStringLiteral("Solldicke %1").arg(name));
+        m_soll[i] = zahlenfeld(bauleistung_feld::kSoll[i], QStringLiteral("Solldicke %1").arg(name));
         m_soll[i]->setMaximumWidth(m_soll[i]->fontMetrics().averageCharWidth() * 10);
         m_mischgut[i]->setMinimumWidth(m_mischgut[i]->fontMetrics().averageCharWidth() * 16);
         connect(m_mischgut[i], &QComboBox::activated, this, [this, schicht, i](int index) {
@@ -114,7 +121,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     }
     m_rautiefeOk =
         benannt(new QCheckBox(QStringLiteral("&Rautiefe:"), this), 1234, QStringLiteral("Rautiefe"));
-    m_rautiefe = feld(1213, QStringLiteral("Rautiefe in mm"));
+    m_rautiefe = zahlenfeld(bauleistung_feld::kRautiefe, QStringLiteral("Rautiefe in mm"));
     m_rautiefe->setMaximumWidth(m_rautiefe->fontMetrics().averageCharWidth() * 10);
     connect(m_rautiefeOk, &QCheckBox::toggled, m_rautiefe, &QWidget::setEnabled);
     m_spezial = benannt(new QComboBox(this), 1152, QStringLiteral("Spezielle Auswertung"));
@@ -391,26 +398,6 @@ void CDialogBauleistung::weitereEinstellungen() {
         m_logik.bauleistung() = dialog.ergebnis();
 }
 
-bool CDialogBauleistung::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        m_vorher = edit->text();
-    } else if (event->type() == QEvent::FocusOut) {
-        const std::string eingabe = edit->text().toStdString();
-        if (edit == m_anfang || edit == m_ende)
-            edit->setText(text(m_logik.stationVerlassen(eingabe, m_vorher.toStdString())));
-        else if (edit == m_abstand)
-            edit->setText(text(BauleistungDialogLogik::abstandVerlassen(eingabe)));
-        else if (edit == m_rautiefe)
-            edit->setText(text(BauleistungDialogLogik::rautiefeVerlassen(eingabe)));
-        else if (std::find(m_soll.begin(), m_soll.end(), edit) != m_soll.end())
-            edit->setText(text(BauleistungDialogLogik::dickeVerlassen(eingabe)));
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void CDialogBauleistung::uebernehmen() {
     BauleistungEingaben& e = m_logik.eingaben();
     CBauleistung& bl = m_logik.bauleistung();
@@ -430,6 +417,7 @@ void CDialogBauleistung::uebernehmen() {
 }
 
 bool CDialogBauleistung::pruefenUndSpeichern() {
+    m_pruefung->verwerfen();
     uebernehmen();
     const BauleistungOk ergebnis = m_logik.ok();
     if (!ergebnis.ok) {

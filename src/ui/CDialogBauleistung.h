@@ -18,6 +18,7 @@ class QTreeWidget;
 
 namespace tessarin {
 
+class Feldpruefung;
 class MitDatei;
 
 // The work item dialog: station range and format, position schema, layer build-up with mix
@@ -47,12 +48,13 @@ public:
     void accept() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     QLineEdit* feld(int id, const QString& vorgelesen);
+    // A number or station field, checked by the entry rule when it is left.
+    QLineEdit* zahlenfeld(int id, const QString& vorgelesen);
     void zeigen();
     void zeigeStationen();
     void zeigeObjekte();
@@ -90,7 +92,7 @@ private:
     QPlainTextEdit* m_bemerkungen;
     QLabel* m_hinweis;
     QLabel* m_balken;
-    QString m_vorher; // the text a field had when it got the focus
+    Feldpruefung* m_pruefung;
 };
 
 // Gives the selection view its work item buttons "Neu" and "Bearbeiten".

@@ -1,8 +1,8 @@
 #include "ui/CDialogBauleistungObjekt.h"
 
-#include "core/stations/NumberScan.h"
 #include "core/stations/ObjektChecks.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -106,8 +106,10 @@ CDialogBauleistungObjekt::CDialogBauleistungObjekt(QWidget* parent, Messenger& m
     layout->addLayout(felder);
     layout->addWidget(gruppe);
     layout->addWidget(box);
-    for (QLineEdit* feld : {m_schema, m_anfang, m_ende})
-        feld->installEventFilter(this);
+    m_schema->installEventFilter(this);
+    m_pruefung = new Feldpruefung(m_messenger, this);
+    m_pruefung->beobachten(m_anfang, [this](const std::string& e) { return stationVerlassen("Anfang", e); });
+    m_pruefung->beobachten(m_ende, [this](const std::string& e) { return stationVerlassen("Ende", e); });
 }
 
 std::optional<bool> CDialogBauleistungObjekt::erfassen() const {
@@ -122,8 +124,6 @@ bool CDialogBauleistungObjekt::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (watched == m_schema)
             schemaVerlassen();
-        else if (watched == m_anfang || watched == m_ende)
-            stationVerlassen(static_cast<QLineEdit*>(watched));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -136,17 +136,15 @@ void CDialogBauleistungObjekt::schemaVerlassen() {
     m_schemaVorher = m_schema->text();
 }
 
-void CDialogBauleistungObjekt::stationVerlassen(QLineEdit* feld) {
-    const std::string eingabe = feld->text().toStdString();
-    if (m_form == StationForm::ProfilNr) {
-        const int nummer = scanInt(eingabe);
-        feld->setText(nummer > 0 ? QString::number(nummer) : QString());
-    } else {
-        feld->setText(text(formatStationText(eingabe, m_form)));
-    }
+FieldText CDialogBauleistungObjekt::stationVerlassen(const char* name, const std::string& eingabe) const {
+    const Entry entry = readEntry(stationField(name, m_form), eingabe);
+    if (entry.refused())
+        return {eingabe, entry.refusal};
+    return {entry.state == Entry::State::Value ? formatStation(entry.value, m_form) : std::string(), {}};
 }
 
 void CDialogBauleistungObjekt::accept() {
+    m_pruefung->verwerfen();
     schemaVerlassen();
     const ObjektEingabe eingabe{m_name->text().toStdString(), m_anfang->text().toStdString(),
                                 m_ende->text().toStdString(), erfassen(), m_schema->text().toStdString()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
+#include "core/model/EntryRule.h"
 #include "core/stations/StationText.h"
 
 #include <QDialog>
@@ -10,6 +11,8 @@ class QLineEdit;
 class QRadioButton;
 
 namespace tessarin {
+
+class Feldpruefung;
 
 class Messenger;
 
@@ -33,7 +36,7 @@ protected:
 private:
     std::optional<bool> erfassen() const;
     void schemaVerlassen();
-    void stationVerlassen(QLineEdit* feld);
+    FieldText stationVerlassen(const char* name, const std::string& eingabe) const;
 
     Messenger& m_messenger;
     CBLObjekt m_objekt;
@@ -46,6 +49,7 @@ private:
     QRadioButton* m_ja;
     QRadioButton* m_nein;
     QString m_schemaVorher;
+    Feldpruefung* m_pruefung = nullptr;
 };
 
 } // namespace tessarin

@@ -139,6 +139,10 @@ private:
     mutable QHash<QString, QStaticText> m_texte;
 };
 
+std::string eingabe(const QLineEdit* feld) {
+    return feld->text().toStdString();
+}
+
 QDate datumVon(int32_t sekunden) {
     if (sekunden == 0)
         return QDate(2000, 1, 1);
@@ -211,9 +215,17 @@ void CViewAufmassblatt::aufbauen() {
     m_raster->setModel(m_tabelle);
     m_raster->setItemDelegate(new ZellenDelegate(m_modell, m_raster));
     for (int c = 0; c < spalte::kAnzahl; ++c)
-        m_raster->setColumnWidth(c, spaltenbreite(c));
+        m_raster->setColumnWidth(c, spaltenbreite(c, m_raster->fontMetrics()));
     layout->addWidget(m_raster, 1);
     connect(m_tabelle, &AufmassTabelle::bearbeitet, this, [this] { geaendert(); });
+    // The refusal is shown once the cell's editor has closed: a message box opened while the
+    // editor still commits would take its focus and make it commit again.
+    connect(m_tabelle, &AufmassTabelle::abgelehnt, this,
+            [this](const QModelIndex& index, const QString& meldung) {
+                m_offeneAblehnung = meldung;
+                QTimer::singleShot(0, this,
+                                   [this, zelle = QPersistentModelIndex(index)] { ablehnungMelden(zelle); });
+            });
 
     m_hinweis = benannt(new QLabel(this), 2005, QStringLiteral("Hinweis"));
     layout->addWidget(m_hinweis);
@@ -247,16 +259,10 @@ void CViewAufmassblatt::aufbauen() {
     connect(abbrechen, &QPushButton::clicked, this, [this] { this->abbrechen(); });
 
     connect(m_stationVon, &QLineEdit::editingFinished, this, [this] {
-        m_stationVon->setText(
-            QString::fromStdString(m_modell.setzeStationAnfang(m_stationVon->text().toStdString())));
-        m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
-        geaendert();
+        stationsfeldVerlassen(m_stationVon, m_modell.setzeStationAnfang(eingabe(m_stationVon)));
     });
     connect(m_stationBis, &QLineEdit::editingFinished, this, [this] {
-        m_stationBis->setText(
-            QString::fromStdString(m_modell.setzeStationEnde(m_stationBis->text().toStdString())));
-        m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
-        geaendert();
+        stationsfeldVerlassen(m_stationBis, m_modell.setzeStationEnde(eingabe(m_stationBis)));
     });
     connect(m_pruefOk, &QCheckBox::toggled, this, [this](bool an) {
         m_modell.blatt().PruefOK = an;
@@ -455,6 +461,41 @@ void CViewAufmassblatt::melden(const Zeilenbereich& bereich) {
     m_tabelle->gemeldet(bereich);
     if (!bereich.leer())
         geaendert();
+    if (!bereich.ablehnung.empty()) {
+        frame().messenger().message(bereich.ablehnung, Icon::Warning);
+        zurSperre();
+    }
+}
+
+void CViewAufmassblatt::ablehnungMelden(const QPersistentModelIndex& zelle) {
+    // Saving or leaving the sheet since has told the user already, or nothing is left to tell.
+    if (m_offeneAblehnung.isEmpty())
+        return;
+    const std::string meldung = m_offeneAblehnung.toStdString();
+    m_offeneAblehnung.clear();
+    frame().messenger().message(meldung, Icon::Warning);
+    if (zelle.isValid())
+        m_raster->setCurrentIndex(zelle);
+    m_raster->setFocus();
+}
+
+void CViewAufmassblatt::zurSperre() {
+    if (const std::optional<Zelle> sperre = m_modell.ersteSperre()) {
+        m_raster->setCurrentIndex(m_tabelle->index(sperre->r, sperre->c));
+        m_raster->setFocus();
+    }
+}
+
+void CViewAufmassblatt::stationsfeldVerlassen(QLineEdit* feld, const FieldText& ergebnis) {
+    feld->setText(QString::fromStdString(ergebnis.shown));
+    if (ergebnis.refused()) {
+        frame().messenger().message(ergebnis.refusal, Icon::Warning);
+        // Back into the field once the focus change that left it is over.
+        QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
+        return;
+    }
+    m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
+    geaendert();
 }
 
 void CViewAufmassblatt::einfuegen() {
@@ -507,12 +548,18 @@ void CViewAufmassblatt::rasterBefehl(int id) {
 bool CViewAufmassblatt::speichern() {
     if (!m_modell.offen())
         return false;
-    // An edit still open in the grid belongs to the sheet.
+    // An edit still open in the grid belongs to the sheet; what it refused, the save says.
     m_raster->editAbschliessen();
-    WaitCursor warten;
-    const std::optional<SavedSheet> gespeichert = m_modell.speichern(frame().run().db());
-    if (!gespeichert)
+    m_offeneAblehnung.clear();
+    std::optional<SavedSheet> gespeichert;
+    {
+        WaitCursor warten;
+        gespeichert = m_modell.speichern(frame().run().db());
+    }
+    if (!gespeichert) {
+        zurSperre();
         return false;
+    }
     m_seiten = gespeichert->seiten;
     frame().run().auswahl().setAufmassblatt(m_modell.blatt().Aufmassblatt_ID);
     m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
@@ -536,6 +583,7 @@ void CViewAufmassblatt::ok() {
 void CViewAufmassblatt::abbrechen() {
     // A value still being typed counts as a change the user is asked about.
     m_raster->editAbschliessen();
+    m_offeneAblehnung.clear();
     if (m_modell.offen() && m_modell.geaendert() &&
         frame().messenger().ask(Question::LeaveSheet, kVerlassen, Buttons::OkCancel, Icon::Warning) !=
             Answer::Ok)

@@ -3,6 +3,8 @@
 #include "app/Aufmassblattmodell.h"
 #include "ui/FrameView.h"
 
+#include <QPersistentModelIndex>
+#include <QString>
 #include <array>
 #include <optional>
 #include <vector>
@@ -57,7 +59,11 @@ private:
     void geraetGewaehlt();
     void kalibrierungZeigen();
     void geaendert();
+    // Tells the user about a refused entry and goes to the first cell that holds the sheet back.
     void melden(const Zeilenbereich& bereich);
+    void ablehnungMelden(const QPersistentModelIndex& zelle);
+    void zurSperre();
+    void stationsfeldVerlassen(QLineEdit* feld, const FieldText& ergebnis);
     void einfuegen();
     void zurAuswahl();
 
@@ -83,6 +89,8 @@ private:
     bool m_vorgabeStationAktiv = true;
     bool m_vorgabeLage = true;
     int m_seiten = 1;
+    // A refusal of a typed cell not told yet.
+    QString m_offeneAblehnung;
 };
 
 } // namespace tessarin

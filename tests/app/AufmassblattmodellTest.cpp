@@ -1,9 +1,12 @@
 #include "app/Aufmassblattmodell.h"
 
 #include "core/model/LayerCodes.h"
+#include "core/model/LayerThickness.h"
+#include "core/model/SheetRowReading.h"
 #include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace tessarin {
 namespace {
@@ -142,12 +145,13 @@ TEST(Aufmassblattmodell, ReadsTypedValuesAndComputesTheLayers) {
         float gespeichert;
     };
     const Fall faelle[] = {
-        {"4,56", "4.5", 4.5f}, {"#", "#", -1.0f}, {"-3", "", 0.0f}, {"7.29", "7.2", 7.2f}, {"abc", "", 0.0f}};
+        {"4,56", "4.5", 4.5f}, {"#", "#", -1.0f}, {"7.29", "7.2", 7.2f}, {" 12 ", "12.0", 12.0f}};
     for (const Fall& fall : faelle) {
         Aufmassblattmodell modell = neuesBlatt();
-        modell.setzeZelle(0, spalte::kWert1, fall.getippt);
+        EXPECT_TRUE(modell.setzeZelle(0, spalte::kWert1, fall.getippt).ablehnung.empty()) << fall.getippt;
         EXPECT_EQ(modell.raster().text(0, spalte::kWert1), fall.gezeigt) << fall.getippt;
         EXPECT_FLOAT_EQ(modell.speicherZeilen().at(0).messung.Schicht[0], fall.gespeichert) << fall.getippt;
+        EXPECT_FALSE(modell.ersteSperre()) << fall.getippt;
     }
 
     Aufmassblattmodell modell = neuesBlatt();
@@ -382,8 +386,99 @@ TEST(Aufmassblattmodell, AllowedRangeOfAnExistingSheetLiesBetweenItsNeighbours) 
     EXPECT_FLOAT_EQ(dritter.second, 2.0f);
 
     Aufmassblattmodell modell = neuesBlatt();
-    EXPECT_EQ(modell.setzeStationAnfang("-1"), "0,000");
-    EXPECT_EQ(modell.setzeStationEnde("0,5"), "0,100");
+    EXPECT_EQ(modell.setzeStationAnfang("").shown, "0,000");
+    EXPECT_EQ(modell.setzeStationEnde("0,5").shown, "0,100");
+    EXPECT_EQ(modell.setzeStationEnde("").shown, "0,100");
+    // A text that is no station is refused and stays; the range is as it was.
+    const FieldText falsch = modell.setzeStationAnfang("-1");
+    EXPECT_EQ(falsch.shown, "-1");
+    EXPECT_EQ(falsch.refusal,
+              "Die Eingabe „-1“ im Feld „Station von“ liegt außerhalb des zulässigen Bereichs.\n\n"
+              "Erlaubt sind Stationen von 0,000 bis 9999,999 km, z. B. „12,034“.");
+    EXPECT_FLOAT_EQ(modell.blatt().Station_Anfang, 0.0f);
+}
+
+TEST(Aufmassblattmodell, RefusedTextsStayAsTypedComputeNothingAndHoldTheSheetBack) {
+    struct Fall {
+        int spalte;
+        std::string getippt;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {spalte::kWert1, "abc",
+         "Die Eingabe „abc“ im Feld „Messwert 1 in Zeile 1 (0,000, li)“ ist keine Zahl.\n\n"
+         "Erlaubt sind Zahlen von 0,0 bis 199,9 cm oder „#“ für einen fehlenden Messwert."},
+        {spalte::kWert1, "4,0cm", ""},
+        {spalte::kWert1, "1e3", ""},
+        {spalte::kWert1 + 1, "-4",
+         "Die Eingabe „-4“ im Feld „Messwert 2 in Zeile 1 (0,000, li)“ liegt außerhalb des zulässigen "
+         "Bereichs.\n\nErlaubt sind Zahlen von 0,0 bis 199,9 cm oder „#“ für einen fehlenden Messwert."},
+        {spalte::kWert1, "99999", ""},
+        {spalte::kStation, "12000",
+         "Die Eingabe „12000“ im Feld „Station in Zeile 1“ liegt außerhalb des zulässigen Bereichs.\n\n"
+         "Stationswerte müssen kleiner als 10.000 km sein!"},
+        {spalte::kStation, "abc", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        Aufmassblattmodell modell = neuesBlatt();
+        modell.setzeZelle(0, spalte::kWert1, "4,0");
+        const Zeilenbereich bereich = modell.setzeZelle(0, fall.spalte, fall.getippt);
+        EXPECT_FALSE(bereich.ablehnung.empty());
+        if (!fall.meldung.empty()) {
+            EXPECT_EQ(bereich.ablehnung, fall.meldung);
+        }
+        EXPECT_EQ(modell.raster().text(0, fall.spalte), fall.getippt);
+        EXPECT_TRUE(modell.abgelehnt(0, fall.spalte));
+        if (fall.spalte != spalte::kStation) {
+            EXPECT_EQ(modell.raster().text(0, spalte::kBerechnetFS + 4), "");
+        }
+        const std::optional<Zelle> sperre = modell.ersteSperre();
+        ASSERT_TRUE(sperre);
+        EXPECT_EQ(sperre->r, 0);
+        EXPECT_EQ(sperre->c, fall.spalte);
+        EXPECT_EQ(modell.sperrgrund(*sperre), bereich.ablehnung);
+
+        // Undo brings the cell back as it was, redo the refused text with its mark.
+        modell.rueckgaengig();
+        EXPECT_FALSE(modell.ersteSperre());
+        modell.wiederholen();
+        EXPECT_TRUE(modell.abgelehnt(0, fall.spalte));
+        // Corrected, the row computes again.
+        EXPECT_TRUE(modell.setzeZelle(0, fall.spalte, fall.spalte == spalte::kStation ? "0" : "4,1")
+                        .ablehnung.empty());
+        EXPECT_FALSE(modell.ersteSperre());
+    }
+
+    // A pasted block and a fill-down check what they put into cells the same way.
+    Aufmassblattmodell modell = neuesBlatt();
+    const Zeilenbereich eingefuegt = modell.blockEinfuegen(1, spalte::kWert1, "4,1\t12.3\nvier\t12\n");
+    EXPECT_EQ(eingefuegt.letzte, 2);
+    EXPECT_NE(eingefuegt.ablehnung.find("„vier“ im Feld „Messwert 1 in Zeile 3"), std::string::npos);
+    EXPECT_EQ(modell.raster().text(2, spalte::kWert1), "vier");
+    EXPECT_EQ(modell.raster().text(1, spalte::kWert1), "4.1");
+    const Zeilenbereich gefuellt = modell.ausfuellen(2, 4, spalte::kWert1, spalte::kWert1);
+    EXPECT_FALSE(gefuellt.ablehnung.empty());
+    EXPECT_TRUE(modell.abgelehnt(4, spalte::kWert1));
+}
+
+TEST(Aufmassblattmodell, SomethingTypedIntoARowWithoutPositionHoldsTheSheetBack) {
+    Aufmassblattmodell modell = neuesBlatt();
+    // Nine generated rows, then blank ones without a position.
+    ASSERT_EQ(modell.raster().text(9, spalte::kLage), "");
+    modell.setzeZelle(9, spalte::kWert1, "4,2");
+    EXPECT_EQ(modell.raster().text(9, spalte::kWert1), "4.2");
+    const std::optional<Zelle> sperre = modell.ersteSperre();
+    ASSERT_TRUE(sperre);
+    EXPECT_EQ(sperre->r, 9);
+    EXPECT_EQ(sperre->c, spalte::kLage);
+    EXPECT_EQ(modell.sperrgrund(*sperre),
+              "In Zeile 10 fehlt die „Lage zur Achse“; ohne sie kann die Zeile nicht gespeichert werden.\n\n"
+              "Bitte wählen Sie die Lage in der Spalte „Lage zur Achse“ aus oder löschen Sie die Zeile.");
+    // Given a position, the row is a measurement and is stored.
+    modell.setzeZelle(9, spalte::kLage, "mi");
+    EXPECT_FALSE(modell.ersteSperre());
+    EXPECT_EQ(modell.speicherZeilen().size(), 10u);
 }
 
 class AufmassblattSpeichern : public test::StoreFixture {};
@@ -468,6 +563,68 @@ TEST_F(AufmassblattSpeichern, GridCountsThePointsOfAllSheetsOfTheWorkItem) {
     Aufmassblattmodell bestehendes;
     ASSERT_EQ(bestehendes.oeffnen(cdb, bl.Bauleistung_ID, erstes.Aufmassblatt_ID), Oeffnung::Offen);
     EXPECT_EQ(bestehendes.zeilen(), 150 + 150 + 100);
+}
+
+// Whatever is typed into a value or a station cell: either the sheet stores it and the stored
+// value shows exactly as the cell does, or the text is refused and the store keeps what it had.
+TEST_F(AufmassblattSpeichern, WhateverIsTypedIsStoredAsShownOrRefusedWithTheStoreUnchanged) {
+    CBauleistung bl;
+    bl.Station_Anfang = 0.0f;
+    bl.Station_Ende = 0.1f;
+    bl.Station_Abstand = 50;
+    bl.Deckschicht_ID = 9;
+    bl.PlusNotation = true;
+    ASSERT_TRUE(cdb.add(bl));
+    CLZA schema;
+    schema.LZA_ID = 1;
+    schema.LZA = "li ; re";
+    ASSERT_TRUE(cdb.add(schema));
+    bl.LZA_ID = 1;
+    ASSERT_TRUE(cdb.update(bl));
+    Aufmassblattmodell modell;
+    ASSERT_EQ(modell.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::Offen);
+    modell.setzeZelle(0, spalte::kWert1, "4");
+    ASSERT_TRUE(modell.speichern(cdb));
+    const auto gespeichert = [&] {
+        std::vector<CMessung> messungen;
+        std::vector<CMesspunkt> punkte;
+        EXPECT_TRUE(
+            cdb.list(store::ListQuery::where("Aufmassblatt_ID", modell.blatt().Aufmassblatt_ID), messungen));
+        EXPECT_TRUE(
+            cdb.list(store::ListQuery::where("Bauleistung_ID", bl.Bauleistung_ID).orderBy("LfdNr"), punkte));
+        return std::pair{messungen.at(0).Schicht[0], punkte.at(1).Station};
+    };
+
+    const std::string zeichen = "0123456789,.+-# eE()";
+    std::mt19937 zufall(35);
+    int abgelehnt = 0;
+    for (int i = 0; i < 150; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(zufall() % 7); n > 0; --n)
+            text += zeichen[zufall() % zeichen.size()];
+        const int c = i % 2 ? spalte::kStation : spalte::kWert1;
+        const int r = c == spalte::kStation ? 1 : 0;
+        SCOPED_TRACE("\"" + text + "\" in column " + std::to_string(c));
+        const auto vorher = gespeichert();
+        modell.setzeZelle(r, c, text);
+        messenger.clear();
+        if (!modell.speichern(cdb)) {
+            ++abgelehnt;
+            EXPECT_EQ(messenger.texts().size(), 1u);
+            EXPECT_EQ(gespeichert(), vorher);
+            modell.rueckgaengig();
+            continue;
+        }
+        const auto [wert, station] = gespeichert();
+        const std::string zelle = modell.raster().text(r, c);
+        if (c == spalte::kWert1) {
+            EXPECT_EQ(schichtWertText(wert), zelle);
+        } else if (zelle != kGridDitto && !zelle.empty()) {
+            EXPECT_EQ(formatStation(station, StationForm::Plus), zelle);
+        }
+    }
+    EXPECT_GT(abgelehnt, 10);
+    EXPECT_LT(abgelehnt, 140);
 }
 
 } // namespace

@@ -369,14 +369,23 @@ TEST(Mischgutwahl, ListsFollowMeasurementsAndTheOldCatalogue) {
 
 TEST_F(BauleistungDialogTest, StationFieldsFormatChangeAndCancelledObjects) {
     ASSERT_TRUE(dialog.oeffnen(kNoId, {}));
-    // Plus notation and kilometres for a new work item; the limit keeps the previous text.
-    EXPECT_EQ(dialog.stationVerlassen("1,5", ""), "1 + 500");
-    EXPECT_EQ(dialog.stationVerlassen("12000", "1 + 500"), "1 + 500");
-    EXPECT_EQ(messenger.texts(),
-              std::vector<std::string>{"Stationswerte müssen kleiner als 10.000 km sein!"});
-    EXPECT_EQ(BauleistungDialogLogik::dickeVerlassen("4,26"), "4.3");
-    EXPECT_EQ(BauleistungDialogLogik::dickeVerlassen("0"), "");
-    EXPECT_EQ(BauleistungDialogLogik::abstandVerlassen("-5"), "");
+    // Plus notation and kilometres for a new work item. A refused text stays as typed, with the
+    // reason for the user.
+    using namespace bauleistung_feld;
+    EXPECT_EQ(dialog.feldVerlassen(kAnfang, "1,5").shown, "1 + 500");
+    const FieldText zuWeit = dialog.feldVerlassen(kAnfang, "12000");
+    EXPECT_EQ(zuWeit.shown, "12000");
+    EXPECT_EQ(zuWeit.refusal,
+              "Die Eingabe „12000“ im Feld „Anfang“ liegt außerhalb des zulässigen Bereichs.\n\n"
+              "Stationswerte müssen kleiner als 10.000 km sein!");
+    EXPECT_EQ(dialog.feldVerlassen(kSoll[0], "4,2").shown, "4.2");
+    EXPECT_TRUE(dialog.feldVerlassen(kSoll[0], "4,26").refused());
+    EXPECT_EQ(dialog.feldVerlassen(kSoll[0], "0").shown, "");
+    EXPECT_EQ(dialog.feldVerlassen(kAbstand, "0").shown, "");
+    EXPECT_EQ(dialog.feldVerlassen(kAbstand, "32767").shown, "32767");
+    for (const char* falsch : {"-5", "70000", "12,5", "50 m", "abc"})
+        EXPECT_EQ(dialog.feldVerlassen(kAbstand, falsch).shown, falsch);
+    EXPECT_TRUE(messenger.texts().empty());
 
     dialog.eingaben().anfang = "1 + 500";
     dialog.setNotation(false);

@@ -157,6 +157,73 @@ TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
     }
 }
 
+TEST_F(AufmassblattView, WrongTextInACellIsRefusedKeptAndNeverStored) {
+    oeffnen();
+    const int wert = messspalte();
+    const QStringList falsch{QStringLiteral("abc"), QStringLiteral("4,0cm"), QStringLiteral("1e3"),
+                             QStringLiteral("-4")};
+    for (int zeile = 0; zeile < falsch.size(); ++zeile) {
+        messenger.clear();
+        tippen(zeile, wert, falsch[zeile]);
+        // The refusal is told once the editor has closed.
+        QApplication::processEvents();
+        SCOPED_TRACE(falsch[zeile].toStdString());
+        ASSERT_EQ(messenger.texts().size(), 1u);
+        EXPECT_EQ(messenger.texts()[0].rfind(
+                      "Die Eingabe „" + falsch[zeile].toStdString() + "“ im Feld „Messwert ", 0),
+                  0u);
+        EXPECT_NE(messenger.texts()[0].find("Erlaubt sind Zahlen von 0,0 bis 199,9 cm"), std::string::npos);
+        // The text stays in the cell, and the cell is where the user goes on.
+        EXPECT_EQ(zelle(zeile, wert), falsch[zeile]);
+        EXPECT_EQ(raster->currentIndex(), raster->model()->index(zeile, wert));
+    }
+    // OK stores nothing while a cell holds a refused text, and says why.
+    messenger.clear();
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    ASSERT_EQ(messenger.texts().size(), 1u);
+    EXPECT_EQ(messenger.texts()[0].rfind("Die Eingabe „abc“", 0), 0u);
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(0, wert));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+}
+
+TEST_F(AufmassblattView, AValueInARowWithoutPositionIsKeptAndNamedUntilItHasOne) {
+    oeffnen();
+    const int wert = messspalte();
+    int frei = 0;
+    while (!zelle(frei, spalte::kLage).isEmpty() ||
+           view->modell().raster().zeile(frei).art != Zeilenart::Messung)
+        ++frei;
+    tippen(frei, wert, QStringLiteral("4,2"));
+    messenger.clear();
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    EXPECT_EQ(
+        messenger.texts(),
+        std::vector<std::string>{"In Zeile " + std::to_string(frei + 1) +
+                                 " fehlt die „Lage zur Achse“; ohne sie kann die Zeile nicht gespeichert "
+                                 "werden.\n\nBitte wählen Sie die Lage in der Spalte „Lage zur Achse“ aus "
+                                 "oder löschen Sie die Zeile."});
+    EXPECT_EQ(zelle(frei, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(frei, spalte::kLage));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+
+    // With a position chosen it is stored with the rest.
+    raster->model()->setData(raster->model()->index(frei, spalte::kLage), QStringLiteral("mi"), Qt::EditRole);
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    ASSERT_EQ(blaetter(run.db()).size(), 1u);
+}
+
+TEST_F(AufmassblattView, StationColumnShowsTheLongestStationWhole) {
+    oeffnen();
+    const int noetig = raster->fontMetrics().horizontalAdvance(QStringLiteral("9999 + 999"));
+    EXPECT_GT(raster->columnWidth(spalte::kStation), noetig + 6);
+    tippen(0, spalte::kStation, QStringLiteral("9999,999"));
+    EXPECT_EQ(zelle(0, spalte::kStation),
+              QString::fromStdString(formatStation(9999.999, view->modell().kontext().form())));
+}
+
 TEST_F(AufmassblattView, AbbrechenAfterTypingAsksAndOnOkStoresNothing) {
     oeffnen();
     tippen(0, messspalte(), QStringLiteral("4,2"));

@@ -85,16 +85,23 @@ TEST_F(BauleistungDialogView, CancelWritesNothingAndOkStoresTheNewWorkItem) {
     EXPECT_EQ(objekte().size(), objekteVorher);
     EXPECT_FALSE(run.db().isChanged());
 
-    // A station of 10 000 km is refused and the old text comes back; OK then stores.
+    // A station of 10 000 km is refused: it stays as typed for correcting, and OK stores nothing
+    // until it is. One slip, one message: OK says it, the one of leaving the field is dropped.
     whenModalShows([&](QWidget& dialog) {
         ausfuellen(dialog);
         eintragen(dialog, 1207, QStringLiteral("12000"));
-        EXPECT_EQ(control<QLineEdit>(dialog, 1207)->text(), QStringLiteral("2 + 500"));
+        EXPECT_EQ(control<QLineEdit>(dialog, 1207)->text(), QStringLiteral("12000"));
+        klick(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(bauleistungen().size(), vorher);
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(dialog, 1207));
+        eintragen(dialog, 1207, QStringLiteral("2+5"));
         klick(dialog, 1);
     });
     neu();
     EXPECT_EQ(messenger.texts(),
-              std::vector<std::string>{"Stationswerte müssen kleiner als 10.000 km sein!"});
+              std::vector<std::string>{"Die Eingabe „12000“ im Feld „Ende“ liegt außerhalb des zulässigen "
+                                       "Bereichs.\n\nStationswerte müssen kleiner als 10.000 km sein!"});
     ASSERT_EQ(bauleistungen().size(), vorher + 1);
     CBauleistung neu;
     neu.Bauleistung_ID = run.auswahl().bauleistung();
@@ -103,6 +110,41 @@ TEST_F(BauleistungDialogView, CancelWritesNothingAndOkStoresTheNewWorkItem) {
     EXPECT_FLOAT_EQ(neu.Station_Ende, 2.5f);
     EXPECT_EQ(neu.Deckschicht_ID, 10);
     EXPECT_EQ(view->formular().bauleistungen->currentText(), QStringLiteral("Los Süd"));
+}
+
+TEST_F(BauleistungDialogView, ASpacingTheStoreCannotHoldIsRefusedAndTheLargestIsStoredAsTyped) {
+    const std::string zuGross =
+        "Die Eingabe „70000“ im Feld „Stationsabstand“ liegt außerhalb des zulässigen "
+        "Bereichs.\n\nErlaubt sind ganze Zahlen von 0 bis 32.767 m.";
+    whenModalShows([&](QWidget& dialog) {
+        ausfuellen(dialog);
+        eintragen(dialog, 1211, QStringLiteral("70000"));
+        // Leaving the field tells the user at once, and the text stays.
+        QApplication::processEvents();
+        EXPECT_EQ(messenger.texts(), std::vector<std::string>{zuGross});
+        EXPECT_EQ(control<QLineEdit>(dialog, 1211)->text(), QStringLiteral("70000"));
+        klick(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        eintragen(dialog, 1211, QStringLiteral("32767"));
+        klick(dialog, 1);
+    });
+    const size_t vorher = bauleistungen().size();
+    neu();
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{zuGross, zuGross}));
+    ASSERT_EQ(bauleistungen().size(), vorher + 1);
+    CBauleistung neu;
+    neu.Bauleistung_ID = run.auswahl().bauleistung();
+    ASSERT_TRUE(run.db().read(neu));
+    EXPECT_EQ(neu.Station_Abstand, 32767);
+
+    // Opened again, the field shows what was typed.
+    QString gezeigt;
+    whenModalShows([&](QWidget& dialog) {
+        gezeigt = control<QLineEdit>(dialog, 1211)->text();
+        klick(dialog, 2);
+    });
+    QTest::mouseClick(view->formular().bauleistungBearbeiten, Qt::LeftButton);
+    EXPECT_EQ(gezeigt, QStringLiteral("32767"));
 }
 
 TEST_F(BauleistungDialogView, MitImportThroughTheDialogMatchesTheCommandLine) {

@@ -18,14 +18,14 @@ enum class EntryKind : uint8_t {
 };
 
 struct EntryField {
-    std::string name; // the field as its label says it; the refusal names it
+    std::string name{}; // the field as its label says it; the refusal names it
     EntryKind kind = EntryKind::Number;
     double min = 0;           // inclusive; a sign is refused while min is not below 0
     double max = 0;           // inclusive
     int decimals = 1;         // Number: decimals a value may have
     bool cutDecimals = false; // Number: further decimals are cut instead of refused
     bool missingMark = false; // "#" enters the missing mark -1
-    std::string unit;         // shown after the range: "cm", "m", "mm", "m²"
+    std::string unit{};       // shown after the range: "cm", "m", "mm", "m²"
     StationForm form = StationForm::Decimal;
     // Station: a separator followed by exactly two digits means metres without their leading
     // zero ("12+34" is 12,034). The work item's own range is typed in full and goes without.
@@ -35,8 +35,8 @@ struct EntryField {
 struct Entry {
     enum class State : uint8_t { Empty, Missing, Value, Refused };
     State state = State::Empty;
-    double value = 0;    // Value: the number; Missing: -1
-    std::string refusal; // Refused: the message for the user
+    double value = 0;      // Value: the number; Missing: -1
+    std::string refusal{}; // Refused: the message for the user
 
     bool refused() const { return state == State::Refused; }
     // The number to store: 0 for an empty field, -1 for the missing mark.
@@ -49,8 +49,8 @@ Entry readEntry(const EntryField& field, std::string_view text);
 // What a field shows after it was left: the typed text in its standard form, or, refused, the
 // text as typed with the message for the user.
 struct FieldText {
-    std::string shown;
-    std::string refusal;
+    std::string shown{};
+    std::string refusal{};
     bool refused() const { return !refusal.empty(); }
 };
 

@@ -1,6 +1,7 @@
 #include "core/stations/ObjektChecks.h"
 
 #include "core/messenger/Messenger.h"
+#include "core/model/EntryRule.h"
 #include "core/stations/LzaSchema.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ ObjektSchemaFieldResult checkObjektSchemaField(std::string_view entered, std::st
 
 ObjektSaveResult checkObjektForSave(const ObjektEingabe& eingabe, StationForm form, Messenger& messenger) {
     ObjektSaveResult result;
-    const auto refuse = [&](const char* text, ObjektField field) {
+    const auto refuse = [&](const std::string& text, ObjektField field) {
         messenger.message(text, Icon::Warning);
         result.field = field;
         return result;
@@ -108,8 +109,14 @@ ObjektSaveResult checkObjektForSave(const ObjektEingabe& eingabe, StationForm fo
     if (isBlank(eingabe.ende))
         return refuse(kNoEndMessage, ObjektField::Ende);
 
-    const double anfang = stationValueOf(eingabe.anfang, form);
-    const double ende = stationValueOf(eingabe.ende, form);
+    const Entry anfangEintrag = readEntry(stationField("Anfang", form), eingabe.anfang);
+    if (anfangEintrag.refused())
+        return refuse(anfangEintrag.refusal, ObjektField::Anfang);
+    const Entry endeEintrag = readEntry(stationField("Ende", form), eingabe.ende);
+    if (endeEintrag.refused())
+        return refuse(endeEintrag.refusal, ObjektField::Ende);
+    const double anfang = anfangEintrag.value;
+    const double ende = endeEintrag.value;
     if (anfang > ende)
         return refuse(kStartAfterEndMessage, ObjektField::Anfang);
 
