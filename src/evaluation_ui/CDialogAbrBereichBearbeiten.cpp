@@ -2,6 +2,7 @@
 
 #include "store/CDb.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 #include "ui/ProgramInfo.h"
 
 #include <QComboBox>
@@ -99,14 +100,11 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(QWidget* parent, CDb& d
         m_logik.endeGewaehlt(m_ende->itemData(index).toInt());
         anzeigen();
     });
-    connect(m_anfangStation, &QLineEdit::editingFinished, this, [this] {
-        m_logik.anfangsstationVerlassen(m_anfangStation->text().toStdString());
-        anzeigen();
-    });
-    connect(m_endeStation, &QLineEdit::editingFinished, this, [this] {
-        m_logik.endstationVerlassen(m_endeStation->text().toStdString());
-        anzeigen();
-    });
+    auto* pruefung = new Feldpruefung(messenger, this);
+    for (const bool anfang : {true, false})
+        pruefung->beobachten(
+            anfang ? m_anfangStation : m_endeStation,
+            [this, anfang](const std::string& eingabe) { return stationVerlassen(anfang, eingabe); });
     connect(m_auftraggeberListe, &QComboBox::currentIndexChanged, this,
             &CDialogAbrBereichBearbeiten::auftraggeberZeigen);
 }
@@ -156,6 +154,16 @@ void CDialogAbrBereichBearbeiten::auftraggeberZeigen() {
     m_ag3->setText(i < 0 ? QString() : text(m_auftraggeber[i].AG3));
 }
 
+FieldText CDialogAbrBereichBearbeiten::stationVerlassen(bool anfang, const std::string& eingabe) {
+    // Only a changed station moves the running numbers; leaving the field again does not.
+    if (eingabe == (anfang ? m_logik.anfangStation : m_logik.endeStation))
+        return {eingabe, readEntry(m_logik.stationsfeld(anfang), eingabe).refusal};
+    const FieldText gezeigt =
+        anfang ? m_logik.anfangsstationVerlassen(eingabe) : m_logik.endstationVerlassen(eingabe);
+    anzeigen();
+    return gezeigt;
+}
+
 void CDialogAbrBereichBearbeiten::accept() {
     m_logik.kostenstelle = m_kostenstelle->text().toStdString();
     // A station typed but not yet left counts as left.
@@ -165,6 +173,12 @@ void CDialogAbrBereichBearbeiten::accept() {
         m_logik.endstationVerlassen(m_endeStation->text().toStdString());
     const AbrBereichBearbeitung::Ergebnis ergebnis = m_logik.bestaetigen(m_messenger);
     anzeigen();
+    if (ergebnis == AbrBereichBearbeitung::Ergebnis::Abgelehnt) {
+        QLineEdit* feld = m_logik.endeAbgelehnt() ? m_endeStation : m_anfangStation;
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return;
+    }
     // A store failure has been reported; the dialog closes all the same.
     if (ergebnis != AbrBereichBearbeitung::Ergebnis::Ergaenzt)
         QDialog::accept();

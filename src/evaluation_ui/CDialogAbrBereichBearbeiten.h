@@ -30,6 +30,8 @@ private:
     void anzeigen();
     void listeZeigen(QComboBox& liste, const std::vector<LfdNrEintrag>& eintraege, const std::string& text);
     void auftraggeberZeigen();
+    // Leaving a station field: the numbers follow a changed station; a refused one stays.
+    FieldText stationVerlassen(bool anfang, const std::string& eingabe);
 
     CDb& m_db;
     Messenger& m_messenger;

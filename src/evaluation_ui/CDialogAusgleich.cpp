@@ -2,6 +2,7 @@
 
 #include "evaluation_ui/Datumsfeld.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -58,8 +59,9 @@ constexpr int kProtokollnummern[kProtokollzeilen] = {1082, 1083, 1084, 1085, 108
 
 CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
                                    const CBauleistung& bauleistung, AuswertungsQuelle& quelle,
-                                   std::function<bool(CBauleistung&)> speichern)
-    : QDialog(parent), m_logik(blatt, bauleistung, quelle), m_speichern(std::move(speichern)),
+                                   Messenger& messenger, std::function<bool(CBauleistung&)> speichern)
+    : QDialog(parent), m_logik(blatt, bauleistung, quelle), m_messenger(messenger),
+      m_pruefung(new Feldpruefung(messenger, this)), m_speichern(std::move(speichern)),
       m_ort(feld(1091, QStringLiteral("Ort"), this, 30)),
       m_datum(datumsfeld(1096, QStringLiteral("Datum"), this)),
       m_nurNaechste(
@@ -114,9 +116,14 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
               m_schichten[n.lage].plus, m_schichten[n.lage].minus})
             nurLesen(nurAnzeige, true);
         const int lage = n.lage;
-        connect(m_schichten[lage].abrechnung, &QLineEdit::editingFinished, this, [this, lage] {
-            m_logik.abrechnungsdickeGeaendert(lage, m_schichten[lage].abrechnung->text().toStdString());
-            m_schichten[lage].abrechnung->setText(text(m_logik.schicht(lage).abrechnung));
+        QLineEdit* abrechnung = m_schichten[lage].abrechnung;
+        // Leaving the field checks it (and tells a refusal); editing finished takes it over.
+        m_pruefung->beobachten(abrechnung, [this, lage](const std::string& eingabe) {
+            return m_logik.abrechnungsdickeGeaendert(lage, eingabe);
+        });
+        connect(abrechnung, &QLineEdit::editingFinished, this, [this, lage, abrechnung] {
+            abrechnung->setText(
+                text(m_logik.abrechnungsdickeGeaendert(lage, abrechnung->text().toStdString()).shown));
         });
     }
     for (const Zeilennummern& n : kZusatzzeilen) {
@@ -129,17 +136,18 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
                                                             {z.soll, Zusatzfeld::Soll},
                                                             {z.ist, Zusatzfeld::Ist},
                                                             {z.abrechnung, Zusatzfeld::Abrechnung}};
-        for (auto [edit, art] : felder)
+        for (auto [edit, art] : felder) {
+            if (art != Zusatzfeld::Name)
+                m_pruefung->beobachten(edit, [this, index, art](const std::string& eingabe) {
+                    const FieldText gezeigt = m_logik.zusatzGeaendert(index, art, eingabe);
+                    zusatzZeigen(index);
+                    return gezeigt;
+                });
             connect(edit, &QLineEdit::editingFinished, this, [this, index, edit, art] {
                 m_logik.zusatzGeaendert(index, art, edit->text().toStdString());
-                const AusgleichZeile& gezeigt = m_logik.zusatz(index);
-                Zeile& zeile = m_zusatz[index];
-                zeile.soll->setText(text(gezeigt.soll));
-                zeile.ist->setText(text(gezeigt.ist));
-                zeile.plus->setText(text(gezeigt.plus));
-                zeile.minus->setText(text(gezeigt.minus));
-                zeile.abrechnung->setText(text(gezeigt.abrechnung));
+                zusatzZeigen(index);
             });
+        }
     }
 
     auto* protokoll = new QVBoxLayout;
@@ -224,6 +232,17 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     anzeigen();
 }
 
+void CDialogAusgleich::zusatzZeigen(int index) {
+    zeileZeigen(m_zusatz[index], m_logik.zusatz(index));
+}
+
+QLineEdit* CDialogAusgleich::zahlenfeld(const Ausgleichsfeld& feld) const {
+    if (!feld.zusatz)
+        return m_schichten[feld.index].abrechnung;
+    const Zeile& z = m_zusatz[feld.index];
+    return feld.art == Zusatzfeld::Soll ? z.soll : feld.art == Zusatzfeld::Ist ? z.ist : z.abrechnung;
+}
+
 void CDialogAusgleich::zeileZeigen(Zeile& z, const AusgleichZeile& s) {
     z.name->setText(text(s.name));
     z.soll->setText(text(s.soll));
@@ -278,6 +297,14 @@ void CDialogAusgleich::felderUebernehmen() {
 
 void CDialogAusgleich::accept() {
     felderUebernehmen();
+    // A refused number stays in its field; nothing is stored until it is corrected.
+    if (const std::optional<Ausgleichsfeld> abgelehnt = m_logik.eingabenPruefen(m_messenger)) {
+        m_logik.vorschauGewuenscht = false;
+        QLineEdit* feld = zahlenfeld(*abgelehnt);
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return;
+    }
     m_logik.ort = m_ort->text().toStdString();
     m_logik.datum = gewaehltesDatum(*m_datum);
     // A work item that cannot be written has been reported; the sheet holds what the store has.

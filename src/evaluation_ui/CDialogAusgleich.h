@@ -12,15 +12,19 @@ class QRadioButton;
 
 namespace tessarin {
 
+class Feldpruefung;
+class Messenger;
+
 // The compensation of under-thickness: the five layers with target, mean, over- and
 // under-thickness and billing thickness, two extra rows, twelve protocol lines, place and date,
 // the mode of compensation and whether it is computed. Works on the view's compensation sheet.
 class CDialogAusgleich : public QDialog {
     Q_OBJECT
 public:
-    // `speichern` writes the work item on OK.
+    // `speichern` writes the work item on OK; `messenger` says why a typed number is refused.
     CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt, const CBauleistung& bauleistung,
-                     AuswertungsQuelle& quelle, std::function<bool(CBauleistung&)> speichern);
+                     AuswertungsQuelle& quelle, Messenger& messenger,
+                     std::function<bool(CBauleistung&)> speichern);
 
     void accept() override;
     // "Druckvorschau" was used to close it.
@@ -42,8 +46,13 @@ private:
     void schreibschutz();
     // Takes over every field as if it had been left.
     void felderUebernehmen();
+    // The row of an extra layer as the logic shows it now.
+    void zusatzZeigen(int index);
+    QLineEdit* zahlenfeld(const Ausgleichsfeld& feld) const;
 
     AusgleichDialogLogik m_logik;
+    Messenger& m_messenger;
+    Feldpruefung* m_pruefung;
     std::function<bool(CBauleistung&)> m_speichern;
     std::array<Zeile, kAusgleichSchichten> m_schichten{};
     std::array<Zeile, kZusatzschichten> m_zusatz{};

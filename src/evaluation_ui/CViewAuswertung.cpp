@@ -174,7 +174,7 @@ void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QStr
     {
         // The compensation dialog works on a copy here, so the picture changes nothing.
         Ausgleichsberechnung blatt = m_ansicht.ausgleich();
-        CDialogAusgleich dialog(this, blatt, m_ansicht.bauleistung(), m_ansicht.quelle(),
+        CDialogAusgleich dialog(this, blatt, m_ansicht.bauleistung(), m_ansicht.quelle(), frame().messenger(),
                                 [](CBauleistung&) { return true; });
         zeigen(dialog, QStringLiteral("ausgleich.png"));
     }
@@ -228,7 +228,7 @@ void CViewAuswertung::ausgleich() {
     m_ansicht.ausgleichVorbereiten();
     CDb& db = frame().run().db();
     CDialogAusgleich dialog(this, m_ansicht.ausgleich(), m_ansicht.bauleistung(), m_ansicht.quelle(),
-                            [&db](CBauleistung& bl) { return db.update(bl); });
+                            frame().messenger(), [&db](CBauleistung& bl) { return db.update(bl); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_ansicht.bauleistung() = dialog.bauleistung();

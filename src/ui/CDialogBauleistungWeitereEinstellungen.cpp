@@ -2,6 +2,7 @@
 
 #include "core/model/Mischgutkataloge.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -134,6 +135,11 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     }
     m_flaeche = zeile(1253, QStringLiteral("Fläche in m²"), this);
     m_flaeche->setText(text(m_logik.flaecheText()));
+    auto* pruefung = new Feldpruefung(m_messenger, this);
+    pruefung->beobachten(m_flaeche, [this](const std::string& eingabe) {
+        // Unchanged, the area keeps the stored value exactly.
+        return eingabe == m_logik.flaecheText() ? FieldText{eingabe, {}} : baulosflaecheLesen(eingabe);
+    });
     m_flaeche->setEnabled(m_logik.flaecheFrei());
     bRaster->addWidget(m_flaeche);
     bRaster->addWidget(new QLabel(QStringLiteral("m²"), baulos));

@@ -7,6 +7,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
+#include "ui/Feldpruefung.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QDialogButtonBox>
@@ -39,7 +40,7 @@ QPushButton* schrittknopf(int id, QStyle::StandardPixmap bild, const QString& vo
 } // namespace
 
 CDialogDb::CDialogDb(QWidget* parent, CDb& db, Werteliste liste, const QString& titel)
-    : QDialog(parent), m_editor(db, listenart(liste)) {
+    : QDialog(parent), m_editor(db, listenart(liste)), m_pruefung(new Feldpruefung(db.messenger(), this)) {
     setObjectName(QStringLiteral("CDialogDb"));
     setWindowTitle(titel);
     setAccessibleName(titel);
@@ -105,6 +106,10 @@ void CDialogDb::aufbauen() {
             }
             connect(zeile, &QLineEdit::textEdited, this,
                     [this, index](const QString& neu) { m_editor.setzeText(index, neu.toStdString()); });
+            if (feld.eingabe == Eingabe::Zahl)
+                m_pruefung->beobachten(zeile, [this, index](const std::string& text) {
+                    return m_editor.zahlLesen(index, text);
+                });
             eingabe = zeile;
         }
         benannt(eingabe, feld.control, vorgelesen);
@@ -206,8 +211,20 @@ void CDialogDb::anzeigen() {
 void CDialogDb::aktion(bool (Listeneditor::*schritt)(), bool fokusInsErsteFeld) {
     const bool getan = (m_editor.*schritt)();
     anzeigen();
-    if (getan && fokusInsErsteFeld && m_felder.front()->isEnabled())
+    if (!getan)
+        fokusAufAbgelehntes();
+    else if (fokusInsErsteFeld && m_felder.front()->isEnabled())
         m_felder.front()->setFocus();
+}
+
+void CDialogDb::fokusAufAbgelehntes() {
+    const int feld = m_editor.abgelehntesFeld();
+    if (feld < 0)
+        return;
+    QWidget* widget = m_felder[static_cast<std::size_t>(feld)];
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* zeile = qobject_cast<QLineEdit*>(widget))
+        zeile->selectAll();
 }
 
 bool CDialogDb::eventFilter(QObject* watched, QEvent* event) {
@@ -222,10 +239,12 @@ bool CDialogDb::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDialogDb::accept() {
-    if (m_editor.ok())
+    if (m_editor.ok()) {
         QDialog::accept();
-    else
-        anzeigen();
+        return;
+    }
+    anzeigen();
+    fokusAufAbgelehntes();
 }
 
 namespace {

@@ -12,6 +12,7 @@ class QPushButton;
 namespace tessarin {
 
 class CMainFrame;
+class Feldpruefung;
 
 // The editor of a reference list or rule edition: the fields of the shown entry, "Neu",
 // "Löschen", the four buttons that step through the list, the usage lines where the list has
@@ -36,8 +37,11 @@ private:
     void anzeigen();
     void aktion(bool (Listeneditor::*schritt)(), bool fokusInsErsteFeld = false);
     QString feldText(int feld) const;
+    // After a refused step: the number field that refused gets the focus.
+    void fokusAufAbgelehntes();
 
     Listeneditor m_editor;
+    Feldpruefung* m_pruefung;
     std::vector<QWidget*> m_felder;
     QLabel* m_zeile1 = nullptr;
     QLabel* m_zeile2 = nullptr;

@@ -1,9 +1,11 @@
 #include "ui/CDialogStandard.h"
 
 #include "app/TessarinRun.h"
+#include "app/WeitereEinstellungenLogik.h"
 #include "ui/Benennung.h"
 #include "ui/CMainFrame.h"
 #include "ui/Commands.h"
+#include "ui/Feldpruefung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -291,6 +293,13 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     });
     connect(m_flaeche, &QLineEdit::textEdited, this,
             [this](const QString& eingabe) { m_logik.setFlaecheText(eingabe.toStdString()); });
+    // Leaving the area shows it as it will be stored, or keeps a refused one and says why.
+    auto* pruefung = new Feldpruefung(db.messenger(), this);
+    pruefung->beobachten(m_flaeche, [this](const std::string& eingabe) {
+        const FieldText gezeigt = baulosflaecheLesen(eingabe);
+        m_logik.setFlaecheText(gezeigt.shown);
+        return gezeigt;
+    });
 }
 
 bool CDialogStandard::oeffnen() {
@@ -352,7 +361,12 @@ void CDialogStandard::zeigeFreigaben() {
 
 void CDialogStandard::accept() {
     // A failed write has been reported by the store; the copy holds the new values all the same.
-    m_logik.ok();
+    // A refused area has been told; it stays as typed for the user to correct.
+    if (!m_logik.ok() && m_logik.flaecheAbgelehnt()) {
+        m_flaeche->setFocus(Qt::OtherFocusReason);
+        m_flaeche->selectAll();
+        return;
+    }
     QDialog::accept();
 }
 

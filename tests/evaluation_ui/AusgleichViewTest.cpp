@@ -83,6 +83,42 @@ TEST_F(AusgleichView, ManualValuesSurviveAViewSwitchAndAutomaticOkClearsThem) {
     EXPECT_EQ(bl.AD_Bemerk1, "");
 }
 
+// A thickness that is no number of centimetres with two decimals stays in its field as typed,
+// and OK refuses it with the message until it is corrected; the work item stays as it was.
+TEST_F(AusgleichView, ARefusedThicknessStaysTypedAndOkStoresNothing) {
+    const int32_t id = bauleistungen[0].Bauleistung_ID;
+    zeigen(id);
+    const CBauleistung vorher = gespeichert(id);
+    ausgleich([&](QWidget& dialog) {
+        control<QCheckBox>(dialog, 1250)->setChecked(false);
+        auto* ds = control<QLineEdit>(dialog, 1081);
+        auto* zusatzSoll = control<QLineEdit>(dialog, 1098);
+        for (QLineEdit* feld : {ds, zusatzSoll}) {
+            for (const char* typed : {"abc", "4,0cm", "1e3", "-4", "3,215", "100"}) {
+                messenger.clear();
+                eingeben(*feld, QString::fromUtf8(typed));
+                EXPECT_EQ(feld->text(), QString::fromUtf8(typed));
+                QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+                EXPECT_TRUE(dialog.isVisible()) << typed;
+                ASSERT_EQ(messenger.texts().size(), 1u) << typed;
+                EXPECT_EQ(messenger.texts()[0].rfind(std::string("Die Eingabe „") + typed + "“ im Feld „", 0),
+                          0u)
+                    << messenger.texts()[0];
+            }
+            eingeben(*feld, QStringLiteral("3,2"));
+            EXPECT_EQ(feld->text(), QStringLiteral("3.20"));
+        }
+        EXPECT_EQ(messenger.texts().back(),
+                  "Die Eingabe „100“ im Feld „Solldicke Zusatzschicht 1“ liegt außerhalb des zulässigen "
+                  "Bereichs.\n\nErlaubt sind Zahlen von 0,00 bis 99,99 cm mit höchstens 2 Nachkommastellen.");
+        static_cast<QDialog&>(dialog).reject();
+    });
+    const CBauleistung nachher = gespeichert(id);
+    EXPECT_EQ(nachher.AD_Deckschicht, vorher.AD_Deckschicht);
+    EXPECT_EQ(nachher.Soll_OB2, vorher.Soll_OB2);
+    EXPECT_EQ(nachher.autom_Berechnung, vorher.autom_Berechnung);
+}
+
 TEST_F(AusgleichView, SurfaceCourseBelowTheMinimumOfItsMixShowsAProtocolLine) {
     CBauleistung bl = bauleistungen[0];
     bl.Deckschicht_ID = 50; // AC 22 B S: at least 5.5 cm
