@@ -1,3 +1,5 @@
+#include "app/Aufmassblattmodell.h"
+#include "app/BauleistungDialogLogik.h"
 #include "app/Blattliste.h"
 #include "app/TessarinRun.h"
 #include "ui/CDialogBauleistung.h"
@@ -6,11 +8,13 @@
 #include "ui/CDialogNivellement.h"
 #include "ui/CFileDialogImportMIT.h"
 #include "ui/CMainFrame.h"
+#include "ui/MessageBoxMessenger.h"
 #include "ui/Screenshots.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -88,6 +92,20 @@ void Screenshots::captureBauleistung(CMainFrame& frame) {
     CDialogBauleistungObjekt objektDialog(&frame, frame.messenger(), QStringLiteral("Objekt ändern"), objekt,
                                           stationFormOf(bauleistung), lza.LZA);
     shoot(objektDialog, QStringLiteral("bauleistung_objekt.png"));
+    // Two refusals of a hurried user's typing, as the work item dialog and the sheet grid say them.
+    BauleistungDialogLogik logik(run.auswahl(), run.standard());
+    Aufmassblattmodell blatt;
+    if (logik.oeffnen(bauleistung.Bauleistung_ID, {}) &&
+        blatt.oeffnen(run.db(), bauleistung.Bauleistung_ID, run.auswahl().aufmassblatt()) ==
+            Oeffnung::Offen) {
+        const std::string meldungen[] = {logik.feldVerlassen(bauleistung_feld::kAbstand, "70000").refusal,
+                                         blatt.setzeZelle(0, spalte::kWert1, "4,0cm").ablehnung};
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<QMessageBox> box =
+                makeMessageBox(meldungen[i], Buttons::Ok, Icon::Warning, &frame);
+            shoot(*box, QStringLiteral("ablehnung_%1.png").arg(i + 1));
+        }
+    }
     CDialogBauleistungWeitereEinstellungen weitere(&frame, run.db(), bauleistung);
     shoot(weitere, QStringLiteral("bauleistung_weitere_einstellungen.png"));
 
