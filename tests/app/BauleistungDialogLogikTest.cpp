@@ -2,6 +2,10 @@
 
 #include "AuswahlFixture.h"
 #include "app/Objektpruefung.h"
+#include "core/model/NumberText.h"
+#include "core/stations/WorkItemStationFields.h"
+
+#include <random>
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -458,4 +462,60 @@ TEST_F(BauleistungDialogTest, MeasuredLayersFixTheFormatAndTheMixType) {
     EXPECT_FALSE(dialog.dickeFrei(Schichtfeld::BS));
     EXPECT_EQ(dialog.eingaben().soll[1], "");
     EXPECT_FALSE(dialog.dickeFrei(Schichtfeld::TS2));
+}
+
+// Whatever is typed into the spacing, a target thickness or the range: OK either stores it so
+// that the stored value shows exactly as the field then does, or refuses it and stores nothing.
+TEST_F(BauleistungDialogTest, WhateverIsTypedIsStoredAsShownOrRefusedWithTheStoreUnchanged) {
+    using namespace bauleistung_feld;
+    ASSERT_TRUE(dialog.oeffnen(kNoId, {}));
+    gueltigAusfuellen();
+    dialog.eingaben().ende = "9999,999";
+    ASSERT_TRUE(dialog.ok().ok);
+    const int32_t id = auswahl.bauleistung();
+    const auto gespeichert = [&] {
+        CBauleistung bl;
+        bl.Bauleistung_ID = id;
+        EXPECT_TRUE(cdb.read(bl));
+        return bl;
+    };
+    const int ds = static_cast<int>(Schichtfeld::DS);
+    const int felder[] = {kAbstand, kSoll[ds], kEnde};
+    const std::string zeichen = "0123456789,.+- eE#";
+    std::mt19937 zufall(35);
+    int abgelehnt = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(zufall() % 7); n > 0; --n)
+            text += zeichen[zufall() % zeichen.size()];
+        const int feld = felder[i % 3];
+        SCOPED_TRACE("\"" + text + "\" in " + std::to_string(feld));
+        const CBauleistung vorher = gespeichert();
+        // As leaving the field does it, then OK.
+        const FieldText gezeigt = dialog.feldVerlassen(feld, text);
+        std::string& eingabe = feld == kAbstand ? dialog.eingaben().abstand
+                               : feld == kEnde  ? dialog.eingaben().ende
+                                                : dialog.eingaben().soll[ds];
+        eingabe = gezeigt.shown;
+        messenger.clear();
+        if (!dialog.ok().ok) {
+            ++abgelehnt;
+            EXPECT_EQ(gespeichert(), vorher);
+            gueltigAusfuellen();
+            dialog.eingaben().abstand.clear();
+            dialog.eingaben().ende = "9999,999";
+            continue;
+        }
+        EXPECT_FALSE(gezeigt.refused());
+        const CBauleistung nachher = gespeichert();
+        if (feld == kAbstand) {
+            EXPECT_EQ(spacingText(nachher.Station_Abstand), gezeigt.shown);
+        } else if (feld == kEnde) {
+            EXPECT_EQ(formatStation(nachher.Station_Ende, dialog.form()), dialog.eingaben().ende);
+        } else {
+            EXPECT_EQ(formatFixed(nachher.Soll_Deckschicht, 1), gezeigt.shown);
+        }
+    }
+    EXPECT_GT(abgelehnt, 20);
+    EXPECT_LT(abgelehnt, 280);
 }
