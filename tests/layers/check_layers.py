@@ -6,7 +6,9 @@ without a display only as long as nothing below the window layer reaches up or i
 linker does not notice such an include as long as every library sees the whole of src/, so this
 check reads the #include lines themselves.
 
-    check_layers.py SRC_DIR QT_INCLUDE_DIR
+    check_layers.py SRC_DIR QT_INCLUDE_DIR [STAMP]
+
+With STAMP (the build runs it so), the file is touched when every include keeps the rules.
 """
 import os
 import re
@@ -74,7 +76,26 @@ def qt_module(header, qt_include_dir):
     return None
 
 
-def problems_of(path, relative, layer, qt_include_dir):
+def project_header(header, quote, relative, src_dir):
+    """The path relative to src/ of the project header an include names, or None for others.
+
+    The compiler looks for "..." beside the including file first, and for both forms in src/:
+    so "../../store/CDb.h" and <store/CDb.h> reach the store as surely as "store/CDb.h" does."""
+    def normal(candidate):
+        path = os.path.normpath(candidate).replace(os.sep, "/")
+        return None if path.startswith("../") else path
+
+    if quote == '"':
+        beside = normal(os.path.join(os.path.dirname(relative), header))
+        if beside is not None and os.path.isfile(os.path.join(src_dir, beside)):
+            return beside
+    from_src = normal(header)
+    if from_src is not None and (os.path.isfile(os.path.join(src_dir, from_src)) or layer_of(from_src)):
+        return from_src
+    return None
+
+
+def problems_of(path, relative, layer, src_dir, qt_include_dir):
     allowed = set(LAYERS[layer]) | {layer}
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
@@ -83,14 +104,16 @@ def problems_of(path, relative, layer, qt_include_dir):
                 continue
             quote, header = match.groups()
             where = f"src/{relative}:{number}"
-            if quote == '"':
-                target = layer_of(header)
-                if target is None:
-                    continue  # a header beside the file, or not a project header
-                if target not in allowed:
-                    yield (f"{where}: layer '{layer}' must not include \"{header}\" of layer '{target}'"
+            target_path = project_header(header, quote, relative, src_dir)
+            if target_path is not None:
+                target = layer_of(target_path)
+                if target is not None and target not in allowed:
+                    shown = f'"{header}"' if quote == '"' else f"<{header}>"
+                    yield (f"{where}: layer '{layer}' must not include {shown} of layer '{target}'"
                            f" (it may include: {', '.join(sorted(allowed))})")
                 continue
+            if quote == '"':
+                continue  # not a project header
             owner = OWNED_SYSTEM_HEADERS.get(header)
             if owner and owner != layer:
                 yield f"{where}: only layer '{owner}' includes <{header}>, not layer '{layer}'"
@@ -102,8 +125,8 @@ def problems_of(path, relative, layer, qt_include_dir):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+    if len(argv) not in (3, 4):
+        print(__doc__.strip().splitlines()[-3].strip(), file=sys.stderr)
         return 2
     src_dir, qt_include_dir = argv[1], argv[2]
     problems = []
@@ -120,13 +143,16 @@ def main(argv):
                 problems.append(f"src/{relative}: lies in no layer folder ({', '.join(sorted(LAYERS))})")
                 continue
             checked += 1
-            problems.extend(problems_of(path, relative, layer, qt_include_dir))
+            problems.extend(problems_of(path, relative, layer, src_dir, qt_include_dir))
     for problem in problems:
         print(problem)
     if problems:
         print(f"{len(problems)} include(s) break the layer rules")
         return 1
     print(f"{checked} files keep the layer rules")
+    if len(argv) == 4:
+        with open(argv[3], "w", encoding="utf-8") as stamp:
+            stamp.write(f"{checked}\n")
     return 0
 
 

@@ -1,0 +1,3 @@
+#pragma once
+
+// Stands for the core header that the allowed includes name.
