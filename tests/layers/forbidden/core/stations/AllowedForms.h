@@ -1,7 +1,8 @@
 #pragma once
 
 // Includes within the layer in every form the compiler accepts: none of them is a breach.
-#include <core/model/ProjectRecords.h>
 #include "../model/ProjectRecords.h"
 #include "core/model/ProjectRecords.h"
+
+#include <core/model/ProjectRecords.h>
 #include <string>
