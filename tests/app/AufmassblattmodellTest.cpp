@@ -481,21 +481,29 @@ TEST(Aufmassblattmodell, SomethingTypedIntoARowWithoutPositionHoldsTheSheetBack)
     EXPECT_EQ(modell.speicherZeilen().size(), 10u);
 }
 
-class AufmassblattSpeichern : public test::StoreFixture {};
+class AufmassblattSpeichern : public test::StoreFixture {
+protected:
+    // A work item from 0 to `ende` km, 50 m apart, in decimal notation, with a surface course and
+    // the positions "li ; re".
+    CBauleistung bauleistungMitSchema(float ende) {
+        CBauleistung bl;
+        bl.Station_Anfang = 0.0f;
+        bl.Station_Ende = ende;
+        bl.Station_Abstand = 50;
+        bl.Deckschicht_ID = 9;
+        EXPECT_TRUE(cdb.add(bl));
+        CLZA schema;
+        schema.LZA_ID = 1;
+        schema.LZA = "li ; re";
+        EXPECT_TRUE(cdb.add(schema));
+        bl.LZA_ID = 1;
+        EXPECT_TRUE(cdb.update(bl));
+        return bl;
+    }
+};
 
 TEST_F(AufmassblattSpeichern, SecondSheetStartsBehindTheFirstAndSavesTypedValues) {
-    CBauleistung bl;
-    bl.Station_Anfang = 0.0f;
-    bl.Station_Ende = 1.0f;
-    bl.Station_Abstand = 50;
-    bl.Deckschicht_ID = 9;
-    ASSERT_TRUE(cdb.add(bl));
-    CLZA schema;
-    schema.LZA_ID = 1;
-    schema.LZA = "li ; re";
-    ASSERT_TRUE(cdb.add(schema));
-    bl.LZA_ID = 1;
-    ASSERT_TRUE(cdb.update(bl));
+    const CBauleistung bl = bauleistungMitSchema(1.0f);
     CAufmassblatt erstes;
     erstes.Bauleistung_ID = bl.Bauleistung_ID;
     erstes.LfdNr = 1;
@@ -532,18 +540,7 @@ TEST_F(AufmassblattSpeichern, SecondSheetStartsBehindTheFirstAndSavesTypedValues
 }
 
 TEST_F(AufmassblattSpeichern, GridCountsThePointsOfAllSheetsOfTheWorkItem) {
-    CBauleistung bl;
-    bl.Station_Anfang = 0.0f;
-    bl.Station_Ende = 1.0f;
-    bl.Station_Abstand = 50;
-    bl.Deckschicht_ID = 9;
-    ASSERT_TRUE(cdb.add(bl));
-    CLZA schema;
-    schema.LZA_ID = 1;
-    schema.LZA = "li ; re";
-    ASSERT_TRUE(cdb.add(schema));
-    bl.LZA_ID = 1;
-    ASSERT_TRUE(cdb.update(bl));
+    const CBauleistung bl = bauleistungMitSchema(1.0f);
     // Sheet 1 covers 0,000 to 0,500 (22 rows by its range) but holds 150 points.
     CAufmassblatt erstes;
     erstes.Bauleistung_ID = bl.Bauleistung_ID;
@@ -568,19 +565,7 @@ TEST_F(AufmassblattSpeichern, GridCountsThePointsOfAllSheetsOfTheWorkItem) {
 // Whatever is typed into a value or a station cell: either the sheet stores it and the stored
 // value shows exactly as the cell does, or the text is refused and the store keeps what it had.
 TEST_F(AufmassblattSpeichern, WhateverIsTypedIsStoredAsShownOrRefusedWithTheStoreUnchanged) {
-    CBauleistung bl;
-    bl.Station_Anfang = 0.0f;
-    bl.Station_Ende = 0.1f;
-    bl.Station_Abstand = 50;
-    bl.Deckschicht_ID = 9;
-    bl.PlusNotation = true;
-    ASSERT_TRUE(cdb.add(bl));
-    CLZA schema;
-    schema.LZA_ID = 1;
-    schema.LZA = "li ; re";
-    ASSERT_TRUE(cdb.add(schema));
-    bl.LZA_ID = 1;
-    ASSERT_TRUE(cdb.update(bl));
+    const CBauleistung bl = bauleistungMitSchema(0.1f);
     Aufmassblattmodell modell;
     ASSERT_EQ(modell.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::Offen);
     modell.setzeZelle(0, spalte::kWert1, "4");
@@ -620,7 +605,7 @@ TEST_F(AufmassblattSpeichern, WhateverIsTypedIsStoredAsShownOrRefusedWithTheStor
         if (c == spalte::kWert1) {
             EXPECT_EQ(schichtWertText(wert), zelle);
         } else if (zelle != kGridDitto && !zelle.empty()) {
-            EXPECT_EQ(formatStation(station, StationForm::Plus), zelle);
+            EXPECT_EQ(formatStation(station, stationFormOf(bl)), zelle);
         }
     }
     EXPECT_GT(abgelehnt, 10);
