@@ -123,17 +123,41 @@ void Abzugsassistent::vorgabenEinsetzen(CAbzugsberechnung& abzug) const {
     abzug.Einzel_Gesamt = s.Einzel_Gesamt;
     abzug.Mittel_TS2 = m_vorgaben->Mittel_TS2, abzug.Einzel_TS2 = m_vorgaben->Einzel_TS2;
     const CAuswertung& auswertung = m_durchlauf.auswertung();
-    abzug.Anz_TS = static_cast<int16_t>(auswertung.anzahlWerte(kPosTS1));
-    abzug.Anz_BS = static_cast<int16_t>(auswertung.anzahlWerte(kPosBS));
-    abzug.Anz_DS = static_cast<int16_t>(auswertung.anzahlWerte(kPosDS));
-    abzug.Anz_Decke = static_cast<int16_t>(auswertung.anzahlWerte(kPosDecke));
-    abzug.Anz_Gesamt = static_cast<int16_t>(auswertung.anzahlWerte(kPosDeckePlusTS));
-    abzug.Anz_TS2 = static_cast<int16_t>(auswertung.anzahlWerte(kPosTS2));
+    // Page 1 has nothing to offer against a count the 16-bit field cannot hold; page 3, which
+    // shows the counts, stores its own or refuses.
+    abzug.Anz_TS = gespeicherteAnzahl(auswertung.anzahlWerte(kPosTS1));
+    abzug.Anz_BS = gespeicherteAnzahl(auswertung.anzahlWerte(kPosBS));
+    abzug.Anz_DS = gespeicherteAnzahl(auswertung.anzahlWerte(kPosDS));
+    abzug.Anz_Decke = gespeicherteAnzahl(auswertung.anzahlWerte(kPosDecke));
+    abzug.Anz_Gesamt = gespeicherteAnzahl(auswertung.anzahlWerte(kPosDeckePlusTS));
+    abzug.Anz_TS2 = gespeicherteAnzahl(auswertung.anzahlWerte(kPosTS2));
     abzug.Teilflaeche_berechnen = s.Teilflaeche_berechnen;
     abzug.EP_berechnen = s.EP_berechnen;
 }
 
+bool Abzugsassistent::eingabenPruefen(Messenger& messenger) const {
+    std::optional<std::pair<int, std::string>> erste;
+    switch (m_seite) {
+    case kEinheitspreise:
+        erste = einheitspreise.ablehnungen.erste();
+        break;
+    case kGesamtflaechen:
+        erste = gesamtflaechen.ablehnungen.erste();
+        break;
+    case kTeilflaechen:
+        return teilflaechen.eingabenPruefen(messenger);
+    case kErgebnis:
+    case kEnde:
+        break;
+    }
+    if (erste)
+        messenger.message(erste->second, Icon::Warning);
+    return !erste;
+}
+
 bool Abzugsassistent::weiter(Messenger& messenger) {
+    if (m_seite != kTeilflaechen && !eingabenPruefen(messenger))
+        return false;
     switch (m_seite) {
     case kEinheitspreise:
         speichern(kEinheitspreise);
@@ -157,7 +181,9 @@ bool Abzugsassistent::weiter(Messenger& messenger) {
     return false;
 }
 
-void Abzugsassistent::zurueck() {
+bool Abzugsassistent::zurueck(Messenger& messenger) {
+    if (!eingabenPruefen(messenger))
+        return false;
     switch (m_seite) {
     case kGesamtflaechen:
         speichern(kGesamtflaechen);
@@ -175,6 +201,7 @@ void Abzugsassistent::zurueck() {
     case kEnde:
         break;
     }
+    return true;
 }
 
 void Abzugsassistent::beenden() {

@@ -44,10 +44,12 @@ public:
     void durchreichen();
 
     Seite seite() const { return m_seite; }
-    // "Weiter" of pages 1 to 3; false when page 3 refused and stays open.
+    // "Weiter" of pages 1 to 3; false when the page refused and stays open: a field holds a
+    // refused text, or page 3 misses a layer or an area (`messenger` says why).
     bool weiter(Messenger& messenger);
-    // "Zurück" of pages 2 to 4.
-    void zurueck();
+    // "Zurück" of pages 2 to 4; false when a field holds a refused text (or page 3 a point count
+    // the record cannot hold) and the page stays open.
+    bool zurueck(Messenger& messenger);
     // "Beenden" (and "Druckvorschau") of the result page.
     void beenden();
     // "Abbrechen": what earlier pages stored stays.
@@ -72,6 +74,8 @@ private:
     void oeffnen(Seite seite, bool vonErgebnis = false);
     void speichern(Seite seite);
     void abzugSpeichern();
+    // The refused texts of the page on screen; the first one's message is shown.
+    bool eingabenPruefen(Messenger& messenger) const;
     // A new record starts with the switches from the defaults, the point counts of the
     // evaluation, and the modes from `Standard`.
     void vorgabenEinsetzen(CAbzugsberechnung& abzug) const;

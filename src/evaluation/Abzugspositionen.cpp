@@ -21,6 +21,23 @@ const Positionsfelder& positionsfelder(int position) {
     return felder.at(position);
 }
 
+const char* abzugspositionsname(int position) {
+    switch (position) {
+    case kPosTS1:
+        return "Tragschicht 1";
+    case kPosTS2:
+        return "Tragschicht 2";
+    case kPosBS:
+        return "Binderschicht";
+    case kPosDS:
+        return "Deckschicht";
+    case kPosDecke:
+        return "Decke";
+    default:
+        return "Decke + TS";
+    }
+}
+
 double positionswert(const CAuswertung& auswertung, int position, std::string Spaltenwerte::*feld) {
     const int spalte = positionsfelder(position).spalte;
     double wert = readBack(auswertung.spalte(spalte).*feld);

@@ -34,6 +34,9 @@ struct Positionsfelder {
 
 const Positionsfelder& positionsfelder(int position);
 
+// The position as the pages and messages name it: "Tragschicht 1", …, "Decke + TS".
+const char* abzugspositionsname(int position);
+
 // A summary value of the position's column, read back. The binder position also adds the spare
 // column, which carries the target of a second binder course.
 double positionswert(const CAuswertung& auswertung, int position, std::string Spaltenwerte::*feld);

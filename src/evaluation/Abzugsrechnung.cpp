@@ -3,6 +3,7 @@
 
 #include "core/model/NumberText.h"
 #include "core/stations/StationText.h"
+#include "evaluation/Abzugseingabe.h"
 #include "evaluation/Abzugspositionen.h"
 #include "evaluation/Einzelwertausgleich.h"
 #include "evaluation/Schichtaufbau.h"
@@ -101,7 +102,7 @@ void Abzugsrechnung::flaechenSetzen(CAbrechnungszeile& zeile, const MesspunktLis
                : nullptr;
     // A point that cannot be found stands for no area until one is entered.
     for (int p = 0; p < kAbzugspositionen; ++p)
-        zeile.Flaeche[p] = formatFixed(eintrag ? eintrag->punkt.*positionsfelder(p).punktflaeche : 0.0f, 2);
+        zeile.Flaeche[p] = abzugszahlText(eintrag ? eintrag->punkt.*positionsfelder(p).punktflaeche : 0.0f);
 }
 
 } // namespace tessarin

@@ -1,7 +1,6 @@
 #include "evaluation/Abzugsseiten.h"
 
 #include "core/model/NumberText.h"
-#include "evaluation/Abzugseingabe.h"
 #include "evaluation/Abzugspositionen.h"
 #include "evaluation/Schichtaufbau.h"
 
@@ -30,6 +29,13 @@ float CAbzugsberechnung::*aepFeld(int position) {
     }
 }
 
+EntryField gesamtflaechenfeld(int feld) {
+    return flaechenfeld(feld == GesamtflaechenSeite::kGesamt
+                            ? std::string("Gesamtfläche")
+                            : std::string("Gesamtfläche ") + abzugspositionsname(feld),
+                        0.01);
+}
+
 } // namespace
 
 void EinheitspreisSeite::oeffnen(const CBauleistung& bl, const CAbzugsberechnung& abzug) {
@@ -43,11 +49,18 @@ void EinheitspreisSeite::oeffnen(const CBauleistung& bl, const CAbzugsberechnung
     for (int p : kPreispositionen)
         preis[p] = abzugsflaechenText(abzug.*aepFeld(p));
     waehrungsId = abzug.Waehrungs_ID;
+    ablehnungen.clear();
+}
+
+FieldText EinheitspreisSeite::preisLesen(int p, const std::string& text) const {
+    return abzugsfeldLesen(preisfeld(std::string("Einheitspreis ") + abzugspositionsname(p)), text, true);
 }
 
 void EinheitspreisSeite::preisVerlassen(int p, const std::string& text) {
-    const std::optional<double> wert = abzugszahl(text, true);
-    preis[p] = wert ? formatFixed(*wert, 2) : std::string();
+    const FieldText gelesen = preisLesen(p, text);
+    ablehnungen.merken(p, text, gelesen);
+    if (!gelesen.refused())
+        preis[p] = gelesen.shown;
 }
 
 bool EinheitspreisSeite::weiterMoeglich() const {
@@ -73,29 +86,41 @@ void GesamtflaechenSeite::oeffnen(const CBauleistung& bl, const CAbzugsberechnun
     }
     gesamtBeschreibbar = !(bl.BaulosTyp == kBaulosCirca && bl.BaulosM2 > 0);
     gesamt = abzugsflaechenText(gesamtBeschreibbar ? abzug.Flaeche_GesamtesLos : bl.BaulosM2);
+    ablehnungen.clear();
+}
+
+FieldText GesamtflaechenSeite::flaecheLesen(int feld, const std::string& text) const {
+    return abzugsfeldLesen(gesamtflaechenfeld(feld), text, true);
 }
 
 void GesamtflaechenSeite::gesamtVerlassen(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos)
+    const FieldText gelesen = flaecheLesen(kGesamt, text);
+    ablehnungen.merken(kGesamt, text, gelesen);
+    // An empty total is no total: the previous one stays and shows again.
+    if (gelesen.refused() || gelesen.shown.empty())
         return;
-    const std::optional<double> wert = abzugszahl(text, true);
-    if (!wert || *wert <= 0)
-        return; // the previous total stays
-    const std::string neu = formatFixed(*wert, 2);
     for (int p : kMittelpositionen)
         if (schalter[p].ein && flaeche[p] == gesamt)
-            flaeche[p] = neu;
-    gesamt = neu;
+            flaeche[p] = gelesen.shown;
+    gesamt = gelesen.shown;
 }
 
 void GesamtflaechenSeite::flaecheVerlassen(int p, const std::string& text) {
-    const std::optional<double> wert = abzugszahl(text, true);
-    flaeche[p] = wert && *wert >= 0 && schalter[p].ein ? formatFixed(*wert, 2) : std::string();
+    if (!schalter[p].ein) {
+        ablehnungen.vergessen(p);
+        flaeche[p].clear();
+        return;
+    }
+    const FieldText gelesen = flaecheLesen(p, text);
+    ablehnungen.merken(p, text, gelesen);
+    if (!gelesen.refused())
+        flaeche[p] = gelesen.shown;
 }
 
 void GesamtflaechenSeite::schalten(int p, bool ein) {
     schalter[p].ein = ein;
     flaeche[p] = ein ? gesamt : std::string();
+    ablehnungen.vergessen(p);
 }
 
 bool GesamtflaechenSeite::flaecheBeschreibbar(int p) const {

@@ -2,6 +2,7 @@
 
 #include "core/model/BauleistungRecords.h"
 #include "core/model/ProjectRecords.h"
+#include "evaluation/Abzugseingabe.h"
 #include "evaluation/Abzugspositionen.h"
 #include "evaluation/Abzugsschalter.h"
 #include "evaluation/Spalten.h"
@@ -26,7 +27,10 @@ inline constexpr std::array<int, 4> kPreispositionen{kPosTS1, kPosTS2, kPosBS, k
 class EinheitspreisSeite {
 public:
     void oeffnen(const CBauleistung& bauleistung, const CAbzugsberechnung& abzug);
-    // Leaving a price field: the number with two decimals; an empty field stays empty.
+    // What a price field shows when it is left with `text`; nothing changes.
+    FieldText preisLesen(int position, const std::string& text) const;
+    // Leaving a price field: the number with two decimals; an empty field stays empty; a refused
+    // text stays in the field (ablehnungen) and the previous price in the page.
     void preisVerlassen(int position, const std::string& text);
     // Every writable price is filled.
     bool weiterMoeglich() const;
@@ -37,6 +41,8 @@ public:
     std::array<std::string, kAbzugspositionen> preis;
     std::array<bool, kAbzugspositionen> beschreibbar{};
     uint8_t waehrungsId = 0;
+    // By position.
+    Ablehnungen ablehnungen;
 };
 
 // Page 2, the total areas for the deduction from the mean values (every position but Decke + TS).
@@ -44,10 +50,16 @@ class GesamtflaechenSeite {
 public:
     void oeffnen(const CBauleistung& bauleistung, const CAbzugsberechnung& abzug, bool eingebauteZTVAsphalt);
 
-    // Leaving the total area: the switched-on areas that still showed the old total follow it.
+    // The field of the total area in ablehnungen.
+    static constexpr int kGesamt = -1;
+    // What a field (kGesamt or a position) shows when it is left with `text`; nothing changes.
+    FieldText flaecheLesen(int feld, const std::string& text) const;
+    // Leaving the total area: the switched-on areas that still showed the old total follow it;
+    // an empty field changes nothing.
     void gesamtVerlassen(const std::string& text);
     void flaecheVerlassen(int position, const std::string& text);
-    // Switching on starts the area from the total, switching off empties it.
+    // Switching on starts the area from the total, switching off empties it; a refused text of
+    // the area goes either way.
     void schalten(int position, bool ein);
     bool flaecheBeschreibbar(int position) const;
     // At least one layer switched on, and each of them has its area.
@@ -60,6 +72,7 @@ public:
     bool gesamtBeschreibbar = true;
     std::array<Schichtschalter, kAbzugspositionen> schalter{};
     std::array<std::string, kAbzugspositionen> flaeche;
+    Ablehnungen ablehnungen;
 
 private:
     bool m_bsNurLesen = false;

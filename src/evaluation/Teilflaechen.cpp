@@ -1,19 +1,11 @@
 #include "evaluation/Teilflaechen.h"
 
-#include "core/model/NumberText.h"
+#include "evaluation/Abzugseingabe.h"
 #include "evaluation/Abzugspositionen.h"
 
 #include <algorithm>
 
 namespace tessarin {
-
-namespace {
-
-std::string flaechenText(double flaeche) {
-    return flaeche > 0 ? formatFixed(flaeche, 2) : std::string();
-}
-
-} // namespace
 
 void teilflaecheAbleiten(int p, bool eingeschaltet, const CAbzugsberechnung& abzug,
                          const CAuswertung& auswertung, Teilflaechen& texte,
@@ -38,7 +30,7 @@ void teilflaecheAbleiten(int p, bool eingeschaltet, const CAbzugsberechnung& abz
         return;
     }
     if (!abzug.Teilflaeche_berechnen) {
-        const std::string gemeinsam = flaechenText(abzug.Teilflaeche_GesamtesLos);
+        const std::string gemeinsam = abzugsflaechenText(abzug.Teilflaeche_GesamtesLos);
         if (flaeche.empty())
             flaeche = gemeinsam;
         anzahl.clear();
@@ -57,7 +49,7 @@ void teilflaecheAbleiten(int p, bool eingeschaltet, const CAbzugsberechnung& abz
         gesamt = abzug.Flaeche_GesamtesLos;
     // A billing area without values of the position has nothing to share the area among.
     const int imBereich = auswertung.anzahl(positionsfelder(p).spalte);
-    flaeche = imBereich > 0 ? formatFixed(gesamt / imBereich, 2) : std::string();
+    flaeche = imBereich > 0 ? abzugszahlText(gesamt / imBereich) : std::string();
     zuweisen(flaeche, false);
 }
 

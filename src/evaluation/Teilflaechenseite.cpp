@@ -5,6 +5,7 @@
 #include "evaluation/Abzugspositionen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarin {
 
@@ -28,8 +29,8 @@ const Teilflaechenfelder& felder(int p) {
     return tabelle.at(p);
 }
 
-bool leer(const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
+std::string teilflaechenname(int p) {
+    return std::string("zug. Teilfläche ") + abzugspositionsname(p);
 }
 
 } // namespace
@@ -50,6 +51,7 @@ bool TeilflaechenSeite::oeffnen(const CBauleistung& bl, const CAbzugsberechnung&
         return false;
     gemeinsam = abzugsflaechenText(abzug.Teilflaeche_GesamtesLos);
     texte = {};
+    ablehnungen.clear();
     for (int p = 0; p < kAbzugspositionen; ++p) {
         texte.flaeche[p] = abzugsflaechenText(abzug.*felder(p).flaeche);
         ableiten(p);
@@ -65,6 +67,7 @@ void TeilflaechenSeite::ableiten(int p) {
 
 void TeilflaechenSeite::modusWaehlen(bool neu) {
     errechnet = neu;
+    ablehnungen.clear();
     for (int p = 0; p < kAbzugspositionen; ++p) {
         ableiten(p);
         if (!errechnet)
@@ -73,50 +76,102 @@ void TeilflaechenSeite::modusWaehlen(bool neu) {
 }
 
 void TeilflaechenSeite::zellenNachziehen(int p, const std::string& alt, const std::string& neu) {
-    for (CAbrechnungszeile& zeile : zeilen())
-        if (zeile.unter_Grenzdicke[p] && zeile.Flaeche[p] == alt)
+    for (int i = 0; i < static_cast<int>(zeilen().size()); ++i) {
+        CAbrechnungszeile& zeile = zeilen()[i];
+        // A cell that still shows a refused text keeps it.
+        if (zeile.unter_Grenzdicke[p] && zeile.Flaeche[p] == alt && !ablehnungen.text(zellenfeld(i, p)))
             zeile.Flaeche[p] = neu;
+    }
+}
+
+FieldText TeilflaechenSeite::gemeinsamLesen(const std::string& text) const {
+    return abzugsfeldLesen(flaechenfeld("zug. Teilfläche", 0.01), text, false);
+}
+
+FieldText TeilflaechenSeite::teilflaecheLesen(int p, const std::string& text) const {
+    return abzugsfeldLesen(flaechenfeld(teilflaechenname(p), 0), text, false);
+}
+
+FieldText TeilflaechenSeite::zelleLesen(int zeile, int p, const std::string& text) const {
+    std::string name = teilflaechenname(p);
+    if (zeile >= 0 && zeile < static_cast<int>(zeilen().size()))
+        name += ", LfdNr " + zeilen()[zeile].LfdNrText;
+    const Entry entry = abzugseingabe(flaechenfeld(name, 0), text, false);
+    if (entry.refused())
+        return {text, entry.refusal};
+    // An emptied cell is none: it shows its previous text again, as the common area does.
+    if (entry.state == Entry::State::Empty)
+        return {zeile >= 0 && zeile < static_cast<int>(zeilen().size()) ? zeilen()[zeile].Flaeche[p]
+                                                                        : std::string(),
+                {}};
+    return {abzugszahlText(entry.value), {}};
 }
 
 void TeilflaechenSeite::gemeinsamVerlassen(const std::string& text) {
-    if (leer(text))
+    const FieldText gelesen = gemeinsamLesen(text);
+    ablehnungen.merken(kGemeinsam, text, gelesen);
+    // An empty common area is none: the previous one stays and shows again.
+    if (gelesen.refused() || gelesen.shown.empty())
         return;
-    const std::optional<double> wert = abzugszahl(text, false);
-    if (!wert || *wert <= 0)
-        return; // the previous value stays
     const std::string alt = gemeinsam;
-    gemeinsam = formatFixed(*wert, 2);
+    gemeinsam = gelesen.shown;
     for (int p = 0; p < kAbzugspositionen; ++p) {
         if (!schalter[p].ein)
             continue;
-        if (texte.flaeche[p] == alt)
+        if (texte.flaeche[p] == alt && !ablehnungen.text(p))
             texte.flaeche[p] = gemeinsam;
         zellenNachziehen(p, alt, gemeinsam);
     }
 }
 
 void TeilflaechenSeite::teilflaecheVerlassen(int p, const std::string& text) {
-    const std::optional<double> wert = abzugszahl(text, false);
+    const FieldText gelesen = teilflaecheLesen(p, text);
+    ablehnungen.merken(p, text, gelesen);
+    if (gelesen.refused())
+        return;
     const std::string alt = texte.flaeche[p];
-    texte.flaeche[p] = wert && *wert > 0 ? formatFixed(*wert, 2) : std::string();
+    texte.flaeche[p] = gelesen.shown;
     zellenNachziehen(p, alt, texte.flaeche[p]);
 }
 
 bool TeilflaechenSeite::zelleVerlassen(int zeile, int p, const std::string& text) {
-    const std::optional<double> wert = abzugszahl(text, false);
-    if (!wert || *wert <= 0 || zeile < 0 || zeile >= static_cast<int>(zeilen().size()))
+    if (zeile < 0 || zeile >= static_cast<int>(zeilen().size()))
         return false;
-    zeilen()[zeile].Flaeche[p] = formatFixed(*wert, 2);
+    const FieldText gelesen = zelleLesen(zeile, p, text);
+    ablehnungen.merken(zellenfeld(zeile, p), text, gelesen);
+    if (gelesen.refused() || gelesen.shown == zeilen()[zeile].Flaeche[p])
+        return false;
+    zeilen()[zeile].Flaeche[p] = gelesen.shown;
     return true;
 }
 
 void TeilflaechenSeite::schalten(int p, bool ein) {
     schalter[p].ein = ein;
+    ablehnungen.vergessen(p);
+    for (int i = 0; i < static_cast<int>(zeilen().size()); ++i)
+        ablehnungen.vergessen(zellenfeld(i, p));
     ableiten(p);
+}
+
+bool TeilflaechenSeite::eingabenPruefen(Messenger& messenger) const {
+    if (const auto erste = ablehnungen.erste()) {
+        messenger.message(erste->second, Icon::Warning);
+        return false;
+    }
+    for (int p = 0; p < kAbzugspositionen; ++p) {
+        const auto anzahl = readNumber(texte.anzahl[p]);
+        if (const auto zuGross = anzahlZuGross(abzugspositionsname(p), anzahl ? std::llround(*anzahl) : 0)) {
+            messenger.message(*zuGross, Icon::Warning);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TeilflaechenSeite::pruefen(Messenger& messenger, int& zeile) const {
     zeile = -1;
+    if (!eingabenPruefen(messenger))
+        return false;
     std::array<bool, kAbzugspositionen> ein{};
     for (int p = 0; p < kAbzugspositionen; ++p)
         ein[p] = schalter[p].ein;
@@ -136,7 +191,7 @@ bool TeilflaechenSeite::speichern(CAbzugsberechnung& abzug, CStandard& standard,
     abzug.Teilflaeche_berechnen = errechnet;
     for (int p = 0; p < kAbzugspositionen; ++p) {
         abzug.*felder(p).flaeche = feldwert(texte.flaeche[p]);
-        abzug.*felder(p).anzahl = static_cast<int16_t>(feldwert(texte.anzahl[p]));
+        abzug.*felder(p).anzahl = gespeicherteAnzahl(std::llround(feldwert(texte.anzahl[p])));
         abzug.*positionsfelder(p).einzel = schalter[p].ein;
     }
     const bool schicht = schalter[kPosTS1].ein || schalter[kPosTS2].ein || schalter[kPosBS].ein ||

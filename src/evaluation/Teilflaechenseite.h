@@ -33,16 +33,35 @@ public:
     bool oeffnen(const CBauleistung& bauleistung, const CAbzugsberechnung& abzug, bool eingebauteZTVAsphalt,
                  const MesspunktList& punkte);
 
-    // "eingegeben" (false) or "errechnet aus" (true); the areas are derived again.
+    // The fields in `ablehnungen`: the common area, the positions' areas (by position) and the
+    // cells of the lines.
+    static constexpr int kGemeinsam = -1;
+    static constexpr int kErsteZelle = 100;
+    static int zellenfeld(int zeile, int position) {
+        return kErsteZelle + zeile * kAbzugspositionen + position;
+    }
+
+    // "eingegeben" (false) or "errechnet aus" (true); the areas are derived again, and refused
+    // texts give way to them.
     void modusWaehlen(bool errechnet);
-    // Leaving the common area: what still showed the old value follows it.
+    // What a field shows when it is left with `text`; nothing changes. A position's area of 0 is
+    // no area (empty); a cell takes 0, which is what a point without area shows, and an emptied
+    // cell shows its previous text again.
+    FieldText gemeinsamLesen(const std::string& text) const;
+    FieldText teilflaecheLesen(int position, const std::string& text) const;
+    FieldText zelleLesen(int zeile, int position, const std::string& text) const;
+    // Leaving the common area: what still showed the old value follows it; empty changes nothing.
     void gemeinsamVerlassen(const std::string& text);
     // Leaving a position's area: the lines that showed the old value follow it.
     void teilflaecheVerlassen(int position, const std::string& text);
-    // Leaving a cell of the table; false when the cell keeps its previous text.
+    // Leaving a cell of the table; false when the text is refused or the cell keeps the text it
+    // had (an empty one shows it again).
     bool zelleVerlassen(int zeile, int position, const std::string& text);
     void schalten(int position, bool ein);
 
+    // Before "Zurück": the refused texts and point counts the record cannot hold; the warning has
+    // been shown when false.
+    bool eingabenPruefen(Messenger& messenger) const;
     // Before "Weiter": true when the page may be left; otherwise the warning has been shown and
     // `zeile` names the line to scroll to (-1 for none).
     bool pruefen(Messenger& messenger, int& zeile) const;
@@ -60,6 +79,7 @@ public:
     std::array<Schichtschalter, kAbzugspositionen> schalter{};
     // The partial area and the point count per position.
     Teilflaechen texte;
+    Ablehnungen ablehnungen;
 
 private:
     void ableiten(int position);

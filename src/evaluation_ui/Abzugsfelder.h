@@ -1,9 +1,11 @@
 #pragma once
 
 // The number fields the pages of the deduction wizard share.
+#include "core/model/EntryRule.h"
 #include "ui/Benennung.h"
 
 #include <QLineEdit>
+#include <functional>
 #include <string>
 
 namespace tessarin::abzugsfelder {
@@ -30,6 +32,22 @@ inline void beschreibbar(QLineEdit* feld, bool ja) {
 inline void zeigen(QLineEdit* feld, const std::string& s) {
     if (feld->text() != text(s))
         feld->setText(text(s));
+}
+
+// The page's text, or the refused typed text the field keeps showing until it is typed over.
+inline void zeigen(QLineEdit* feld, const std::string& s, const std::string* abgelehnt) {
+    zeigen(feld, abgelehnt ? *abgelehnt : s);
+}
+
+// A field the page made read-only takes no entry; what it shows stays.
+inline FieldText lesen(const QLineEdit* feld, const std::string& eingabe,
+                       const std::function<FieldText(const std::string&)>& pruefen) {
+    return feld->isReadOnly() || !feld->isEnabled() ? FieldText{eingabe, {}} : pruefen(eingabe);
+}
+
+inline void fokussieren(QLineEdit* feld) {
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
 }
 
 } // namespace tessarin::abzugsfelder

@@ -10,8 +10,10 @@ CDialogAbzug::CDialogAbzug(QWidget* parent, Abzugsassistent& assistent, Messenge
                            std::vector<Waehrungseintrag> waehrungen)
     : QDialog(parent), m_assistent(assistent), m_messenger(messenger), m_stapel(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("CDialogAbzug"));
-    m_seiten = {new CDialogAbzug1(m_stapel, assistent, waehrungen), new CDialogAbzug2(m_stapel, assistent),
-                new CDialogAbzug3(m_stapel, assistent), new CDialogAbzug4(m_stapel, assistent, waehrungen)};
+    m_seiten = {new CDialogAbzug1(m_stapel, assistent, messenger, waehrungen),
+                new CDialogAbzug2(m_stapel, assistent, messenger),
+                new CDialogAbzug3(m_stapel, assistent, messenger),
+                new CDialogAbzug4(m_stapel, assistent, messenger, waehrungen)};
     for (AbzugSeite* seite : m_seiten) {
         m_stapel->addWidget(seite);
         connect(seite->zurueck, &QPushButton::clicked, this, &CDialogAbzug::zurueck);
@@ -48,22 +50,31 @@ void CDialogAbzug::seiteZeigen() {
 void CDialogAbzug::weiter() {
     AbzugSeite& aktuell = seite();
     aktuell.fokusUebernehmen();
+    aktuell.meldungenVerwerfen();
     if (!m_assistent.weiter(m_messenger)) {
         // Page 3 refused: it shows the line that lacks an area.
         if (auto* teil = dynamic_cast<CDialogAbzug3*>(&aktuell))
             teil->zeileZeigen(m_assistent.zeileZeigen());
+        aktuell.abgelehntesZeigen();
         return;
     }
     seiteZeigen();
 }
 
 void CDialogAbzug::zurueck() {
-    seite().fokusUebernehmen();
-    m_assistent.zurueck();
+    AbzugSeite& aktuell = seite();
+    aktuell.fokusUebernehmen();
+    aktuell.meldungenVerwerfen();
+    if (!m_assistent.zurueck(m_messenger)) {
+        aktuell.abgelehntesZeigen();
+        return;
+    }
     seiteZeigen();
 }
 
 void CDialogAbzug::beenden(bool vorschau) {
+    // The result page has no field to type into; its buttons end the wizard as they are.
+    seite().meldungenVerwerfen();
     m_vorschau = vorschau;
     m_beendet = true;
     m_assistent.beenden();

@@ -3,6 +3,7 @@
 #include "evaluation_ui/Abzugsfelder.h"
 #include "evaluation_ui/CDialogAbzugSeiten.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -45,8 +46,8 @@ constexpr int kZellen[CDialogAbzug3::kSichtbar][8] = {
 
 } // namespace
 
-CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
-    : AbzugSeite(parent, assistent, 199,
+CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger)
+    : AbzugSeite(parent, assistent, messenger, 199,
                  QStringLiteral("Abzugsberechnung - zugehörige Teilflächen (Einzelwerte)")),
       m_gemeinsam(zahlenfeld(1170, QStringLiteral("zugeordnete Teilfläche"), this, false, kZeichen)),
       m_eingegeben(benannt(new QRadioButton(QStringLiteral("&eingegeben"), this), 1191,
@@ -79,6 +80,10 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
         m_assistent.teilflaechen.modusWaehlen(true);
         anzeigen();
     });
+    m_pruefung->beobachten(m_gemeinsam, [this](const std::string& eingabe) {
+        return lesen(m_gemeinsam, eingabe,
+                     [&](const std::string& t) { return m_assistent.teilflaechen.gemeinsamLesen(t); });
+    });
     connect(m_gemeinsam, &QLineEdit::editingFinished, this, [this] {
         m_assistent.teilflaechen.gemeinsamVerlassen(m_gemeinsam->text().toStdString());
         anzeigen();
@@ -104,6 +109,11 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
             m_assistent.teilflaechen.schalten(p, ein);
             anzeigen();
         });
+        m_pruefung->beobachten(m_flaechen[p], [this, p](const std::string& eingabe) {
+            return lesen(m_flaechen[p], eingabe, [&](const std::string& t) {
+                return m_assistent.teilflaechen.teilflaecheLesen(p, t);
+            });
+        });
         connect(m_flaechen[p], &QLineEdit::editingFinished, this, [this, p] {
             m_assistent.teilflaechen.teilflaecheVerlassen(p, m_flaechen[p]->text().toStdString());
             anzeigen();
@@ -123,6 +133,12 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
                            this, false, kZeichen);
             m_zellen[reihe][p] = zelle;
             tabelle->addWidget(zelle, reihe + 3, spalte + 2);
+            // The line the cell shows is the one under it when it is left.
+            m_pruefung->beobachten(zelle, [this, zelle, reihe, p](const std::string& eingabe) {
+                return lesen(zelle, eingabe, [&](const std::string& t) {
+                    return m_assistent.teilflaechen.zelleLesen(m_erste + reihe, p, t);
+                });
+            });
             connect(zelle, &QLineEdit::editingFinished, this, [this, reihe, p] { zelleVerlassen(reihe, p); });
         }
     }
@@ -142,14 +158,14 @@ CDialogAbzug3::CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent)
 
 void CDialogAbzug3::anzeigen() {
     const TeilflaechenSeite& seite = m_assistent.teilflaechen;
-    zeigen(m_gemeinsam, seite.gemeinsam);
+    zeigen(m_gemeinsam, seite.gemeinsam, seite.ablehnungen.text(TeilflaechenSeite::kGemeinsam));
     beschreibbar(m_gemeinsam, !seite.errechnet);
     m_eingegeben->setChecked(!seite.errechnet);
     m_errechnet->setChecked(seite.errechnet);
     for (int p : kSpaltenfolge) {
         m_schalter[p]->setEnabled(seite.schalter[p].aktivierbar);
         m_schalter[p]->setChecked(seite.schalter[p].ein);
-        zeigen(m_flaechen[p], seite.texte.flaeche[p]);
+        zeigen(m_flaechen[p], seite.texte.flaeche[p], seite.ablehnungen.text(p));
         beschreibbar(m_flaechen[p], seite.schalter[p].ein);
         zeigen(m_anzahl[p], seite.texte.anzahl[p]);
     }
@@ -173,7 +189,8 @@ void CDialogAbzug3::tabelleZeigen() {
         zeigen(m_station[reihe], da ? zeilen[index].StationText : std::string());
         zeigen(m_lfdNr[reihe], da ? zeilen[index].LfdNrText : std::string());
         for (int p : kSpaltenfolge) {
-            zeigen(m_zellen[reihe][p], da ? zeilen[index].Flaeche[p] : std::string());
+            zeigen(m_zellen[reihe][p], da ? zeilen[index].Flaeche[p] : std::string(),
+                   da ? seite.ablehnungen.text(TeilflaechenSeite::zellenfeld(index, p)) : nullptr);
             // A cell is there to be filled only where the point is below the limit of a switched-on layer.
             beschreibbar(m_zellen[reihe][p],
                          da && seite.schalter[p].ein && zeilen[index].unter_Grenzdicke[p]);
@@ -187,20 +204,35 @@ void CDialogAbzug3::zelleVerlassen(int reihe, int p) {
     if (index >= static_cast<int>(seite.zeilen().size()))
         return;
     seite.zelleVerlassen(index, p, m_zellen[reihe][p]->text().toStdString());
-    zeigen(m_zellen[reihe][p], seite.zeilen()[index].Flaeche[p]);
+    zeigen(m_zellen[reihe][p], seite.zeilen()[index].Flaeche[p],
+           seite.ablehnungen.text(TeilflaechenSeite::zellenfeld(index, p)));
 }
 
 void CDialogAbzug3::fokusUebernehmen() {
     TeilflaechenSeite& seite = m_assistent.teilflaechen;
-    if (m_gemeinsam->hasFocus())
+    if (m_gemeinsam->hasFocus() && !m_gemeinsam->isReadOnly())
         seite.gemeinsamVerlassen(m_gemeinsam->text().toStdString());
     for (int p : kSpaltenfolge) {
-        if (m_flaechen[p]->hasFocus())
+        if (m_flaechen[p]->hasFocus() && !m_flaechen[p]->isReadOnly())
             seite.teilflaecheVerlassen(p, m_flaechen[p]->text().toStdString());
         for (int reihe = 0; reihe < kSichtbar; ++reihe)
             if (m_zellen[reihe][p]->hasFocus() && !m_zellen[reihe][p]->isReadOnly())
                 zelleVerlassen(reihe, p);
     }
+}
+
+void CDialogAbzug3::abgelehntesZeigen() {
+    const auto erste = m_assistent.teilflaechen.ablehnungen.erste();
+    if (!erste)
+        return;
+    const int feld = erste->first;
+    if (feld < TeilflaechenSeite::kErsteZelle) {
+        fokussieren(feld == TeilflaechenSeite::kGemeinsam ? m_gemeinsam : m_flaechen[feld]);
+        return;
+    }
+    const int zeile = (feld - TeilflaechenSeite::kErsteZelle) / kAbzugspositionen;
+    zeileZeigen(zeile);
+    fokussieren(m_zellen[zeile - m_erste][(feld - TeilflaechenSeite::kErsteZelle) % kAbzugspositionen]);
 }
 
 void CDialogAbzug3::zeileZeigen(int zeile) {

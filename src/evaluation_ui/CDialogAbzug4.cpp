@@ -31,9 +31,9 @@ constexpr std::array<int, 6> kEinheiten{1207, 1208, 1191, 1192, 1193, 1194};
 
 } // namespace
 
-CDialogAbzug4::CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent,
+CDialogAbzug4::CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
                              std::vector<Waehrungseintrag> waehrungen)
-    : AbzugSeite(parent, assistent, 200, QStringLiteral("Abzugsberechnung - Ergebnis")),
+    : AbzugSeite(parent, assistent, messenger, 200, QStringLiteral("Abzugsberechnung - Ergebnis")),
       m_waehrungen(std::move(waehrungen)),
       m_summe(zeile(1156, QStringLiteral("Summe des Abzugs"), this, true)),
       m_berechnen(benannt(new QRadioButton(QStringLiteral("(Abr.Dicke / Solldicke) * summierter AEP"), this),

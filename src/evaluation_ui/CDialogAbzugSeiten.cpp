@@ -4,6 +4,7 @@
 #include "app/DbAbzugsablage.h"
 #include "evaluation_ui/Abzugsfelder.h"
 #include "ui/Benennung.h"
+#include "ui/Feldpruefung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,20 +28,7 @@ using namespace abzugsfelder;
 } // namespace
 
 QString positionsname(int position) {
-    switch (position) {
-    case kPosTS1:
-        return QStringLiteral("Tragschicht 1");
-    case kPosTS2:
-        return QStringLiteral("Tragschicht 2");
-    case kPosBS:
-        return QStringLiteral("Binderschicht");
-    case kPosDS:
-        return QStringLiteral("Deckschicht");
-    case kPosDecke:
-        return QStringLiteral("Decke");
-    default:
-        return QStringLiteral("Decke + TS");
-    }
+    return QString::fromUtf8(abzugspositionsname(position));
 }
 
 QString waehrungstext(const std::vector<Waehrungseintrag>& waehrungen, uint8_t id) {
@@ -50,10 +38,15 @@ QString waehrungstext(const std::vector<Waehrungseintrag>& waehrungen, uint8_t i
     return {};
 }
 
-AbzugSeite::AbzugSeite(QWidget* parent, Abzugsassistent& assistent, int dialogId, const QString& titel)
-    : QWidget(parent), m_assistent(assistent), m_titel(titel) {
+AbzugSeite::AbzugSeite(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger, int dialogId,
+                       const QString& titel)
+    : QWidget(parent), m_assistent(assistent), m_pruefung(new Feldpruefung(messenger, this)), m_titel(titel) {
     setObjectName(QStringLiteral("seite%1").arg(dialogId));
     setAccessibleName(titel);
+}
+
+void AbzugSeite::meldungenVerwerfen() {
+    m_pruefung->verwerfen();
 }
 
 QWidget* AbzugSeite::knopfleiste(bool ergebnis) {
@@ -77,9 +70,9 @@ QWidget* AbzugSeite::knopfleiste(bool ergebnis) {
 
 // ---- page 1 ----
 
-CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent,
+CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
                              std::vector<Waehrungseintrag> waehrungen)
-    : AbzugSeite(parent, assistent, 150, QStringLiteral("Abzugsberechnung - Einheitspreise")),
+    : AbzugSeite(parent, assistent, messenger, 150, QStringLiteral("Abzugsberechnung - Einheitspreise")),
       m_waehrungen(std::move(waehrungen)),
       m_einheit(benannt(new QLabel(this), 1170, QStringLiteral("Einheitspreis"))),
       m_waehrung(benannt(new QComboBox(this), 1147, QStringLiteral("Währung"))) {
@@ -100,6 +93,10 @@ CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent,
         m_preise[p] = zahlenfeld(kNummern[spalte].second, name + QStringLiteral(", Einheitspreis"), this);
         tabelle->addWidget(m_namen[p], 1, spalte + 1);
         tabelle->addWidget(m_preise[p], 2, spalte + 1);
+        m_pruefung->beobachten(m_preise[p], [this, p](const std::string& eingabe) {
+            return lesen(m_preise[p], eingabe,
+                         [&](const std::string& t) { return m_assistent.einheitspreise.preisLesen(p, t); });
+        });
         connect(m_preise[p], &QLineEdit::editingFinished, this, [this, p] {
             m_assistent.einheitspreise.preisVerlassen(p, m_preise[p]->text().toStdString());
             anzeigen();
@@ -127,7 +124,7 @@ void CDialogAbzug1::anzeigen() {
     const EinheitspreisSeite& seite = m_assistent.einheitspreise;
     for (int p : kPreispositionen) {
         zeigen(m_namen[p], mischgutname(m_assistent.bauleistung(), p));
-        zeigen(m_preise[p], seite.preis[p]);
+        zeigen(m_preise[p], seite.preis[p], seite.ablehnungen.text(p));
         beschreibbar(m_preise[p], seite.beschreibbar[p]);
         m_preise[p]->setEnabled(seite.beschreibbar[p]);
     }
@@ -141,14 +138,20 @@ void CDialogAbzug1::anzeigen() {
 
 void CDialogAbzug1::fokusUebernehmen() {
     for (int p : kPreispositionen)
-        if (m_preise[p]->hasFocus())
+        if (m_preise[p]->hasFocus() && !m_preise[p]->isReadOnly())
             m_assistent.einheitspreise.preisVerlassen(p, m_preise[p]->text().toStdString());
+}
+
+void CDialogAbzug1::abgelehntesZeigen() {
+    if (const auto erste = m_assistent.einheitspreise.ablehnungen.erste())
+        fokussieren(m_preise[erste->first]);
 }
 
 // ---- page 2 ----
 
-CDialogAbzug2::CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent)
-    : AbzugSeite(parent, assistent, 198, QStringLiteral("Abzugsberechnung - Gesamtflächen (Mittelwerte)")),
+CDialogAbzug2::CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger)
+    : AbzugSeite(parent, assistent, messenger, 198,
+                 QStringLiteral("Abzugsberechnung - Gesamtflächen (Mittelwerte)")),
       m_gesamt(zahlenfeld(1157, QStringLiteral("Gesamtfläche"), this)) {
     auto* layout = new QVBoxLayout(this);
     auto* oben = new QGridLayout;
@@ -159,6 +162,11 @@ CDialogAbzug2::CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent)
                                this),
                     0, 2);
     layout->addLayout(oben);
+    m_pruefung->beobachten(m_gesamt, [this](const std::string& eingabe) {
+        return lesen(m_gesamt, eingabe, [&](const std::string& t) {
+            return m_assistent.gesamtflaechen.flaecheLesen(GesamtflaechenSeite::kGesamt, t);
+        });
+    });
     connect(m_gesamt, &QLineEdit::editingFinished, this, [this] {
         m_assistent.gesamtflaechen.gesamtVerlassen(m_gesamt->text().toStdString());
         anzeigen();
@@ -188,6 +196,10 @@ CDialogAbzug2::CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent)
             m_assistent.gesamtflaechen.schalten(p, ein);
             anzeigen();
         });
+        m_pruefung->beobachten(m_flaechen[p], [this, p](const std::string& eingabe) {
+            return lesen(m_flaechen[p], eingabe,
+                         [&](const std::string& t) { return m_assistent.gesamtflaechen.flaecheLesen(p, t); });
+        });
         connect(m_flaechen[p], &QLineEdit::editingFinished, this, [this, p] {
             m_assistent.gesamtflaechen.flaecheVerlassen(p, m_flaechen[p]->text().toStdString());
             anzeigen();
@@ -200,14 +212,14 @@ CDialogAbzug2::CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent)
 
 void CDialogAbzug2::anzeigen() {
     const GesamtflaechenSeite& seite = m_assistent.gesamtflaechen;
-    zeigen(m_gesamt, seite.gesamt);
+    zeigen(m_gesamt, seite.gesamt, seite.ablehnungen.text(GesamtflaechenSeite::kGesamt));
     m_gesamt->setEnabled(seite.gesamtBeschreibbar);
     for (int p : kSpaltenfolge) {
         if (!m_schalter[p])
             continue;
         m_schalter[p]->setEnabled(seite.schalter[p].aktivierbar);
         m_schalter[p]->setChecked(seite.schalter[p].ein);
-        zeigen(m_flaechen[p], seite.flaeche[p]);
+        zeigen(m_flaechen[p], seite.flaeche[p], seite.ablehnungen.text(p));
         beschreibbar(m_flaechen[p], seite.flaecheBeschreibbar(p));
     }
     weiter->setEnabled(seite.weiterMoeglich());
@@ -218,8 +230,13 @@ void CDialogAbzug2::fokusUebernehmen() {
     if (m_gesamt->hasFocus())
         seite.gesamtVerlassen(m_gesamt->text().toStdString());
     for (int p : kSpaltenfolge)
-        if (m_flaechen[p] && m_flaechen[p]->hasFocus())
+        if (m_flaechen[p] && m_flaechen[p]->hasFocus() && !m_flaechen[p]->isReadOnly())
             seite.flaecheVerlassen(p, m_flaechen[p]->text().toStdString());
+}
+
+void CDialogAbzug2::abgelehntesZeigen() {
+    if (const auto erste = m_assistent.gesamtflaechen.ablehnungen.erste())
+        fokussieren(erste->first == GesamtflaechenSeite::kGesamt ? m_gesamt : m_flaechen[erste->first]);
 }
 
 } // namespace tessarin

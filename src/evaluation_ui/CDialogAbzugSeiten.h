@@ -18,6 +18,7 @@ class QScrollBar;
 
 namespace tessarin {
 
+class Feldpruefung;
 class Messenger;
 
 // The currencies of the price page: identifier and text, in the order of the store.
@@ -31,12 +32,17 @@ struct Waehrungseintrag {
 class AbzugSeite : public QWidget {
     Q_OBJECT
 public:
-    AbzugSeite(QWidget* parent, Abzugsassistent& assistent, int dialogId, const QString& titel);
+    AbzugSeite(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger, int dialogId,
+               const QString& titel);
 
-    // The page shows what its part of the wizard holds.
+    // The page shows what its part of the wizard holds; a field with a refused text shows it.
     virtual void anzeigen() = 0;
     // Takes over the field that has the focus, as if it had been left, before a button acts.
     virtual void fokusUebernehmen() {}
+    // A button checks the page itself: a message still waiting from leaving a field is dropped.
+    void meldungenVerwerfen();
+    // After the page refused to be left: the focus goes to the first field with a refused text.
+    virtual void abgelehntesZeigen() {}
     const QString& titel() const { return m_titel; }
 
     QPushButton* zurueck = nullptr;
@@ -49,6 +55,8 @@ protected:
     // The button row at the bottom of the page.
     QWidget* knopfleiste(bool ergebnis);
     Abzugsassistent& m_assistent;
+    // Checks the number fields when they are left.
+    Feldpruefung* m_pruefung;
 
 private:
     QString m_titel;
@@ -58,9 +66,11 @@ private:
 class CDialogAbzug1 : public AbzugSeite {
     Q_OBJECT
 public:
-    CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, std::vector<Waehrungseintrag> waehrungen);
+    CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
+                  std::vector<Waehrungseintrag> waehrungen);
     void anzeigen() override;
     void fokusUebernehmen() override;
+    void abgelehntesZeigen() override;
 
 private:
     std::vector<Waehrungseintrag> m_waehrungen;
@@ -74,9 +84,10 @@ private:
 class CDialogAbzug2 : public AbzugSeite {
     Q_OBJECT
 public:
-    CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent);
+    CDialogAbzug2(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger);
     void anzeigen() override;
     void fokusUebernehmen() override;
+    void abgelehntesZeigen() override;
 
 private:
     QLineEdit* m_gesamt;
@@ -90,9 +101,10 @@ class CDialogAbzug3 : public AbzugSeite {
 public:
     static constexpr int kSichtbar = 5;
 
-    CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent);
+    CDialogAbzug3(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger);
     void anzeigen() override;
     void fokusUebernehmen() override;
+    void abgelehntesZeigen() override;
     // Scrolls so that `zeile` is visible.
     void zeileZeigen(int zeile);
     int ersteZeile() const { return m_erste; }
@@ -118,7 +130,8 @@ private:
 class CDialogAbzug4 : public AbzugSeite {
     Q_OBJECT
 public:
-    CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent, std::vector<Waehrungseintrag> waehrungen);
+    CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
+                  std::vector<Waehrungseintrag> waehrungen);
     void anzeigen() override;
 
 private:

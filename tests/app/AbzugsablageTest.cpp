@@ -71,7 +71,7 @@ TEST_F(DbAbzug, PagesStoreTheRecordTheDefaultsAndThePointAreas) {
     EXPECT_EQ(punkt(1).Flaeche_DS, 0.0f);
 
     // Back on page 3 the lines come from the points just written.
-    assistent->zurueck();
+    ASSERT_TRUE(assistent->zurueck(messenger));
     ASSERT_EQ(assistent->seite(), Abzugsassistent::kTeilflaechen);
     EXPECT_EQ(teil.zeilen()[0].Flaeche[kPosDS], "12.50");
     ASSERT_TRUE(assistent->weiter(messenger));

@@ -7,7 +7,9 @@
 #include "support/ScriptedMessenger.h"
 #include "support/SpeicherQuelle.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace tessarin;
 using tessarin::test::ScriptedMessenger;
@@ -151,7 +153,7 @@ TEST_F(AbzugsassistentTest, TotalAreaFollowsIntoTheAreasThatShowedItAndASwitched
         const char *gesamt, *ds, *ts1;
     };
     const Fall faelle[] = {
-        {"0", "1000.00", "1000.00", "400.00"},      // 0 brings the previous total back
+        {"0", "1000.00", "1000.00", "400.00"},      // 0 is refused, the previous total stays
         {"", "1000.00", "1000.00", "400.00"},       // empty changes nothing
         {"1200;5", "1200.50", "1200.50", "400.00"}, // only the area that showed the total follows
         {"900,25", "900.25", "900.25", "400.00"},
@@ -162,8 +164,25 @@ TEST_F(AbzugsassistentTest, TotalAreaFollowsIntoTheAreasThatShowedItAndASwitched
         EXPECT_EQ(seite.flaeche[kPosDS], fall.ds) << fall.eingabe;
         EXPECT_EQ(seite.flaeche[kPosTS1], fall.ts1) << fall.eingabe;
     }
+    // A sign is refused: the typed text stays in its field, the area keeps its value and the page
+    // is not left until the field is typed over.
     seite.flaecheVerlassen(kPosTS1, "-3");
+    EXPECT_EQ(seite.flaeche[kPosTS1], "400.00");
+    ASSERT_NE(seite.ablehnungen.text(kPosTS1), nullptr);
+    EXPECT_EQ(*seite.ablehnungen.text(kPosTS1), "-3");
+    EXPECT_FALSE(assistent->weiter(messenger));
+    EXPECT_FALSE(assistent->zurueck(messenger));
+    EXPECT_EQ(messenger.texts(),
+              std::vector<std::string>(2, "Die Eingabe „-3“ im Feld „Gesamtfläche Tragschicht 1“ "
+                                          "liegt außerhalb des zulässigen Bereichs.\n\n"
+                                          "Erlaubt sind Zahlen von 0,01 bis 999.999,9 m² mit "
+                                          "höchstens 2 Nachkommastellen, ab 100.000 m² mit "
+                                          "höchstens einer Nachkommastelle."));
+    EXPECT_EQ(assistent->seite(), Abzugsassistent::kGesamtflaechen);
+    EXPECT_EQ(ablage.gespeichert.size(), 1u);
+    seite.flaecheVerlassen(kPosTS1, "");
     EXPECT_EQ(seite.flaeche[kPosTS1], "");
+    EXPECT_EQ(seite.ablehnungen.erste(), std::nullopt);
     EXPECT_FALSE(seite.weiterMoeglich());
     seite.schalten(kPosTS1, false);
     EXPECT_TRUE(seite.weiterMoeglich());
@@ -191,7 +210,7 @@ TEST_F(AbzugsassistentTest, Page3IsPassedByInBothDirectionsWhenNoPointIsBelowALi
     weiter();
     weiter();
     EXPECT_EQ(assistent->seite(), Abzugsassistent::kErgebnis);
-    assistent->zurueck();
+    EXPECT_TRUE(assistent->zurueck(messenger));
     EXPECT_EQ(assistent->seite(), Abzugsassistent::kGesamtflaechen);
 }
 
@@ -219,8 +238,21 @@ TEST_F(AbzugsassistentTest, Page3RefusesWithoutALayerOrWithoutAnAreaAndNamesTheL
     EXPECT_EQ(assistent->seite(), Abzugsassistent::kTeilflaechen);
     EXPECT_EQ(ablage.gespeichert.size(), vorher);
 
-    // A cell takes a positive number only; the common area follows into the cells that showed it.
-    EXPECT_FALSE(seite.zelleVerlassen(2, kPosDS, "0"));
+    // A refused cell keeps its typed text until it is typed over, and holds the page back with
+    // the line named; 0 is what a point without area shows, so a cell takes it.
+    messenger.clear();
+    EXPECT_FALSE(seite.zelleVerlassen(2, kPosDS, "7,5 m²"));
+    EXPECT_EQ(seite.zeilen()[2].Flaeche[kPosDS], "");
+    EXPECT_FALSE(assistent->weiter(messenger));
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{
+                                     "Die Eingabe „7,5 m²“ im Feld „zug. Teilfläche Deckschicht, LfdNr " +
+                                     seite.zeilen()[2].LfdNrText +
+                                     "“ ist keine Zahl.\n\nErlaubt sind Zahlen von 0,00 bis 999.999,9 m² mit "
+                                     "höchstens 2 Nachkommastellen, ab 100.000 m² mit höchstens einer "
+                                     "Nachkommastelle."});
+    EXPECT_EQ(ablage.gespeichert.size(), vorher);
+    EXPECT_TRUE(seite.zelleVerlassen(2, kPosDS, "0"));
+    EXPECT_EQ(seite.zeilen()[2].Flaeche[kPosDS], "0.00");
     EXPECT_TRUE(seite.zelleVerlassen(2, kPosDS, "7,5"));
     EXPECT_EQ(seite.zeilen()[2].Flaeche[kPosDS], "7.50");
     messenger.clear();
@@ -326,4 +358,124 @@ TEST_F(AbzugsassistentTest, ResultPageRecomputesOnItsChoiceExceptInSachsenAnhalt
     EXPECT_FALSE(assistent->abzug().EP_berechnen);
     // Sachsen-Anhalt deducts nothing for the binder course on either page.
     EXPECT_FALSE(assistent->teilflaechen.schalter[kPosBS].aktivierbar);
+}
+
+TEST_F(AbzugsassistentTest, Page3RefusesToStoreAPointCountItsFieldCannotHold) {
+    CAbzugsberechnung r = dsRecord();
+    r.Teilflaeche_berechnen = true;
+    quelle.abzuege = {r};
+    starten();
+    weiter();
+    weiter();
+    ASSERT_EQ(assistent->seite(), Abzugsassistent::kTeilflaechen);
+    TeilflaechenSeite& seite = assistent->teilflaechen;
+    // As many values as a long work item counts; the record keeps 16 bits.
+    seite.texte.anzahl[kPosDS] = "40000";
+    const size_t vorher = ablage.gespeichert.size();
+    EXPECT_FALSE(assistent->weiter(messenger));
+    EXPECT_FALSE(assistent->zurueck(messenger));
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>(2, *anzahlZuGross("Deckschicht", 40000)));
+    EXPECT_EQ(ablage.gespeichert.size(), vorher);
+    // Entered areas store no count.
+    seite.modusWaehlen(false);
+    weiter();
+    EXPECT_EQ(ablage.gespeichert.back().Anz_DS, 0);
+}
+
+namespace {
+
+// What hurried fingers type into a number field: digits around the 100 000 m² step, separators,
+// signs, units and letters.
+std::string zufallstext(std::mt19937& zufall) {
+    static const char* const stuecke[] = {"0",      "1", "5", "9", "00", "12", "999", "99999", "100000",
+                                          "131072", ",", ".", ";", "-",  "+",  " ",   "e",     "m²"};
+    std::string text;
+    for (int n = static_cast<int>(zufall() % 6); n > 0; --n)
+        text += stuecke[zufall() % std::size(stuecke)];
+    return text;
+}
+
+} // namespace
+
+// Whatever is typed into a field of pages 1 to 3: either the page is left and the stored value
+// shows again exactly as the field showed it, or the page refuses with a message and nothing is
+// stored. The field then takes its page's own text again.
+TEST_F(AbzugsassistentTest, RandomTypedTextIsStoredAsShownOrRefusedWithNothingStored) {
+    quelle.abzuege = {dsRecord()};
+    starten();
+    std::mt19937 zufall(35);
+    const auto flaeche = [](float wert) { return abzugsflaechenText(wert); };
+    struct Feld {
+        Abzugsassistent::Seite seite;
+        std::function<void(const std::string&)> tippen;
+        std::function<const std::string*()> abgelehnt;
+        std::function<std::string()> seitentext;
+        std::function<std::string()> gespeichert; // the stored value as the page shows it
+    };
+    EinheitspreisSeite& preise = assistent->einheitspreise;
+    GesamtflaechenSeite& gesamt = assistent->gesamtflaechen;
+    TeilflaechenSeite& teil = assistent->teilflaechen;
+    const auto abzug = [this] { return quelle.abzuege.at(0); };
+    const int kZelle = TeilflaechenSeite::zellenfeld(1, kPosDS);
+    const Feld felder[] = {
+        {Abzugsassistent::kEinheitspreise, [&](const std::string& t) { preise.preisVerlassen(kPosDS, t); },
+         [&] { return preise.ablehnungen.text(kPosDS); }, [&] { return preise.preis[kPosDS]; },
+         [&] { return flaeche(abzug().AEP_DS); }},
+        {Abzugsassistent::kGesamtflaechen, [&](const std::string& t) { gesamt.gesamtVerlassen(t); },
+         [&] { return gesamt.ablehnungen.text(GesamtflaechenSeite::kGesamt); }, [&] { return gesamt.gesamt; },
+         [&] { return flaeche(abzug().Flaeche_GesamtesLos); }},
+        {Abzugsassistent::kGesamtflaechen, [&](const std::string& t) { gesamt.flaecheVerlassen(kPosDS, t); },
+         [&] { return gesamt.ablehnungen.text(kPosDS); }, [&] { return gesamt.flaeche[kPosDS]; },
+         [&] { return flaeche(abzug().Flaeche_DS); }},
+        {Abzugsassistent::kTeilflaechen, [&](const std::string& t) { teil.gemeinsamVerlassen(t); },
+         [&] { return teil.ablehnungen.text(TeilflaechenSeite::kGemeinsam); }, [&] { return teil.gemeinsam; },
+         [&] { return flaeche(abzug().Teilflaeche_GesamtesLos); }},
+        {Abzugsassistent::kTeilflaechen, [&](const std::string& t) { teil.teilflaecheVerlassen(kPosDS, t); },
+         [&] { return teil.ablehnungen.text(kPosDS); }, [&] { return teil.texte.flaeche[kPosDS]; },
+         [&] { return flaeche(abzug().Teilflaeche_DS); }},
+        {Abzugsassistent::kTeilflaechen, [&](const std::string& t) { teil.zelleVerlassen(1, kPosDS, t); },
+         [&] { return teil.ablehnungen.text(kZelle); }, [&] { return teil.zeilen()[1].Flaeche[kPosDS]; },
+         [&] { return abzugszahlText(quelle.punkte[5].Flaeche_DS); }}, // line 1 is point 6
+    };
+    for (const Feld& feld : felder) {
+        // To the field's page.
+        while (assistent->seite() < feld.seite)
+            weiter();
+        ASSERT_EQ(assistent->seite(), feld.seite);
+        for (int i = 0; i < 300; ++i) {
+            const std::string text = zufallstext(zufall);
+            feld.tippen(text);
+            const CAbzugsberechnung vorher = abzug();
+            const std::vector<CMesspunkt> punkteVorher = quelle.punkte;
+            const size_t gespeichert = ablage.gespeichert.size();
+            messenger.clear();
+            const auto verlassen = [&] {
+                return feld.seite == Abzugsassistent::kEinheitspreise ? assistent->weiter(messenger)
+                                                                      : assistent->zurueck(messenger);
+            };
+            if (const std::string* abgelehnt = feld.abgelehnt()) {
+                EXPECT_EQ(*abgelehnt, text);
+                EXPECT_FALSE(verlassen()) << text;
+                EXPECT_EQ(messenger.texts().size(), 1u) << text;
+                EXPECT_EQ(ablage.gespeichert.size(), gespeichert) << text;
+                EXPECT_EQ(abzug(), vorher) << text;
+                EXPECT_EQ(quelle.punkte, punkteVorher) << text;
+                feld.tippen(feld.seitentext());
+                ASSERT_EQ(feld.abgelehnt(), nullptr) << "the page's own text " << feld.seitentext();
+                continue;
+            }
+            const std::string gezeigt = feld.seitentext();
+            ASSERT_TRUE(verlassen()) << text << ": " << ::testing::PrintToString(messenger.texts());
+            EXPECT_EQ(feld.gespeichert(), gezeigt) << text;
+            // And back to the field's page, which reads the record again.
+            if (feld.seite == Abzugsassistent::kEinheitspreise)
+                ASSERT_TRUE(assistent->zurueck(messenger));
+            else
+                weiter();
+            ASSERT_EQ(assistent->seite(), feld.seite);
+            if (feld.seite != Abzugsassistent::kTeilflaechen) {
+                EXPECT_EQ(feld.seitentext(), gezeigt) << text;
+            }
+        }
+    }
 }

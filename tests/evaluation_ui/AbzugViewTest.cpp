@@ -275,4 +275,86 @@ TEST_F(AbzugView, Page3RefusesWithItsMessagesAndScrollsToTheLineWithoutArea) {
     });
 }
 
+// A price and an area that the pages cannot store as typed stay in their fields; "Weiter" and
+// "Zurück" refuse with the message naming the field and range, the focus goes back, and the
+// record is what it was.
+TEST_F(AbzugView, RefusedPriceAndAreaStayTypedAndHoldThePageWithNothingStored) {
+    const int32_t id = bauleistungen[0].Bauleistung_ID;
+    const CAbzugsberechnung vorher = recordAnlegen(id);
+    zeigen(id);
+    const std::string flaechen = "Erlaubt sind Zahlen von 0,01 bis 999.999,9 m² mit höchstens 2 "
+                                 "Nachkommastellen, ab 100.000 m² mit höchstens einer Nachkommastelle.";
+    assistent([&](CDialogAbzug& dialog) {
+        // Left with Tab: one message once the focus has moved, then the focus comes back. Focus
+        // moves only in the active window.
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* preis = control<QLineEdit>(dialog, 1151);
+        messenger.clear();
+        preis->setFocus();
+        preis->setText(QStringLiteral("15 €"));
+        QTest::keyClick(preis, Qt::Key_Tab);
+        EXPECT_TRUE(processEventsUntil([&] { return !messenger.texts().empty(); }));
+        const std::string preisMeldung =
+            "Die Eingabe „15 €“ im Feld „Einheitspreis Deckschicht“ ist keine "
+            "Zahl.\n\nErlaubt sind Zahlen von 0,01 bis 99.999,99 mit höchstens 2 "
+            "Nachkommastellen.";
+        EXPECT_EQ(messenger.texts(), std::vector<std::string>{preisMeldung});
+        EXPECT_EQ(preis->text(), QStringLiteral("15 €"));
+        EXPECT_TRUE(preis->hasFocus());
+        for (const char* typed : {"0", "1e3", "-15", "15,005", "12;5;0"}) {
+            messenger.clear();
+            eingeben(preis, QString::fromUtf8(typed));
+            EXPECT_EQ(preis->text(), QString::fromUtf8(typed));
+            klicken(dialog, 1);
+            EXPECT_EQ(seite(dialog), QStringLiteral("seite150")) << typed;
+            ASSERT_EQ(messenger.texts().size(), 1u) << typed;
+            EXPECT_EQ(messenger.texts()[0].rfind(std::string("Die Eingabe „") + typed +
+                                                     "“ im Feld „Einheitspreis "
+                                                     "Deckschicht“",
+                                                 0),
+                      0u)
+                << messenger.texts()[0];
+        }
+        EXPECT_EQ(gespeichert(id), vorher);
+        // ";" beside "," is read as the comma there.
+        eingeben(preis, QStringLiteral("15;0"));
+        EXPECT_EQ(preis->text(), QStringLiteral("15.00"));
+        klicken(dialog, 1);
+        ASSERT_EQ(seite(dialog), QStringLiteral("seite198"));
+
+        QLineEdit* gesamt = control<QLineEdit>(dialog, 1157);
+        QLineEdit* ds = control<QLineEdit>(dialog, 1154);
+        // The area was left before; its message has been seen.
+        ds->setText(QStringLiteral("5000m²"));
+        emit ds->editingFinished();
+        eingeben(gesamt, QStringLiteral("123456,78"));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("123456,78"));
+        EXPECT_EQ(ds->text(), QStringLiteral("5000m²"));
+        for (int knopf : {12323, 1}) {
+            messenger.clear();
+            klicken(dialog, knopf);
+            EXPECT_EQ(seite(dialog), QStringLiteral("seite198")) << knopf;
+            EXPECT_EQ(messenger.texts(),
+                      std::vector<std::string>{"Die Eingabe „123456,78“ im Feld „Gesamtfläche“ "
+                                               "hat zu viele Nachkommastellen.\n\n" +
+                                               flaechen})
+                << knopf;
+            EXPECT_TRUE(gesamt->hasFocus());
+        }
+        eingeben(gesamt, QStringLiteral("123456,7"));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("123456.70"));
+        messenger.clear();
+        klicken(dialog, 1);
+        EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die Eingabe „5000m²“ im Feld „Gesamtfläche "
+                                                              "Deckschicht“ ist keine Zahl.\n\n" +
+                                                              flaechen});
+        EXPECT_TRUE(ds->hasFocus());
+        EXPECT_EQ(ds->text(), QStringLiteral("5000m²"));
+        EXPECT_EQ(gespeichert(id), vorher);
+        dialog.reject();
+    });
+    EXPECT_EQ(gespeichert(id), vorher);
+}
+
 } // namespace

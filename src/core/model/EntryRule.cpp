@@ -141,12 +141,18 @@ std::string allowedText(const EntryField& field, Reason reason, double value) {
     case EntryKind::Number:
         break;
     }
+    const bool fewer = field.fewerDecimalsFrom > 0 && field.max >= field.fewerDecimalsFrom;
     std::string text = "Erlaubt sind Zahlen von " + germanNumber(field.min, field.decimals) + " bis " +
-                       withUnit(germanNumber(field.max, field.decimals), field);
+                       withUnit(germanNumber(field.max, field.decimals - (fewer ? 1 : 0)), field);
+    const auto hoechstens = [](int decimals) {
+        return decimals == 1 ? std::string(" mit höchstens einer Nachkommastelle")
+                             : " mit höchstens " + std::to_string(decimals) + " Nachkommastellen";
+    };
     if (!field.cutDecimals)
-        text += field.decimals == 1
-                    ? " mit höchstens einer Nachkommastelle"
-                    : " mit höchstens " + std::to_string(field.decimals) + " Nachkommastellen";
+        text += hoechstens(field.decimals);
+    if (fewer)
+        text += ", ab " + withUnit(germanNumber(field.fewerDecimalsFrom, 0), field) +
+                hoechstens(field.decimals - 1);
     if (field.missingMark)
         text += " oder „#“ für einen fehlenden Messwert";
     return text + ".";
@@ -217,6 +223,9 @@ Entry readEntry(const EntryField& field, std::string_view text) {
         v = 0; // "-0" is 0
     if (v < field.min || v > field.max)
         return refused(field, text, Reason::OutOfRange);
+    if (field.fewerDecimalsFrom > 0 && v >= field.fewerDecimalsFrom && !d->decimals.empty() &&
+        d->decimals.size() >= allowed)
+        return refused(field, text, Reason::TooManyDecimals);
     return value(v);
 }
 

@@ -20,9 +20,12 @@ enum class EntryKind : uint8_t {
 struct EntryField {
     std::string name{}; // the field as its label says it; the refusal names it
     EntryKind kind = EntryKind::Number;
-    double min = 0;           // inclusive; a sign is refused while min is not below 0
-    double max = 0;           // inclusive
-    int decimals = 1;         // Number: decimals a value may have
+    double min = 0;   // inclusive; a sign is refused while min is not below 0
+    double max = 0;   // inclusive
+    int decimals = 1; // Number: decimals a value may have
+    // Number: from this value on one decimal fewer is taken (0: the same throughout). A float
+    // holds two decimals exactly only below 2^17; above that only one reads back as typed.
+    double fewerDecimalsFrom = 0;
     bool cutDecimals = false; // Number: further decimals are cut instead of refused
     bool missingMark = false; // "#" enters the missing mark -1
     std::string unit{};       // shown after the range: "cm", "m", "mm", "m²"

@@ -25,6 +25,16 @@ EntryField abstand() {
     return {.name = "Stationsabstand", .kind = EntryKind::Whole, .min = 0, .max = 32767, .unit = "m"};
 }
 
+// Two decimals below 100 000 m², one from there on.
+EntryField flaeche() {
+    return {.name = "Gesamtfläche",
+            .min = 0.01,
+            .max = 999999.9,
+            .decimals = 2,
+            .fewerDecimalsFrom = 100000,
+            .unit = "m²"};
+}
+
 struct Fall {
     const char* text;
     Entry::State state;
@@ -75,6 +85,16 @@ TEST(EntryRule, WhatEachKindOfFieldTakesAndRefuses) {
                         {"12,5", kRefused, 0},
                         {"-5", kRefused, 0},
                         {"50m", kRefused, 0}});
+    pruefen(flaeche(), {{"99999,99", kValue, 99999.99},
+                        {"100000,5", kValue, 100000.5},
+                        {"100000,50", kValue, 100000.5},
+                        {"999999,9", kValue, 999999.9},
+                        {"0,01", kValue, 0.01},
+                        {"100000,55", kRefused, 0},
+                        {"999999,95", kRefused, 0},
+                        {"1000000", kRefused, 0},
+                        {"0", kRefused, 0},
+                        {"12,345", kRefused, 0}});
 }
 
 TEST(EntryRule, StationsInTheirNotations) {
@@ -105,6 +125,10 @@ TEST(EntryRule, RefusalNamesTheFieldAndWhatItTakes) {
     EXPECT_EQ(readEntry(solldicke(), "4,55").refusal,
               "Die Eingabe „4,55“ im Feld „Solldicke Deckschicht“ hat zu viele Nachkommastellen.\n\n"
               "Erlaubt sind Zahlen von 0,1 bis 99,9 cm mit höchstens einer Nachkommastelle.");
+    EXPECT_EQ(readEntry(flaeche(), "123456,78").refusal,
+              "Die Eingabe „123456,78“ im Feld „Gesamtfläche“ hat zu viele Nachkommastellen.\n\n"
+              "Erlaubt sind Zahlen von 0,01 bis 999.999,9 m² mit höchstens 2 Nachkommastellen, ab 100.000 m² "
+              "mit höchstens einer Nachkommastelle.");
     EXPECT_EQ(readEntry(stationField("Station", StationForm::Plus), "12000").refusal,
               "Die Eingabe „12000“ im Feld „Station“ liegt außerhalb des zulässigen Bereichs.\n\n"
               "Stationswerte müssen kleiner als 10.000 km sein!");
@@ -133,7 +157,10 @@ TEST(EntryRule, GermanNumbersAndBlankNames) {
 TEST(EntryRule, RandomTextsAreTakenWithinRangeOrRefused) {
     const std::string zeichen = "0123456789,.+-# eE()km";
     std::mt19937 zufall(35);
-    const EntryField felder[] = {messwert(), solldicke(), abstand(),
+    const EntryField felder[] = {messwert(),
+                                 solldicke(),
+                                 abstand(),
+                                 flaeche(),
                                  stationField("Station", StationForm::Plus),
                                  stationField("Station", StationForm::ProfilNr)};
     for (int i = 0; i < 10000; ++i) {
