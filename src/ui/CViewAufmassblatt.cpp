@@ -10,6 +10,7 @@
 #include "ui/CVAGridCtrl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Feldpruefung.h"
 #include "ui/Spaltenkopf.h"
 #include "ui/WaitCursor.h"
 
@@ -258,11 +259,12 @@ void CViewAufmassblatt::aufbauen() {
     connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
     connect(abbrechen, &QPushButton::clicked, this, [this] { this->abbrechen(); });
 
-    connect(m_stationVon, &QLineEdit::editingFinished, this, [this] {
-        stationsfeldVerlassen(m_stationVon, m_modell.setzeStationAnfang(eingabe(m_stationVon)));
+    m_pruefung = new Feldpruefung(frame().messenger(), this);
+    m_pruefung->beobachten(m_stationVon, [this](const std::string& text) {
+        return stationsbereich(m_modell.setzeStationAnfang(text));
     });
-    connect(m_stationBis, &QLineEdit::editingFinished, this, [this] {
-        stationsfeldVerlassen(m_stationBis, m_modell.setzeStationEnde(eingabe(m_stationBis)));
+    m_pruefung->beobachten(m_stationBis, [this](const std::string& text) {
+        return stationsbereich(m_modell.setzeStationEnde(text));
     });
     connect(m_pruefOk, &QCheckBox::toggled, this, [this](bool an) {
         m_modell.blatt().PruefOK = an;
@@ -486,16 +488,13 @@ void CViewAufmassblatt::zurSperre() {
     }
 }
 
-void CViewAufmassblatt::stationsfeldVerlassen(QLineEdit* feld, const FieldText& ergebnis) {
-    feld->setText(QString::fromStdString(ergebnis.shown));
-    if (ergebnis.refused()) {
-        frame().messenger().message(ergebnis.refusal, Icon::Warning);
-        // Back into the field once the focus change that left it is over.
-        QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
-        return;
+FieldText CViewAufmassblatt::stationsbereich(FieldText ergebnis) {
+    if (!ergebnis.refused()) {
+        // Every row's outside mark follows the range.
+        m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
+        frame().updateCommands();
     }
-    m_tabelle->gemeldet({0, m_modell.zeilen() - 1});
-    geaendert();
+    return ergebnis;
 }
 
 void CViewAufmassblatt::einfuegen() {
@@ -551,6 +550,18 @@ bool CViewAufmassblatt::speichern() {
     // An edit still open in the grid belongs to the sheet; what it refused, the save says.
     m_raster->editAbschliessen();
     m_offeneAblehnung.clear();
+    m_pruefung->verwerfen();
+    // A station range field that holds a refused text would leave the sheet with a range the
+    // field does not show.
+    for (auto [feld, ergebnis] :
+         {std::pair{m_stationVon, m_modell.setzeStationAnfang(eingabe(m_stationVon))},
+          std::pair{m_stationBis, m_modell.setzeStationEnde(eingabe(m_stationBis))}}) {
+        if (ergebnis.refused()) {
+            frame().messenger().message(ergebnis.refusal, Icon::Warning);
+            feld->setFocus();
+            return false;
+        }
+    }
     std::optional<SavedSheet> gespeichert;
     {
         WaitCursor warten;

@@ -22,6 +22,7 @@ namespace tessarin {
 class AufmassTabelle;
 class CEditEx;
 class CVAGridCtrl;
+class Feldpruefung;
 class Spaltenkopf;
 
 // The measurement sheet view (view 4, menu 130): one sheet of the current work item in a grid
@@ -63,7 +64,8 @@ private:
     void melden(const Zeilenbereich& bereich);
     void ablehnungMelden(const QPersistentModelIndex& zelle);
     void zurSperre();
-    void stationsfeldVerlassen(QLineEdit* feld, const FieldText& ergebnis);
+    // A station range field left: the grid follows a range taken.
+    FieldText stationsbereich(FieldText ergebnis);
     void einfuegen();
     void zurAuswahl();
 
@@ -83,6 +85,7 @@ private:
     CEditEx* m_ort = nullptr;
     QDateEdit* m_datum = nullptr;
     QMenu* m_kontext = nullptr;
+    Feldpruefung* m_pruefung = nullptr;
     bool m_fuellt = false;
     bool m_druckt = false;
     bool m_vorgabeStation = true;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -16,7 +17,12 @@ void Feldpruefung::beobachten(QLineEdit* feld, Pruefen pruefen) {
 }
 
 bool Feldpruefung::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::KeyPress) {
+        // Return takes what was typed, as leaving the field does; a dialog's OK checks it anyway.
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter)
+            verlassen(static_cast<QLineEdit*>(watched));
+    } else if (event->type() == QEvent::FocusOut) {
         // Switching to another program or opening a list's popup is no leaving of the field.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)

@@ -187,6 +187,29 @@ TEST_F(AufmassblattView, WrongTextInACellIsRefusedKeptAndNeverStored) {
     EXPECT_TRUE(blaetter(run.db()).empty());
 }
 
+TEST_F(AufmassblattView, ARefusedStationRangeKeepsItsTextAndHoldsTheSheetBack) {
+    oeffnen();
+    auto* von = frame->findChild<QLineEdit*>(QStringLiteral("c1243"));
+    ASSERT_NE(von, nullptr);
+    const float anfang = view->modell().blatt().Station_Anfang;
+    von->setText(QStringLiteral("abc"));
+    QFocusEvent hinaus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(von, &hinaus);
+    QApplication::processEvents();
+    ASSERT_EQ(messenger.texts().size(), 1u);
+    EXPECT_EQ(messenger.texts()[0].rfind("Die Eingabe „abc“ im Feld „Station von“ ist keine Station.", 0),
+              0u);
+    EXPECT_EQ(von->text(), QStringLiteral("abc"));
+    EXPECT_FLOAT_EQ(view->modell().blatt().Station_Anfang, anfang);
+    // OK says it again and stores nothing.
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    messenger.clear();
+    klick(1163);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    EXPECT_EQ(messenger.texts().size(), 1u);
+    EXPECT_TRUE(blaetter(run.db()).empty());
+}
+
 TEST_F(AufmassblattView, AValueInARowWithoutPositionIsKeptAndNamedUntilItHasOne) {
     oeffnen();
     const int wert = messspalte();

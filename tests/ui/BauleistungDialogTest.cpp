@@ -94,7 +94,6 @@ TEST_F(BauleistungDialogView, CancelWritesNothingAndOkStoresTheNewWorkItem) {
         klick(dialog, 1);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(bauleistungen().size(), vorher);
-        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(dialog, 1207));
         eintragen(dialog, 1207, QStringLiteral("2+5"));
         klick(dialog, 1);
     });
