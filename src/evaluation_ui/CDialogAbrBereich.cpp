@@ -4,6 +4,7 @@
 #include "evaluation/CAuswertung.h"
 #include "evaluation_ui/CDialogAbrBereichBearbeiten.h"
 #include "ui/Benennung.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/ProgramInfo.h"
 
 #include <QDialogButtonBox>
@@ -74,12 +75,8 @@ CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messen
     });
     connect(loeschenKnopf, &QPushButton::clicked, this, &CDialogAbrBereich::loeschen);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
+    auto* knoepfe = okAbbrechen(this);
     knoepfe->button(QDialogButtonBox::Ok)->setDefault(true);
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* bereichsknoepfe = new QHBoxLayout;
     bereichsknoepfe->addWidget(neu);

@@ -3,6 +3,7 @@
 #include "store/CDb.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/ProgramInfo.h"
 
 #include <QComboBox>
@@ -82,11 +83,7 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(QWidget* parent, CDb& d
     bereich->addWidget(m_anfangStation, 2, 1);
     bereich->addWidget(m_endeStation, 2, 2);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
     layout->addWidget(gruppe);

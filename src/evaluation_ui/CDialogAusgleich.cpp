@@ -3,6 +3,7 @@
 #include "evaluation_ui/Datumsfeld.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -184,13 +185,9 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
 
     auto* neu = knopf(1092, QStringLiteral("&Neu berechnen"), this);
     auto* vorschau = knopf(1094, QStringLiteral("Druck&vorschau"), this);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
+    auto* knoepfe = okAbbrechen(this);
     knoepfe->addButton(neu, QDialogButtonBox::ActionRole);
     knoepfe->addButton(vorschau, QDialogButtonBox::ActionRole);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(neu, &QPushButton::clicked, this, [this] {
         felderUebernehmen();
         m_logik.neuBerechnen();

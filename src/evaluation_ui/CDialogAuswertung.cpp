@@ -2,6 +2,7 @@
 
 #include "evaluation_ui/Datumsfeld.h"
 #include "ui/Benennung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,11 +30,7 @@ CDialogAuswertung::CDialogAuswertung(QWidget* parent, const std::string& ort, in
     datumText->setBuddy(m_datum);
     felder->addRow(ortText, m_ort);
     felder->addRow(datumText, m_datum);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addWidget(knoepfe);

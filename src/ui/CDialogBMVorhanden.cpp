@@ -1,6 +1,7 @@
 #include "ui/CDialogBMVorhanden.h"
 
 #include "ui/Benennung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -76,11 +77,7 @@ CDialogBMUmbenennen::CDialogBMUmbenennen(QWidget* parent, Messenger& messenger, 
     neuLabel->setBuddy(m_neu);
     layout->addWidget(neuLabel);
     layout->addWidget(m_neu);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
     layout->addWidget(knoepfe);
     m_neu->setFocus();
     m_neu->selectAll();

@@ -11,6 +11,7 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Feldpruefung.h"
 #include "ui/Importfortschritt.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QButtonGroup>
@@ -237,14 +238,10 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
         if (result() != QDialog::Accepted)
             m_vorschau = false;
     });
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
+    auto* box = okAbbrechen(this);
     box->addButton(weitere, QDialogButtonBox::ActionRole);
     box->addButton(mit, QDialogButtonBox::ActionRole);
     box->addButton(vorschau, QDialogButtonBox::ActionRole);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(m_kilometer, &QRadioButton::clicked, this, [this] { formatGeklickt(false); });
     connect(m_profil, &QRadioButton::clicked, this, [this] { formatGeklickt(true); });

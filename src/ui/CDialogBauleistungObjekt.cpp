@@ -3,6 +3,7 @@
 #include "core/stations/ObjektChecks.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -96,11 +97,7 @@ CDialogBauleistungObjekt::CDialogBauleistungObjekt(QWidget* parent, Messenger& m
     zeile(QStringLiteral("&Anfang:"), m_anfang, einheit);
     zeile(QStringLiteral("En&de:"), m_ende, einheit);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* box = okAbbrechen(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);

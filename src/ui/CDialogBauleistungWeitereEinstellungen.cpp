@@ -3,6 +3,7 @@
 #include "core/model/Mischgutkataloge.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,11 +171,7 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     parteien->addRow(beschriftung(QStringLiteral("Messmethode:"), methode, this), methode);
     parteien->addRow(beschriftung(QStringLiteral("Gegenpol (alte Version):"), gegenpol, this), gegenpol);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* box = okAbbrechen(this);
 
     auto* spalten = new QHBoxLayout;
     auto* links = new QVBoxLayout;

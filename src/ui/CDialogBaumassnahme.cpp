@@ -1,6 +1,7 @@
 #include "ui/CDialogBaumassnahme.h"
 
 #include "ui/Benennung.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QComboBox>
@@ -58,11 +59,7 @@ CDialogBaumassnahme::CDialogBaumassnahme(QWidget* parent, Auswahlzustand& auswah
 
     auto* felder = new QFormLayout;
     felder->addRow(beschriftung(QStringLiteral("&Name der Baumaßnahme:"), m_name, this), m_name);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
 
     auto* unten = new QFormLayout;
     unten->addRow(beschriftung(QStringLiteral("&Bemerkungen (intern):"), m_bemerkungen, this), m_bemerkungen);

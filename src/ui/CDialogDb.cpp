@@ -8,6 +8,7 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QDialogButtonBox>
@@ -152,10 +153,8 @@ void CDialogDb::aufbauen() {
     knoepfe->addWidget(m_neu);
     knoepfe->addWidget(m_loeschen);
     knoepfe->addStretch();
-    auto* okAbbrechen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    okAbbrechen->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    okAbbrechen->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    knoepfe->addWidget(okAbbrechen);
+    auto* standardknoepfe = okAbbrechen(this);
+    knoepfe->addWidget(standardknoepfe);
     layout->addLayout(knoepfe);
 
     connect(m_erstes, &QPushButton::clicked, this, [this] { aktion(&Listeneditor::erstes); });
@@ -164,8 +163,6 @@ void CDialogDb::aufbauen() {
     connect(m_letztes, &QPushButton::clicked, this, [this] { aktion(&Listeneditor::letztes); });
     connect(m_neu, &QPushButton::clicked, this, [this] { aktion(&Listeneditor::neu, true); });
     connect(m_loeschen, &QPushButton::clicked, this, [this] { aktion(&Listeneditor::loeschen); });
-    connect(okAbbrechen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(okAbbrechen, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 bool CDialogDb::oeffnen() {

@@ -1,6 +1,7 @@
 #include "ui/CDialogKennwort.h"
 
 #include "ui/Benennung.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/ProgramInfo.h"
 
 #include <QDialogButtonBox>
@@ -23,11 +24,7 @@ CDialogKennwort::CDialogKennwort(QWidget* parent, int versuch, int versuche) : Q
     m_kennwort->setEchoMode(QLineEdit::Password);
     beschriftung->setBuddy(m_kennwort);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_hinweis);

@@ -6,6 +6,7 @@
 #include "ui/Benennung.h"
 #include "ui/CMainFrame.h"
 #include "ui/Commands.h"
+#include "ui/OkAbbrechen.h"
 #include "ui/ProgramInfo.h"
 #include "ui/WaitCursor.h"
 
@@ -28,11 +29,7 @@ CDialogKennwortAendern::CDialogKennwortAendern(CMainFrame& frame, Kennwortspeich
     m_neu = verdeckt(2112, QStringLiteral("Neues Kennwort"));
     m_wiederholt = verdeckt(2113, QStringLiteral("Neues Kennwort wiederholen"));
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
 
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("&Bisheriges Kennwort:"), m_bisher);

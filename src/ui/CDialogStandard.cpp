@@ -6,6 +6,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/Feldpruefung.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -257,11 +258,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     auto* speicherort = new QFormLayout;
     speicherort->addRow(beschriftung(QStringLiteral("&Datenbank Speicherort:"), pfad, this), pfad);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("c1"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("c2"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = okAbbrechen(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(spalten);
