@@ -1,5 +1,6 @@
-// Station texts as users type them and gauges write them, and position schemas: normalising,
-// reading and writing them again.
+// Station texts as users type them and gauges write them, position schemas and the entry rule of
+// the number fields: normalising, reading and writing them again.
+#include "core/model/EntryRule.h"
 #include "core/stations/DeviceStation.h"
 #include "core/stations/LzaSchema.h"
 #include "core/stations/NumberScan.h"
@@ -54,6 +55,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(number.end > from && number.end <= text.size(), "a number read ends behind its start", text);
         from = number.end;
     }
+
+    // The entry rule takes a text within its field's range, and what it took reads back from the
+    // text the field then shows; anything else it refuses with a message.
+    for (StationForm form : {StationForm::Plus, StationForm::Decimal, StationForm::ProfilNr}) {
+        const EntryField station = stationField("Station", form);
+        const Entry entry = readEntry(station, text);
+        require(entry.refused() != entry.refusal.empty(), "a refusal says why", text);
+        if (entry.state == Entry::State::Value) {
+            require(entry.value >= 0 && entry.value < 10000, "a station taken lies in its range", text);
+            require(readEntry(station, formatStation(entry.value, form)).value == entry.value,
+                    "a station taken reads back from its text", text);
+        }
+    }
+    const EntryField messwert{.name = "Messwert",
+                              .min = 0,
+                              .max = 199.9,
+                              .decimals = 1,
+                              .cutDecimals = true,
+                              .missingMark = true,
+                              .unit = "cm"};
+    const Entry wert = readEntry(messwert, text);
+    require(wert.state != Entry::State::Value || (wert.value >= 0 && wert.value <= 199.9),
+            "a value taken lies in its range", text);
 
     const std::string schema = normaliseSchema(text);
     require(normaliseSchema(schema) == schema, "a normalised schema stays as it is", text);
