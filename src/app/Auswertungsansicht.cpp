@@ -48,10 +48,17 @@ bool Auswertungsansicht::gesamterBereich() {
     return neuLegen;
 }
 
-void Auswertungsansicht::abrechnungsbereichGewaehlt() {
-    m_abrechnungsbereich = true;
-    m_ganzerBereich = false;
-    abzugNeuBilden();
+bool Auswertungsansicht::abrechnungsbereichWaehlen(int16_t abrBerId) {
+    if (!m_quelle)
+        return false;
+    const int32_t bauleistungId = m_bauleistung.Bauleistung_ID;
+    const bool gewaehlt = auswertungsstandBilden(*m_quelle, m_messenger, bauleistungId, abrBerId, m_stand);
+    // An area deleted meanwhile leaves the evaluation half built: the whole range again.
+    if (!gewaehlt)
+        auswertungsstandBilden(*m_quelle, m_messenger, bauleistungId, std::nullopt, m_stand);
+    m_abrechnungsbereich = gewaehlt;
+    m_ganzerBereich = !gewaehlt;
+    return gewaehlt;
 }
 
 void Auswertungsansicht::abzugNeuBilden() {

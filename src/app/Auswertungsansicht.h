@@ -49,8 +49,10 @@ public:
     // "Gesamter Bereich": the whole row list again. True when the range was a billing area
     // before, i.e. the page must be laid out and drawn again.
     bool gesamterBereich();
-    // The billing-area choice has selected the rows of an area.
-    void abrechnungsbereichGewaehlt();
+    // The billing area chosen in the view: the evaluation is built again with it by the one
+    // sequence `tessarin-cli evaluate --billing-area` runs. False when the area cannot be read
+    // (it has been said why); the view then shows the whole range.
+    bool abrechnungsbereichWaehlen(int16_t abrBerId);
     bool ganzerBereich() const { return m_ganzerBereich; }
     bool abrechnungsbereich() const { return m_abrechnungsbereich; }
 

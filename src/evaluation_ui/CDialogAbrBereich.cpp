@@ -27,10 +27,11 @@ constexpr int kZeilenhoehe = 15;
 
 } // namespace
 
-CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messenger, CAuswertung& auswertung,
-                                     AuswertungsQuelle& quelle, AbrBereichSortierung& sortierung)
-    : QDialog(parent), m_db(db), m_messenger(messenger), m_auswertung(auswertung), m_quelle(quelle),
-      m_sortierung(sortierung),
+CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messenger,
+                                     const CAuswertung& auswertung, std::function<bool(int16_t)> waehlen,
+                                     AbrBereichSortierung& sortierung)
+    : QDialog(parent), m_db(db), m_messenger(messenger), m_auswertung(auswertung),
+      m_waehlen(std::move(waehlen)), m_sortierung(sortierung),
       m_liste(benannt(new QTreeWidget(this), 1167, QStringLiteral("Abrechnungsbereiche"))) {
     setObjectName(QStringLiteral("CDialogAbrBereich"));
     setWindowTitle(QStringLiteral("Tessarin - Abrechnungs-Bereiche"));
@@ -143,7 +144,7 @@ void CDialogAbrBereich::accept() {
         m_messenger.message("Sie haben keinen Abrechnungsbereich selektiert!", Icon::Warning);
         return;
     }
-    if (m_auswertung.abrechnungsbereichWaehlen(m_quelle, static_cast<int16_t>(id)))
+    if (m_waehlen(static_cast<int16_t>(id)))
         QDialog::accept();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Abrechnungsbereiche.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QTreeWidget;
@@ -18,8 +19,9 @@ class Messenger;
 class CDialogAbrBereich : public QDialog {
     Q_OBJECT
 public:
-    CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messenger, CAuswertung& auswertung,
-                      AuswertungsQuelle& quelle, AbrBereichSortierung& sortierung);
+    // `waehlen` takes the chosen area into the evaluation; the dialog closes when it did.
+    CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messenger, const CAuswertung& auswertung,
+                      std::function<bool(int16_t)> waehlen, AbrBereichSortierung& sortierung);
 
     void accept() override;
 
@@ -32,8 +34,8 @@ private:
 
     CDb& m_db;
     Messenger& m_messenger;
-    CAuswertung& m_auswertung;
-    AuswertungsQuelle& m_quelle;
+    const CAuswertung& m_auswertung;
+    std::function<bool(int16_t)> m_waehlen;
     AbrBereichSortierung& m_sortierung;
     std::vector<AbrBereichZeile> m_zeilen;
     QTreeWidget* m_liste;

@@ -184,8 +184,8 @@ void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QStr
     int zeile = -1;
     CDialogBemerkungen bemerkungen(this, db, m_ansicht.auswertung(), zeile);
     zeigen(bemerkungen, QStringLiteral("bemerkungen.png"));
-    CDialogAbrBereich bereiche(this, db, frame().messenger(), m_ansicht.auswertung(), m_ansicht.quelle(),
-                               m_sortierung);
+    CDialogAbrBereich bereiche(
+        this, db, frame().messenger(), m_ansicht.auswertung(), [](int16_t) { return false; }, m_sortierung);
     zeigen(bereiche, QStringLiteral("abrechnungsbereiche.png"));
     CDialogAbrBereichBearbeiten neu(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
                                     m_ansicht.bauleistung().Bauleistung_ID, kNoId,
@@ -216,12 +216,13 @@ void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QStr
 }
 
 void CViewAuswertung::abrechnungsbereichWaehlen() {
-    CDialogAbrBereich dialog(this, frame().run().db(), frame().messenger(), m_ansicht.auswertung(),
-                             m_ansicht.quelle(), m_sortierung);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_ansicht.abrechnungsbereichGewaehlt();
-    neuZeichnen();
+    CDialogAbrBereich dialog(
+        this, frame().run().db(), frame().messenger(), m_ansicht.auswertung(),
+        [this](int16_t id) { return m_ansicht.abrechnungsbereichWaehlen(id); }, m_sortierung);
+    const bool gewaehlt = dialog.exec() == QDialog::Accepted;
+    // A choice that failed may have brought the whole range back.
+    if (gewaehlt || !m_ansicht.abrechnungsbereich())
+        neuZeichnen();
 }
 
 void CViewAuswertung::ausgleich() {

@@ -37,10 +37,23 @@ TEST_F(Ansicht, ActivationEvaluatesTheWholeWorkItemAndAMissingOneChangesNothing)
 }
 
 TEST_F(Ansicht, WholeRangeRebuildsOnlyAfterABillingArea) {
+    CAbrBereich bereich;
+    bereich.Bauleistung_ID = bl.Bauleistung_ID;
+    bereich.LfdNr_von = 2;
+    bereich.LfdNr_bis = 2;
+    ASSERT_TRUE(cdb.add(bereich));
     ASSERT_TRUE(ansicht.aktivieren(bl.Bauleistung_ID));
     EXPECT_FALSE(ansicht.gesamterBereich());
-    ansicht.auswertung().bereichWaehlen(1, 1);
-    ansicht.abrechnungsbereichGewaehlt();
+    // A billing area that is gone is said so, and the view keeps the whole range.
+    EXPECT_FALSE(ansicht.abrechnungsbereichWaehlen(static_cast<int16_t>(bereich.AbrBer_ID + 5)));
+    EXPECT_EQ(messenger.texts().size(), 1u);
+    EXPECT_TRUE(ansicht.ganzerBereich());
+    EXPECT_EQ(ansicht.auswertung().kopf().letzteZeile, 2);
+    // The area through the one sequence of the command line: its rows only.
+    ASSERT_TRUE(ansicht.abrechnungsbereichWaehlen(bereich.AbrBer_ID));
+    EXPECT_EQ(ansicht.auswertung().kopf().ersteZeile, 1);
+    EXPECT_EQ(ansicht.auswertung().kopf().letzteZeile, 1);
+    ASSERT_NE(ansicht.stand().abzug, nullptr);
     EXPECT_TRUE(ansicht.abrechnungsbereich());
     EXPECT_FALSE(ansicht.ganzerBereich());
     EXPECT_EQ(ansicht.geometrie().zeilen, 35);
