@@ -196,18 +196,27 @@ EntryField AbrBereichBearbeitung::stationsfeld(bool anfang) const {
     return stationField(anfang ? "Stationierung Anfang" : "Stationierung Ende", m_form);
 }
 
+std::optional<double> AbrBereichBearbeitung::stationGelesen(bool anfang, const std::string& text,
+                                                            FieldText& gezeigt) {
+    std::string& feld = anfang ? anfangStation : endeStation;
+    const Entry entry = readEntry(stationsfeld(anfang), text);
+    if (entry.state != Entry::State::Value) {
+        // A refused text stays for correcting and moves no number; an emptied field empties.
+        feld = entry.refused() ? text : std::string();
+        gezeigt = {feld, entry.refusal};
+        return std::nullopt;
+    }
+    feld = stationstext(entry.value);
+    gezeigt = {feld, {}};
+    return entry.value;
+}
+
 FieldText AbrBereichBearbeitung::anfangsstationVerlassen(const std::string& text) {
-    const Entry entry = readEntry(stationsfeld(true), text);
-    if (entry.refused()) {
-        anfangStation = text;
-        return {text, entry.refusal};
-    }
-    if (entry.state == Entry::State::Empty) {
-        anfangStation.clear();
-        return {};
-    }
-    const double s = entry.value;
-    anfangStation = stationstext(s);
+    FieldText gezeigt;
+    const std::optional<double> gelesen = stationGelesen(true, text, gezeigt);
+    if (!gelesen)
+        return gezeigt;
+    const double s = *gelesen;
     const std::string& bezug = !anfangNummer.empty() ? anfangNummer : endeNummer;
     const bool mitBezug = !bezug.empty();
     int r = mitBezug ? nummerAus(bezug) : 1;
@@ -234,21 +243,15 @@ FieldText AbrBereichBearbeitung::anfangsstationVerlassen(const std::string& text
     if (!endeNummer.empty() && nummerAus(endeNummer) >= r)
         listeFuellen(m_anfangsliste, nummerAus(endeNummer), true);
     anfangNummer = std::to_string(r);
-    return {anfangStation, {}};
+    return gezeigt;
 }
 
 FieldText AbrBereichBearbeitung::endstationVerlassen(const std::string& text) {
-    const Entry entry = readEntry(stationsfeld(false), text);
-    if (entry.refused()) {
-        endeStation = text;
-        return {text, entry.refusal};
-    }
-    if (entry.state == Entry::State::Empty) {
-        endeStation.clear();
-        return {};
-    }
-    const double s = entry.value;
-    endeStation = stationstext(s);
+    FieldText gezeigt;
+    const std::optional<double> gelesen = stationGelesen(false, text, gezeigt);
+    if (!gelesen)
+        return gezeigt;
+    const double s = *gelesen;
     const std::string& bezug = !endeNummer.empty() ? endeNummer : anfangNummer;
     const bool mitBezug = !bezug.empty();
     int r = mitBezug ? nummerAus(bezug) : 1;
@@ -274,7 +277,7 @@ FieldText AbrBereichBearbeitung::endstationVerlassen(const std::string& text) {
     if (!anfangNummer.empty() && r >= nummerAus(anfangNummer))
         listeFuellen(m_endliste, nummerAus(anfangNummer), false);
     endeNummer = std::to_string(r);
-    return {endeStation, {}};
+    return gezeigt;
 }
 
 AbrBereichBearbeitung::Ergebnis AbrBereichBearbeitung::bestaetigen(Messenger& messenger) {

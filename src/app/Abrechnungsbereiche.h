@@ -6,6 +6,7 @@
 #include "core/stations/StationText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     FieldText endstationVerlassen(const std::string& text);
     // What a station field takes, in the work item's form.
     EntryField stationsfeld(bool anfang) const;
+    // Reads a station field into its text: the station taken, or none when the text was refused
+    // or emptied; `gezeigt` is what the field shows either way.
+    std::optional<double> stationGelesen(bool anfang, const std::string& text, FieldText& gezeigt);
 
     const std::vector<LfdNrEintrag>& anfangsliste() const { return m_anfangsliste; }
     const std::vector<LfdNrEintrag>& endliste() const { return m_endliste; }
