@@ -21,7 +21,7 @@ bool Feldpruefung::eventFilter(QObject* watched, QEvent* event) {
         // Return takes what was typed, as leaving the field does; a dialog's OK checks it anyway.
         const int taste = static_cast<QKeyEvent*>(event)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter)
-            verlassen(static_cast<QLineEdit*>(watched));
+            verlassen(static_cast<QLineEdit*>(watched), true);
     } else if (event->type() == QEvent::FocusOut) {
         // Switching to another program or opening a list's popup is no leaving of the field.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
@@ -31,7 +31,7 @@ bool Feldpruefung::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Feldpruefung::verlassen(QLineEdit* feld) {
+void Feldpruefung::verlassen(QLineEdit* feld, bool mitFokus) {
     for (const auto& [beobachtet, pruefen] : m_felder) {
         if (beobachtet != feld)
             continue;
@@ -40,18 +40,30 @@ void Feldpruefung::verlassen(QLineEdit* feld) {
             feld->setText(QString::fromStdString(ergebnis.shown));
             return;
         }
-        m_wartend.insert(feld);
+        // One message for the field however often it was left before the event loop came round.
+        const auto [wartend, neu] = m_wartend.try_emplace(feld, mitFokus);
+        wartend->second = wartend->second || mitFokus;
+        if (!neu)
+            return;
         QTimer::singleShot(0, feld, [this, feld = QPointer<QLineEdit>(feld)] {
-            if (feld && m_wartend.erase(feld) > 0)
-                melden(feld);
+            if (!feld)
+                return;
+            const auto eintrag = m_wartend.find(feld);
+            if (eintrag == m_wartend.end())
+                return;
+            const bool nachReturn = eintrag->second;
+            m_wartend.erase(eintrag);
+            melden(feld, nachReturn);
         });
         return;
     }
 }
 
-void Feldpruefung::melden(QLineEdit* feld) {
+void Feldpruefung::melden(QLineEdit* feld, bool mitFokus) {
+    // A field left that has the focus again was taken care of meanwhile (by OK); one where Return
+    // was pressed keeps it.
     const QWidget* modal = QApplication::activeModalWidget();
-    if (!feld->isVisible() || feld->hasFocus() || (modal && modal != feld->window()))
+    if (!feld->isVisible() || (feld->hasFocus() && !mitFokus) || (modal && modal != feld->window()))
         return;
     for (const auto& [beobachtet, pruefen] : m_felder) {
         if (beobachtet != feld)

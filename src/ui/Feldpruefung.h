@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 
 class QLineEdit;
@@ -26,8 +26,8 @@ public:
     Feldpruefung(Messenger& messenger, QObject* parent) : QObject(parent), m_messenger(messenger) {}
 
     void beobachten(QLineEdit* feld, Pruefen pruefen);
-    // The same check now, as leaving the field does it.
-    void verlassen(QLineEdit* feld);
+    // The same check now, as leaving the field (or Return in it, `mitFokus`) does it.
+    void verlassen(QLineEdit* feld, bool mitFokus = false);
     // OK or Abbrechen: the dialog says itself what is wrong, a message still waiting is dropped.
     void verwerfen() { m_wartend.clear(); }
 
@@ -35,11 +35,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void melden(QLineEdit* feld);
+    void melden(QLineEdit* feld, bool mitFokus);
 
     Messenger& m_messenger;
     std::vector<std::pair<QLineEdit*, Pruefen>> m_felder;
-    std::set<QLineEdit*> m_wartend;
+    // Fields with a message still to come, and whether Return (not leaving) asked for it.
+    std::map<QLineEdit*, bool> m_wartend;
 };
 
 } // namespace tessarin

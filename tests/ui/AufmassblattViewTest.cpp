@@ -208,6 +208,14 @@ TEST_F(AufmassblattView, ARefusedStationRangeKeepsItsTextAndHoldsTheSheetBack) {
     EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
     EXPECT_EQ(messenger.texts().size(), 1u);
     EXPECT_TRUE(blaetter(run.db()).empty());
+
+    // Return in the field says it too, the focus staying there.
+    messenger.clear();
+    von->setText(QStringLiteral("1e3"));
+    QTest::keyClick(von, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(messenger.texts().size(), 1u);
+    EXPECT_EQ(messenger.texts()[0].rfind("Die Eingabe „1e3“ im Feld „Station von“", 0), 0u);
 }
 
 TEST_F(AufmassblattView, AValueInARowWithoutPositionIsKeptAndNamedUntilItHasOne) {
