@@ -3,11 +3,11 @@
 // typing one value into a cell, which must recompute that row only. Runs on Qt's offscreen
 // platform.
 #include "app/TessarinRun.h"
+#include "sheet_ui/AufmassTabelle.h"
+#include "sheet_ui/CViewAufmassblatt.h"
 #include "support/Fensterbenchmark.h"
 #include "support/SilentMessenger.h"
-#include "ui/AufmassTabelle.h"
 #include "ui/CMainFrame.h"
-#include "ui/CViewAufmassblatt.h"
 #include "ui/SettingsProfile.h"
 
 #include <benchmark/benchmark.h>

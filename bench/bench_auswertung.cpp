@@ -40,7 +40,7 @@ struct Baustelle {
             std::abort();
         run->auswahl().setBauleistung(bauleistung);
         ViewFactories views;
-        views.auswertung = [](CMainFrame& f) { return new CViewAuswertung(f); };
+        views.auswertung = [](ViewHost& f) { return new CViewAuswertung(f); };
         frame = std::make_unique<CMainFrame>(*run, messenger, *profile, views);
         frame->resize(1280, 900);
         frame->show();

@@ -121,6 +121,10 @@ bool AbrBereichBearbeitung::oeffnen() {
     for (const CAuswertungszeile& z : m_zeilen)
         if (!z.Objektzeile)
             m_hoechste = nummerAus(z.LfdNrText);
+    m_db.list(store::ListQuery{}, m_auftraggeber);
+    // Listed by the first line of the client.
+    std::stable_sort(m_auftraggeber.begin(), m_auftraggeber.end(),
+                     [](const CAuftraggeber& a, const CAuftraggeber& b) { return a.AG1 < b.AG1; });
 
     if (m_abrBerId == kNoId) {
         kostenstelle = m_bauleistung.Kostenstelle;

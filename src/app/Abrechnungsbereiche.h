@@ -3,6 +3,7 @@
 #include "core/model/BauleistungRecords.h"
 #include "core/model/EntryRule.h"
 #include "core/model/ProjectRecords.h"
+#include "core/model/ReferenceRecords.h"
 #include "core/stations/StationText.h"
 
 #include <cstdint>
@@ -85,6 +86,8 @@ public:
     const std::vector<LfdNrEintrag>& endliste() const { return m_endliste; }
     const std::string& bauleistungsname() const { return m_bauleistung.Name; }
     int hoechsteNummer() const { return m_hoechste; }
+    // The clients to choose from, by their first line.
+    const std::vector<CAuftraggeber>& auftraggeber() const { return m_auftraggeber; }
 
     std::string anfangNummer;
     std::string endeNummer;
@@ -108,6 +111,7 @@ private:
     CBauleistung m_bauleistung;
     CAbrBereich m_bereich;
     std::vector<CMesspunkt> m_punkte;
+    std::vector<CAuftraggeber> m_auftraggeber;
     StationForm m_form = StationForm::Plus;
     std::vector<LfdNrEintrag> m_anfangsliste;
     std::vector<LfdNrEintrag> m_endliste;

@@ -114,6 +114,8 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
     schema.LZA_ID = bl.LZA_ID;
     if (bl.LZA_ID != kNoId && db.read(schema))
         kontext.lagen = splitSchema(schema.LZA);
+    if (!db.list(store::ListQuery{}, kontext.gegenpole) || !db.list(store::ListQuery{}, kontext.geraete))
+        return Oeffnung::Fehler;
 
     std::vector<GespeicherteZeile> gespeichert;
     if (aufmassblattId == kNoId) {

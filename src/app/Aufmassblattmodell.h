@@ -69,8 +69,16 @@ public:
 
     const Blattkontext& kontext() const { return m_kontext; }
     const CAufmassblatt& blatt() const { return m_kontext.blatt; }
-    // The header fields of the view go straight into the sheet record.
-    CAufmassblatt& blatt() { return m_kontext.blatt; }
+
+    // The header fields as the view's controls set them. A value the sheet already holds changes
+    // nothing, so only a real edit makes the sheet changed.
+    void setzeGegenpol(int spalte, int16_t id) { setze(m_kontext.blatt.Gegenpol[spalte], id); }
+    void setzeGeraet(int16_t id) { setze(m_kontext.blatt.GeraeteTyp_ID, id); }
+    void setzePruefOk(bool ok) { setze(m_kontext.blatt.PruefOK, ok); }
+    void setzeOrt(const std::string& ort) { setze(m_kontext.blatt.Ort, ort); }
+    void setzeBemerkungen(const std::string& text) { setze(m_kontext.blatt.Bemerkungen, text); }
+    void setzeAufgestelltAm(int32_t sekunden) { setze(m_kontext.blatt.aufgestellt_am, sekunden); }
+    void setzeKalibrierdatum(int32_t sekunden) { setze(m_kontext.blatt.LastKalDate, sekunden); }
     const Blattraster& raster() const { return m_raster; }
     int zeilen() const { return m_raster.anzahl(); }
     // False until a sheet was opened, and after opening failed.
@@ -125,6 +133,12 @@ public:
     std::optional<SavedSheet> speichern(CDb& db);
 
 private:
+    template <class T> void setze(T& feld, const T& wert) {
+        if (feld == wert)
+            return;
+        feld = wert;
+        m_geaendert = true;
+    }
     // A station field of the header: the text read in the work item's notation, kept within the
     // allowed range by `begrenzt` (given nothing for an empty field); the rows are computed again
     // when it changed.

@@ -159,4 +159,14 @@ bool schattierungBlasser(bool problemwerteMarkieren, int& schattierung) {
     return true;
 }
 
+bool Auswertungsansicht::bauleistungSpeichern(CBauleistung& bauleistung) {
+    return m_db.update(bauleistung);
+}
+
+std::vector<CWaehrung> Auswertungsansicht::waehrungen() {
+    std::vector<CWaehrung> zeilen;
+    m_db.list(store::ListQuery{}, zeilen);
+    return zeilen;
+}
+
 } // namespace tessarin

@@ -2,11 +2,13 @@
 
 #include "app/DbAbzugsablage.h"
 #include "app/DbAuswertungsQuelle.h"
+#include "core/model/ReferenceRecords.h"
 #include "evaluation/Auswertungsstand.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tessarin {
 
@@ -87,6 +89,11 @@ public:
     // What the evaluation reads through; lives as long as the evaluation it built.
     AuswertungsQuelle& quelle() { return *m_quelle; }
     CDb& db() { return m_db; }
+    // Stores the work item as the compensation dialog changed it; false after a store failure
+    // (reported).
+    bool bauleistungSpeichern(CBauleistung& bauleistung);
+    // The currencies of the deduction's price page, in the order of the store.
+    std::vector<CWaehrung> waehrungen();
 
     Bildschirmgeometrie geometrie() const { return bildschirmgeometrie(m_stand.auswertung); }
 

@@ -3,6 +3,7 @@
 #include "app/Blattraster.h"
 #include "core/model/BLObjektList.h"
 #include "core/model/ProjectRecords.h"
+#include "core/model/ReferenceRecords.h"
 #include "core/stations/StationText.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct Blattkontext {
     std::vector<std::string> lagen;
     // The measuring points of the work item over all its sheets: the grid has room for as many.
     int64_t messpunkte = 0;
+    // What the header's lists offer.
+    std::vector<CGegenpol> gegenpole;
+    std::vector<CGeraetetyp> geraete;
 
     StationForm form() const { return stationFormOf(bauleistung); }
     bool absteigend() const { return (bauleistung.Flags & kFlagStationenAbsteigend) != 0; }

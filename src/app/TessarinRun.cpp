@@ -15,6 +15,12 @@
 namespace fs = std::filesystem;
 
 namespace tessarin {
+
+VersionHook updateInDialog(UpdateConsent consent) {
+    return [consent = std::move(consent)](CDb& db, Messenger& messenger) {
+        return updateWithConsent(db, messenger, consent);
+    };
+}
 namespace {
 
 const char* const kNoWorkingCopy = "Es konnte keine temporäre Datenbank angelegt werden!\n"

@@ -4,6 +4,7 @@
 #include "app/Profile.h"
 #include "app/RunLock.h"
 #include "core/messenger/Messenger.h"
+#include "dbmaint/UpdateOnOpen.h"
 #include "store/CDb.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ enum class CloseResult { Closed, Cancelled };
 // Decides about a database that was just opened: true to go on. By default the current
 // version goes on and an older one is offered the schema update.
 using VersionHook = std::function<bool(CDb&, Messenger&)>;
+
+// The version hook of the window program: the update's question and its progress in a dialog
+// of the window's (see updateWithConsent).
+VersionHook updateInDialog(UpdateConsent consent);
 
 // One run of the program on its data directory: the master "Tessarin.mdb", the working copy
 // "temp.mdb" that the run works on, and "old.mdb", the master before the last Save.

@@ -6,19 +6,30 @@
 
 namespace tessarin {
 
-bool updateOnOpen(CDb& db, Messenger& messenger, const UpdateProgress& progress) {
+bool updateWithConsent(CDb& db, Messenger& messenger, const UpdateConsent& consent) {
     VersionCheck check = checkVersion(db, messenger);
     if (check.state == VersionState::Current)
         return true;
     if (check.state == VersionState::UpdatePossible) {
-        if (messenger.ask(Question::UpdateDatabase, kUpdateFrage, Buttons::YesNo, Icon::Question) !=
-            Answer::Yes)
-            return false;
-        if (runSchemaUpdate(db, check.number, progress) != UpdateResult::Error)
-            return true;
+        // A failed update leaves the database as it was and usable; a store failure does not.
+        bool storeError = false;
+        const bool ran = consent([&](const UpdateProgress& progress) {
+            storeError = runSchemaUpdate(db, check.number, progress) == UpdateResult::Error;
+            return !storeError;
+        });
+        if (!storeError)
+            return ran;
     }
     messenger.message(kFehlerBeiUpdate, Icon::Error);
     return false;
+}
+
+bool updateOnOpen(CDb& db, Messenger& messenger, const UpdateProgress& progress) {
+    return updateWithConsent(db, messenger, [&](const std::function<bool(const UpdateProgress&)>& update) {
+        return messenger.ask(Question::UpdateDatabase, kUpdateFrage, Buttons::YesNo, Icon::Question) ==
+                   Answer::Yes &&
+               update(progress);
+    });
 }
 
 bool refuseOutdated(CDb& db, Messenger& messenger) {

@@ -20,6 +20,12 @@ inline constexpr const char* kFehlerBeiUpdate = "Fehler bei Update!";
 // failure give false; the conflict and the failure end with "Fehler bei Update!".
 bool updateOnOpen(CDb& db, Messenger& messenger, const UpdateProgress& progress);
 
+// The window program asks and shows the progress in a dialog of its own: `consent` asks, and on
+// Yes runs the update it is given with the labels going to its progress line; it returns whether
+// the update ran through. Otherwise as updateOnOpen.
+using UpdateConsent = std::function<bool(const std::function<bool(const UpdateProgress&)>& update)>;
+bool updateWithConsent(CDb& db, Messenger& messenger, const UpdateConsent& consent);
+
 // For runs that must not change an older database: only the current version is used; an
 // older one is refused with "Die Datenbank ist veraltet!".
 bool refuseOutdated(CDb& db, Messenger& messenger);

@@ -1,6 +1,5 @@
 #include "evaluation_ui/CDialogAbrBereichBearbeiten.h"
 
-#include "store/CDb.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
@@ -37,7 +36,7 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(QWidget* parent, CDb& d
                                                          const CAuswZeilenListe& zeilen,
                                                          int32_t bauleistungId, int16_t abrBerId,
                                                          const QString& titel)
-    : QDialog(parent), m_db(db), m_messenger(messenger), m_logik(db, zeilen, bauleistungId, abrBerId),
+    : QDialog(parent), m_messenger(messenger), m_logik(db, zeilen, bauleistungId, abrBerId),
       m_name(feld(1177, QStringLiteral("Name der Bauleistung"), this, true)),
       m_auftraggeberListe(benannt(new QComboBox(this), 1054, QStringLiteral("Auftraggeber"))),
       m_ag2(feld(1052, QStringLiteral("Auftraggeber, Zeile 2"), this, true)),
@@ -111,13 +110,9 @@ bool CDialogAbrBereichBearbeiten::oeffnen() {
         return false;
     m_name->setText(text(m_logik.bauleistungsname()));
     m_kostenstelle->setText(text(m_logik.kostenstelle));
-    m_db.list(store::ListQuery{}, m_auftraggeber);
-    // A sorted list: by the first line of the client.
-    std::stable_sort(m_auftraggeber.begin(), m_auftraggeber.end(),
-                     [](const CAuftraggeber& a, const CAuftraggeber& b) { return a.AG1 < b.AG1; });
     const QSignalBlocker still(m_auftraggeberListe);
     int gewaehlt = -1;
-    for (const CAuftraggeber& ag : m_auftraggeber) {
+    for (const CAuftraggeber& ag : m_logik.auftraggeber()) {
         if (ag.Auftraggeber_ID == m_logik.auftraggeberId)
             gewaehlt = m_auftraggeberListe->count();
         m_auftraggeberListe->addItem(text(ag.AG1), ag.Auftraggeber_ID);
@@ -147,8 +142,8 @@ void CDialogAbrBereichBearbeiten::anzeigen() {
 void CDialogAbrBereichBearbeiten::auftraggeberZeigen() {
     const int i = m_auftraggeberListe->currentIndex();
     m_logik.auftraggeberId = i < 0 ? kNoId : static_cast<int16_t>(m_auftraggeberListe->itemData(i).toInt());
-    m_ag2->setText(i < 0 ? QString() : text(m_auftraggeber[i].AG2));
-    m_ag3->setText(i < 0 ? QString() : text(m_auftraggeber[i].AG3));
+    m_ag2->setText(i < 0 ? QString() : text(m_logik.auftraggeber()[i].AG2));
+    m_ag3->setText(i < 0 ? QString() : text(m_logik.auftraggeber()[i].AG3));
 }
 
 FieldText CDialogAbrBereichBearbeiten::stationVerlassen(bool anfang, const std::string& eingabe) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Abrechnungsbereiche.h"
-#include "core/model/ReferenceRecords.h"
 
 #include <QDialog>
 #include <vector>
@@ -33,10 +32,8 @@ private:
     // Leaving a station field: the numbers follow a changed station; a refused one stays.
     FieldText stationVerlassen(bool anfang, const std::string& eingabe);
 
-    CDb& m_db;
     Messenger& m_messenger;
     AbrBereichBearbeitung m_logik;
-    std::vector<CAuftraggeber> m_auftraggeber;
     QLineEdit* m_name;
     QComboBox* m_auftraggeberListe;
     QLineEdit* m_ag2;

@@ -7,7 +7,7 @@
 namespace tessarin {
 
 CDialogAbzug::CDialogAbzug(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                           std::vector<Waehrungseintrag> waehrungen)
+                           std::vector<CWaehrung> waehrungen)
     : QDialog(parent), m_assistent(assistent), m_messenger(messenger), m_stapel(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("CDialogAbzug"));
     m_seiten = {new CDialogAbzug1(m_stapel, assistent, messenger, waehrungen),

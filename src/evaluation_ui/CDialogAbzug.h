@@ -16,7 +16,7 @@ class CDialogAbzug : public QDialog {
     Q_OBJECT
 public:
     CDialogAbzug(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                 std::vector<Waehrungseintrag> waehrungen);
+                 std::vector<CWaehrung> waehrungen);
 
     void reject() override;
     // The result page was closed with "Beenden" or "Druckvorschau".

@@ -32,7 +32,7 @@ constexpr std::array<int, 6> kEinheiten{1207, 1208, 1191, 1192, 1193, 1194};
 } // namespace
 
 CDialogAbzug4::CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                             std::vector<Waehrungseintrag> waehrungen)
+                             std::vector<CWaehrung> waehrungen)
     : AbzugSeite(parent, assistent, messenger, 200, QStringLiteral("Abzugsberechnung - Ergebnis")),
       m_waehrungen(std::move(waehrungen)),
       m_summe(zeile(1156, QStringLiteral("Summe des Abzugs"), this, true)),

@@ -31,10 +31,10 @@ QString positionsname(int position) {
     return QString::fromUtf8(abzugspositionsname(position));
 }
 
-QString waehrungstext(const std::vector<Waehrungseintrag>& waehrungen, uint8_t id) {
-    for (const Waehrungseintrag& w : waehrungen)
-        if (w.id == id)
-            return text(w.text);
+QString waehrungstext(const std::vector<CWaehrung>& waehrungen, uint8_t id) {
+    for (const CWaehrung& w : waehrungen)
+        if (w.Waehrungs_ID == id)
+            return text(w.Waehrung);
     return {};
 }
 
@@ -71,7 +71,7 @@ QWidget* AbzugSeite::knopfleiste(bool ergebnis) {
 // ---- page 1 ----
 
 CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                             std::vector<Waehrungseintrag> waehrungen)
+                             std::vector<CWaehrung> waehrungen)
     : AbzugSeite(parent, assistent, messenger, 150, QStringLiteral("Abzugsberechnung - Einheitspreise")),
       m_waehrungen(std::move(waehrungen)),
       m_einheit(benannt(new QLabel(this), 1170, QStringLiteral("Einheitspreis"))),
@@ -105,8 +105,8 @@ CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messen
     tabelle->addWidget(new QLabel(QStringLiteral("Mischgut"), this), 1, 0);
     tabelle->addWidget(m_einheit, 2, 0);
     layout->addLayout(tabelle);
-    for (const Waehrungseintrag& w : m_waehrungen)
-        m_waehrung->addItem(text(w.text), w.id);
+    for (const CWaehrung& w : m_waehrungen)
+        m_waehrung->addItem(text(w.Waehrung), w.Waehrungs_ID);
     connect(m_waehrung, &QComboBox::activated, this, [this](int index) {
         m_assistent.einheitspreise.waehrungsId = static_cast<uint8_t>(m_waehrung->itemData(index).toInt());
         anzeigen();

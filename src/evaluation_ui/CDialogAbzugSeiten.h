@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ReferenceRecords.h"
 #include "evaluation/Abzugsassistent.h"
 
 #include <QWidget>
@@ -20,12 +21,6 @@ namespace tessarin {
 
 class Feldpruefung;
 class Messenger;
-
-// The currencies of the price page: identifier and text, in the order of the store.
-struct Waehrungseintrag {
-    uint8_t id = 0;
-    std::string text;
-};
 
 // One page of the deduction wizard: its controls, bound to its page of the Abzugsassistent, and
 // its row of buttons. The dialog (CDialogAbzug) shows one page at a time and chains them.
@@ -67,13 +62,13 @@ class CDialogAbzug1 : public AbzugSeite {
     Q_OBJECT
 public:
     CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                  std::vector<Waehrungseintrag> waehrungen);
+                  std::vector<CWaehrung> waehrungen);
     void anzeigen() override;
     void fokusUebernehmen() override;
     void abgelehntesZeigen() override;
 
 private:
-    std::vector<Waehrungseintrag> m_waehrungen;
+    std::vector<CWaehrung> m_waehrungen;
     std::array<QLineEdit*, kAbzugspositionen> m_namen{};
     std::array<QLineEdit*, kAbzugspositionen> m_preise{};
     QLabel* m_einheit;
@@ -131,11 +126,11 @@ class CDialogAbzug4 : public AbzugSeite {
     Q_OBJECT
 public:
     CDialogAbzug4(QWidget* parent, Abzugsassistent& assistent, Messenger& messenger,
-                  std::vector<Waehrungseintrag> waehrungen);
+                  std::vector<CWaehrung> waehrungen);
     void anzeigen() override;
 
 private:
-    std::vector<Waehrungseintrag> m_waehrungen;
+    std::vector<CWaehrung> m_waehrungen;
     // Rows AEP, EP, single, mean, maximum; per position.
     std::array<std::array<QLineEdit*, kAbzugspositionen>, 5> m_werte{};
     QLineEdit* m_summe;
@@ -148,6 +143,6 @@ private:
 inline constexpr std::array<int, kAbzugspositionen> kSpaltenfolge{kPosTS1, kPosTS2,   kPosBS,
                                                                   kPosDS,  kPosDecke, kPosDeckePlusTS};
 QString positionsname(int position);
-QString waehrungstext(const std::vector<Waehrungseintrag>& waehrungen, uint8_t id);
+QString waehrungstext(const std::vector<CWaehrung>& waehrungen, uint8_t id);
 
 } // namespace tessarin

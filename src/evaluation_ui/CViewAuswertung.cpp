@@ -11,9 +11,9 @@
 #include "evaluation_ui/Diagrammbild.h"
 #include "exchange/TabellenExport.h"
 #include "reports/Berichtsauftrag.h"
-#include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 
 #include <QClipboard>
@@ -28,7 +28,7 @@
 
 namespace tessarin {
 
-CViewAuswertung::CViewAuswertung(CMainFrame& frame)
+CViewAuswertung::CViewAuswertung(ViewHost& frame)
     : FrameView(frame), m_ansicht(frame.run().db(), frame.messenger()), m_bild(new Auswertungsbild(this)),
       m_diagramm(new Diagrammbild(this)) {
     setAccessibleName(QStringLiteral("Auswertung"));
@@ -167,54 +167,6 @@ std::optional<CommandState> CViewAuswertung::commandState(int id) const {
     }
 }
 
-void CViewAuswertung::bilderMachen(const std::function<void(QWidget&, const QString&)>& zeigen) {
-    if (!m_ansicht.aktiv())
-        return;
-    CDb& db = frame().run().db();
-    {
-        // The compensation dialog works on a copy here, so the picture changes nothing.
-        Ausgleichsberechnung blatt = m_ansicht.ausgleich();
-        CDialogAusgleich dialog(this, blatt, m_ansicht.bauleistung(), m_ansicht.quelle(), frame().messenger(),
-                                [](CBauleistung&) { return true; });
-        zeigen(dialog, QStringLiteral("ausgleich.png"));
-    }
-    CDialogAuswertung ortDatum(this, m_ansicht.ortVorschlag(frame().run().standard()),
-                               m_ansicht.bauleistung().Auswertungsdatum);
-    zeigen(ortDatum, QStringLiteral("ort_datum.png"));
-    int zeile = -1;
-    CDialogBemerkungen bemerkungen(this, db, m_ansicht.auswertung(), zeile);
-    zeigen(bemerkungen, QStringLiteral("bemerkungen.png"));
-    CDialogAbrBereich bereiche(
-        this, db, frame().messenger(), m_ansicht.auswertung(), [](int16_t) { return false; }, m_sortierung);
-    zeigen(bereiche, QStringLiteral("abrechnungsbereiche.png"));
-    CDialogAbrBereichBearbeiten neu(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
-                                    m_ansicht.bauleistung().Bauleistung_ID, kNoId,
-                                    QStringLiteral("Neuer Abrechnungsbereich"));
-    if (neu.oeffnen())
-        zeigen(neu, QStringLiteral("abrechnungsbereich_neu.png"));
-    std::vector<AbrBereichZeile> zeilen;
-    abrechnungsbereicheLesen(db, m_ansicht.bauleistung().Bauleistung_ID, zeilen);
-    if (!zeilen.empty()) {
-        CDialogAbrBereichBearbeiten aendern(this, db, frame().messenger(), m_ansicht.auswertung().zeilen(),
-                                            m_ansicht.bauleistung().Bauleistung_ID, zeilen.front().id,
-                                            QStringLiteral("Abrechnungsbereich ändern"));
-        if (aendern.oeffnen())
-            zeigen(aendern, QStringLiteral("abrechnungsbereich_aendern.png"));
-    }
-    abzugBilder(zeigen);
-    // The view with the problem values marked.
-    frame().druckoptionen().problemwerteMarkieren = true;
-    neuZeichnen();
-    m_bild->verticalScrollBar()->setValue(m_bild->verticalScrollBar()->maximum());
-    zeigen(*m_bild, QStringLiteral("auswertung_markiert.png"));
-    m_diagramm->setReihen(diagrammreihen(m_ansicht.auswertung()));
-    m_diagramm->resize(1100, 520);
-    zeigen(*m_diagramm, QStringLiteral("diagramm.png"));
-    m_bild->show();
-    frame().druckoptionen().problemwerteMarkieren = false;
-    neuZeichnen();
-}
-
 void CViewAuswertung::abrechnungsbereichWaehlen() {
     CDialogAbrBereich dialog(
         this, frame().run().db(), frame().messenger(), m_ansicht.auswertung(),
@@ -227,9 +179,9 @@ void CViewAuswertung::abrechnungsbereichWaehlen() {
 
 void CViewAuswertung::ausgleich() {
     m_ansicht.ausgleichVorbereiten();
-    CDb& db = frame().run().db();
     CDialogAusgleich dialog(this, m_ansicht.ausgleich(), m_ansicht.bauleistung(), m_ansicht.quelle(),
-                            frame().messenger(), [&db](CBauleistung& bl) { return db.update(bl); });
+                            frame().messenger(),
+                            [this](CBauleistung& bl) { return m_ansicht.bauleistungSpeichern(bl); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_ansicht.bauleistung() = dialog.bauleistung();
@@ -241,51 +193,6 @@ void CViewAuswertung::ausgleich() {
     }
 }
 
-std::vector<Waehrungseintrag> CViewAuswertung::waehrungen() {
-    std::vector<Waehrungseintrag> eintraege;
-    std::vector<CWaehrung> zeilen;
-    if (frame().run().db().list(store::ListQuery{}, zeilen))
-        for (const CWaehrung& w : zeilen)
-            eintraege.push_back({w.Waehrungs_ID, w.Waehrung});
-    return eintraege;
-}
-
-void CViewAuswertung::abzugBilder(const std::function<void(QWidget&, const QString&)>& zeigen) {
-    // The picture mode runs on the sample project of a fresh data directory, which has no
-    // deduction record: one for every layer is stored, and the pages keep what they store in
-    // memory.
-    CDb& db = frame().run().db();
-    const int32_t id = m_ansicht.bauleistung().Bauleistung_ID;
-    CAbzugsberechnung beispiel;
-    beispiel.Bauleistung_ID = id;
-    if (!db.read(beispiel)) {
-        beispiel.AEP_TS = 30, beispiel.AEP_TS2 = 25, beispiel.AEP_BS = 20, beispiel.AEP_DS = 15;
-        beispiel.Einzel_TS = beispiel.Einzel_TS2 = beispiel.Einzel_DS = beispiel.Einzel_Decke = true;
-        beispiel.Einzel_Gesamt = true;
-        beispiel.Mittel_TS = beispiel.Mittel_TS2 = beispiel.Mittel_DS = beispiel.Mittel_Decke = true;
-        beispiel.Flaeche_GesamtesLos = beispiel.Flaeche_TS = beispiel.Flaeche_DS = 5000;
-        beispiel.Flaeche_Decke = 5000;
-        beispiel.Teilflaeche_berechnen = true;
-        db.add(beispiel);
-        m_ansicht.abzugNeuBilden();
-    }
-    if (!m_ansicht.stand().abzug)
-        return;
-    Abzugsassistent assistent(*m_ansicht.stand().abzug, m_ansicht.quelle());
-    assistent.beginnen(id, false, frame().messenger());
-    CDialogAbzug dialog(this, assistent, frame().messenger(), waehrungen());
-    const QString namen[] = {
-        QStringLiteral("abzug1_einheitspreise.png"), QStringLiteral("abzug2_gesamtflaechen.png"),
-        QStringLiteral("abzug3_teilflaechen.png"), QStringLiteral("abzug4_ergebnis.png")};
-    for (int seite = Abzugsassistent::kEinheitspreise; seite <= Abzugsassistent::kErgebnis; ++seite) {
-        if (assistent.seite() == seite)
-            zeigen(dialog, namen[seite - 1]);
-        if (assistent.seite() == seite && seite < Abzugsassistent::kErgebnis)
-            dialog.seite().weiter->click();
-    }
-    m_ansicht.abzugNeuBilden();
-}
-
 void CViewAuswertung::abzug() {
     std::unique_ptr<Abzugsassistent> assistent = m_ansicht.abzugsassistent(frame().run().standard());
     if (!assistent)
@@ -295,7 +202,7 @@ void CViewAuswertung::abzug() {
     assistent->beginnen(m_ansicht.bauleistung().Bauleistung_ID, m_ansicht.wiedereintritt,
                         frame().messenger());
     m_ansicht.wiedereintritt = false;
-    CDialogAbzug dialog(this, *assistent, frame().messenger(), waehrungen());
+    CDialogAbzug dialog(this, *assistent, frame().messenger(), m_ansicht.waehrungen());
     dialog.exec();
     m_ansicht.abzugVorschau = dialog.vorschauGewuenscht();
     m_ansicht.nachAbzugsassistent(dialog.beendet());

@@ -21,14 +21,13 @@ struct Berichtsauftrag;
 class CViewAuswertung : public FrameView {
     Q_OBJECT
 public:
-    explicit CViewAuswertung(CMainFrame& frame);
+    explicit CViewAuswertung(ViewHost& frame);
 
     int menuId() const override;
     void activate() override;
     void leave() override;
     bool handleCommand(int id) override;
     std::optional<CommandState> commandState(int id) const override;
-    void bilderMachen(const std::function<void(QWidget&, const QString&)>& zeigen) override;
 
     const Auswertungsansicht& ansicht() const { return m_ansicht; }
     Auswertungsbild& bild() { return *m_bild; }
@@ -45,8 +44,6 @@ private:
     void abrechnungsbereichWaehlen();
     void ausgleich();
     void abzug();
-    void abzugBilder(const std::function<void(QWidget&, const QString&)>& zeigen);
-    std::vector<Waehrungseintrag> waehrungen();
     void bemerkungen();
     void ortDatum();
     void schalten(bool& schalter);

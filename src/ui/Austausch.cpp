@@ -6,11 +6,11 @@
 #include "ui/AuswahlFormular.h"
 #include "ui/Benennung.h"
 #include "ui/CDialogBMVorhanden.h"
-#include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
 #include "ui/Listenfeld.h"
+#include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
 
@@ -102,7 +102,8 @@ std::string gewaehlt(QFileDialog& dialog) {
 
 } // namespace
 
-Austausch::Austausch(CMainFrame& frame) : QObject(&frame), m_frame(frame), m_ordner(QDir::homePath()) {
+Austausch::Austausch(ViewHost& frame)
+    : QObject(&frame.mainWindow()), m_frame(frame), m_ordner(QDir::homePath()) {
     setObjectName(QStringLiteral("austausch"));
 }
 
@@ -127,13 +128,13 @@ std::unique_ptr<QFileDialog> Austausch::importDialog(QWidget* parent, const QStr
 std::string Austausch::exportDatei(const std::string& vorschlag) {
     if (exportDateiWaehlen)
         return exportDateiWaehlen(vorschlag);
-    return gewaehlt(*exportDialog(&m_frame, m_ordner, vorschlag));
+    return gewaehlt(*exportDialog(&m_frame.mainWindow(), m_ordner, vorschlag));
 }
 
 std::string Austausch::importDatei() {
     if (importDateiWaehlen)
         return importDateiWaehlen();
-    return gewaehlt(*importDialog(&m_frame, m_ordner));
+    return gewaehlt(*importDialog(&m_frame.mainWindow(), m_ordner));
 }
 
 void Austausch::dateiOeffnen(const std::string& pfad) {
@@ -152,7 +153,7 @@ void Austausch::dateiOeffnen(const std::string& pfad) {
         if (!ansicht || m_frame.activeViewNumber() != kViewAuswahl)
             return;
         const QFileInfo datei(QString::fromStdString(pfad));
-        std::unique_ptr<QFileDialog> dialog = importDialog(&m_frame, datei.absolutePath());
+        std::unique_ptr<QFileDialog> dialog = importDialog(&m_frame.mainWindow(), datei.absolutePath());
         dialog->selectFile(datei.fileName());
         const std::string gewaehlteDatei = gewaehlt(*dialog);
         if (!gewaehlteDatei.empty() && importieren(gewaehlteDatei))
@@ -182,8 +183,9 @@ bool Austausch::importieren() {
 bool Austausch::importieren(const std::string& pfad) {
     m_ordner = QFileInfo(QString::fromStdString(pfad)).absolutePath();
     CDatei datei(pfad);
-    FensterEntscheider entscheider(&m_frame, m_frame.messenger());
-    Importfortschritt fortschritt(&m_frame, QStringLiteral("Die Baumaßnahme wird importiert ..."),
+    FensterEntscheider entscheider(&m_frame.mainWindow(), m_frame.messenger());
+    Importfortschritt fortschritt(&m_frame.mainWindow(),
+                                  QStringLiteral("Die Baumaßnahme wird importiert ..."),
                                   QFileInfo(QString::fromStdString(pfad)).size(), kEdxBytesProSekunde);
     datei.read(); // a file that cannot be read is refused by the import with its message
     return edx::importExchangeFile(m_frame.run().db(), m_frame.messenger(), entscheider, datei).outcome ==
@@ -205,7 +207,7 @@ QString abgelegteAustauschdatei(const QMimeData* daten) {
 } // namespace
 
 bool Austausch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_frame || m_frame.activeViewNumber() != kViewAuswahl)
+    if (watched != &m_frame.mainWindow() || m_frame.activeViewNumber() != kViewAuswahl)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter) {
         auto* ziehen = static_cast<QDragEnterEvent*>(event);
@@ -230,18 +232,18 @@ bool Austausch::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void austauschdateiOeffnen(CMainFrame& frame, const std::string& pfad) {
-    if (auto* austausch = frame.findChild<Austausch*>(QStringLiteral("austausch")))
+void austauschdateiOeffnen(ViewHost& frame, const std::string& pfad) {
+    if (auto* austausch = frame.mainWindow().findChild<Austausch*>(QStringLiteral("austausch")))
         austausch->dateiOeffnen(pfad);
 }
 
-void verbindeAustausch(CMainFrame& frame) {
+void verbindeAustausch(ViewHost& frame) {
     auto* ansicht = dynamic_cast<CViewAuswahl*>(frame.view(kViewAuswahl));
     if (!ansicht)
         return;
     auto* austausch = new Austausch(frame);
-    frame.setAcceptDrops(true);
-    frame.installEventFilter(austausch);
+    frame.mainWindow().setAcceptDrops(true);
+    frame.mainWindow().installEventFilter(austausch);
     ansicht->setAktion(cmd::kExportieren, [austausch, ansicht] {
         austausch->exportieren(ansicht->formular().projekte->gewaehlteId());
         return false; // the database is as it was

@@ -11,14 +11,14 @@ class QFileDialog;
 
 namespace tessarin {
 
-class CMainFrame;
+class ViewHost;
 
 // Export and import of a project as an exchange file, from the selection view's menu: the file
 // dialogs, the name-conflict dialogs and the wait cursor around the exchange layer's work.
 class Austausch : public QObject {
     Q_OBJECT
 public:
-    explicit Austausch(CMainFrame& frame);
+    explicit Austausch(ViewHost& frame);
 
     // Writes the project to the file the user chooses.
     void exportieren(int32_t baumassnahmeId);
@@ -49,14 +49,14 @@ private:
     std::string exportDatei(const std::string& vorschlag);
     std::string importDatei();
 
-    CMainFrame& m_frame;
+    ViewHost& m_frame;
     QString m_ordner;
 };
 
 // Gives the selection view its export and import commands.
-void verbindeAustausch(CMainFrame& frame);
+void verbindeAustausch(ViewHost& frame);
 
 // Austausch::dateiOeffnen of the main window.
-void austauschdateiOeffnen(CMainFrame& frame, const std::string& pfad);
+void austauschdateiOeffnen(ViewHost& frame, const std::string& pfad);
 
 } // namespace tessarin

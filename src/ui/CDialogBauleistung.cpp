@@ -7,11 +7,11 @@
 #include "ui/CDialogBauleistungObjekt.h"
 #include "ui/CDialogBauleistungWeitereEinstellungen.h"
 #include "ui/CFileDialogImportMIT.h"
-#include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Feldpruefung.h"
 #include "ui/Importfortschritt.h"
 #include "ui/OkAbbrechen.h"
+#include "ui/ViewHost.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QButtonGroup>
@@ -476,7 +476,7 @@ void CDialogBauleistung::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, datei] { mitImport(datei.toStdString()); });
 }
 
-void verbindeBauleistung(CMainFrame& frame) {
+void verbindeBauleistung(ViewHost& frame) {
     auto* ansicht = dynamic_cast<CViewAuswahl*>(frame.view(kViewAuswahl));
     if (!ansicht)
         return;
@@ -485,7 +485,7 @@ void verbindeBauleistung(CMainFrame& frame) {
         Blattliste blaetter;
         if (!neu)
             ladeBlattliste(run.auswahl(), blaetter);
-        CDialogBauleistung dialog(&frame, run.auswahl(), run.standard());
+        CDialogBauleistung dialog(&frame.mainWindow(), run.auswahl(), run.standard());
         if (!dialog.oeffnen(neu ? kNoId : run.auswahl().bauleistung(), blaetter.gemessen))
             return false;
         const bool ok = dialog.exec() == QDialog::Accepted;

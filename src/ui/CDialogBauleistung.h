@@ -96,7 +96,7 @@ private:
 };
 
 // Gives the selection view its work item buttons "Neu" and "Bearbeiten".
-class CMainFrame;
-void verbindeBauleistung(CMainFrame& frame);
+class ViewHost;
+void verbindeBauleistung(ViewHost& frame);
 
 } // namespace tessarin

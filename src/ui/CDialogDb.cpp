@@ -4,11 +4,11 @@
 #include "app/Wertelisten.h"
 #include "core/model/Programmversion.h"
 #include "ui/Benennung.h"
-#include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
+#include "ui/ViewHost.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QDialogButtonBox>
@@ -271,10 +271,10 @@ QString Editorbefehl::fenstertitel() const {
     return alsProgrammtitel ? QString::fromStdString(fensterTitel(titel)) : QString::fromUtf8(titel);
 }
 
-void verbindeWertelisten(CMainFrame& frame) {
+void verbindeWertelisten(ViewHost& frame) {
     for (const Editorbefehl& e : kEditoren)
         frame.setCommandHandler(e.befehl, [&frame, e] {
-            CDialogDb dialog(&frame, frame.run().db(), e.liste, e.fenstertitel());
+            CDialogDb dialog(&frame.mainWindow(), frame.run().db(), e.liste, e.fenstertitel());
             if (!dialog.oeffnen() || dialog.exec() != QDialog::Accepted)
                 return;
             // A changed client or contractor shows in the project summary.

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tessarin {
 
-class CMainFrame;
+class ViewHost;
 class Feldpruefung;
 
 // The editor of a reference list or rule edition: the fields of the shown entry, "Neu",
@@ -65,6 +65,6 @@ struct Editorbefehl {
 std::span<const Editorbefehl> editorbefehle();
 
 // Lets the main window's commands of the reference lists and rule editions open their editors.
-void verbindeWertelisten(CMainFrame& frame);
+void verbindeWertelisten(ViewHost& frame);
 
 } // namespace tessarin

@@ -4,10 +4,10 @@
 #include "app/Kennwortspeicher.h"
 #include "app/TessarinRun.h"
 #include "ui/Benennung.h"
-#include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ProgramInfo.h"
+#include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 
 #include <QDialogButtonBox>
@@ -16,8 +16,8 @@
 
 namespace tessarin {
 
-CDialogKennwortAendern::CDialogKennwortAendern(CMainFrame& frame, Kennwortspeicher* speicher)
-    : QDialog(&frame), m_frame(frame), m_speicher(speicher) {
+CDialogKennwortAendern::CDialogKennwortAendern(ViewHost& frame, Kennwortspeicher* speicher)
+    : QDialog(&frame.mainWindow()), m_frame(frame), m_speicher(speicher) {
     setObjectName(QStringLiteral("dialogKennwortAendern"));
     setWindowTitle(programTitle(QStringLiteral("Datenbank-Kennwort ändern")));
     auto verdeckt = [this](int id, const QString& name) {
@@ -62,22 +62,22 @@ void CDialogKennwortAendern::accept() {
     QDialog::accept();
 }
 
-void verbindeKennwort(CMainFrame& frame, Kennwortspeicher* speicher) {
+void verbindeKennwort(ViewHost& frame, Kennwortspeicher* speicher) {
     QLabel* hinweis = nullptr;
     if (frame.run().usesDefaultPassword()) {
         // Short, or the status bar would hold the main window wider than a small screen; the
         // reason goes into the tooltip.
         hinweis = new QLabel(QStringLiteral("Die Datenbank hat noch das voreingestellte Kennwort. "
                                             "<a href=\"kennwort\">Datenbank-Kennwort ändern…</a>"),
-                             &frame);
+                             &frame.mainWindow());
         hinweis->setToolTip(
             QStringLiteral("Das voreingestellte Kennwort kennt jeder, der das Programm hat."));
         hinweis->setObjectName(QStringLiteral("statusKennwort"));
         hinweis->setAccessibleName(QStringLiteral("Hinweis zum Datenbank-Kennwort"));
         hinweis->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        QObject::connect(hinweis, &QLabel::linkActivated, &frame,
+        QObject::connect(hinweis, &QLabel::linkActivated, &frame.mainWindow(),
                          [&frame] { frame.runCommand(cmd::kKennwortAendern); });
-        frame.statusBar()->addWidget(hinweis);
+        frame.mainWindow().statusBar()->addWidget(hinweis);
     }
     frame.setCommandHandler(cmd::kKennwortAendern, [&frame, speicher, hinweis] {
         CDialogKennwortAendern dialog(frame, speicher);

@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace tessarin {
 
-class CMainFrame;
+class ViewHost;
 class Kennwortspeicher;
 
 // "Datenbank-Kennwort ändern…": the password so far and the new one twice, none of them shown.
@@ -15,12 +15,12 @@ class Kennwortspeicher;
 class CDialogKennwortAendern : public QDialog {
     Q_OBJECT
 public:
-    CDialogKennwortAendern(CMainFrame& frame, Kennwortspeicher* speicher);
+    CDialogKennwortAendern(ViewHost& frame, Kennwortspeicher* speicher);
 
     void accept() override;
 
 private:
-    CMainFrame& m_frame;
+    ViewHost& m_frame;
     Kennwortspeicher* m_speicher;
     QLineEdit* m_bisher;
     QLineEdit* m_neu;
@@ -29,6 +29,6 @@ private:
 
 // Gives the main window the command "Datenbank-Kennwort ändern…" and, while the database still
 // has the default password, the note about it in the status bar with a link to that command.
-void verbindeKennwort(CMainFrame& frame, Kennwortspeicher* speicher);
+void verbindeKennwort(ViewHost& frame, Kennwortspeicher* speicher);
 
 } // namespace tessarin

@@ -3,13 +3,12 @@
 #include "app/TessarinRun.h"
 #include "core/stations/LzaSchema.h"
 #include "core/stations/StationText.h"
-#include "exchange/D66Import.h"
 #include "ui/Benennung.h"
 #include "ui/CFileDialogImportMIT.h"
-#include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
+#include "ui/ViewHost.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -60,9 +59,8 @@ QLineEdit* anzeige(int id, const QString& vorgelesen, QWidget* parent) {
 
 } // namespace
 
-CDialogNivellement::CDialogNivellement(QWidget* parent, CDb& db, const CBauleistung& bauleistung,
-                                       CImpIList& codes)
-    : QDialog(parent), m_db(db), m_bauleistung(bauleistung), m_codes(codes),
+CDialogNivellement::CDialogNivellement(QWidget* parent, Nivellementimport& nivellement, CImpIList& codes)
+    : QDialog(parent), m_import(nivellement), m_codes(codes),
       m_schema(anzeige(1032, QStringLiteral("Ausgewähltes Schema"), this)),
       m_anfang(anzeige(1209, QStringLiteral("Ausgewählter Anfang"), this)),
       m_ende(anzeige(1210, QStringLiteral("Ausgewähltes Ende"), this)),
@@ -71,14 +69,12 @@ CDialogNivellement::CDialogNivellement(QWidget* parent, CDb& db, const CBauleist
     setWindowTitle(QStringLiteral("Liste der Ebenen"));
     setAccessibleName(windowTitle());
 
+    const CBauleistung& bauleistung = nivellement.bauleistung();
     const StationForm form = stationFormOf(bauleistung);
-    CLZA lza;
-    lza.LZA_ID = bauleistung.LZA_ID;
-    db.read(lza);
     auto* bauleistungBox = new QGroupBox(QStringLiteral("Bauleistung"), this);
     auto* bForm = new QFormLayout(bauleistungBox);
     QLineEdit* schema = anzeige(1264, QStringLiteral("Schema der Bauleistung"), this);
-    schema->setText(text(lza.LZA));
+    schema->setText(text(nivellement.schema()));
     QLineEdit* anfang = anzeige(1208, QStringLiteral("Anfang der Bauleistung"), this);
     anfang->setText(text(formatStation(bauleistung.Station_Anfang, form)));
     QLineEdit* ende = anzeige(1207, QStringLiteral("Ende der Bauleistung"), this);
@@ -184,7 +180,7 @@ void CDialogNivellement::datenAuswaehlen() {
     for (const std::string& datei : dateien)
         d66Lesen(dateiInhalt(datei), codes, elemente);
     m_daten = d66Aufbereiten(std::move(elemente), codes);
-    const StationForm form = stationFormOf(m_bauleistung);
+    const StationForm form = stationFormOf(m_import.bauleistung());
     const bool leer = m_daten.elemente.empty();
     m_schema->setText(leer ? QString() : text(m_daten.vorgeschlagenesSchema()));
     m_anfang->setText(leer ? QString() : text(formatStation(m_daten.kleinsteStation / 1000000.0, form)));
@@ -219,13 +215,13 @@ void CDialogNivellement::importieren() {
     m_codes = eingegebeneCodes();
     Importfortschritt fortschritt(this, QStringLiteral("Das Nivellement wird importiert ..."), m_bytes,
                                   kD66BytesProSekunde);
-    if (std::optional<int32_t> blatt = d66Importieren(m_db, m_bauleistung, m_daten, m_codes)) {
+    if (std::optional<int32_t> blatt = m_import.importieren(m_daten, m_codes)) {
         m_neuesBlatt = *blatt;
         accept();
     }
 }
 
-void verbindeNivellement(CMainFrame& frame) {
+void verbindeNivellement(ViewHost& frame) {
     auto* ansicht = dynamic_cast<CViewAuswahl*>(frame.view(kViewAuswahl));
     if (!ansicht)
         return;
@@ -233,11 +229,10 @@ void verbindeNivellement(CMainFrame& frame) {
     auto codes = std::make_shared<CImpIList>(kStandardEbenencodes);
     ansicht->setAktion(cmd::kNivellement, [&frame, codes] {
         TessarinRun& run = frame.run();
-        CBauleistung bauleistung;
-        bauleistung.Bauleistung_ID = run.auswahl().bauleistung();
-        if (bauleistung.Bauleistung_ID == kNoId || !run.db().read(bauleistung))
+        Nivellementimport import(run.db(), run.auswahl().bauleistung());
+        if (!import.lesen())
             return false;
-        CDialogNivellement dialog(&frame, run.db(), bauleistung, *codes);
+        CDialogNivellement dialog(&frame.mainWindow(), import, *codes);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         run.auswahl().setAufmassblatt(dialog.neuesBlatt());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "exchange/D66Datei.h"
-#include "store/CDb.h"
+#include "app/Nivellementimport.h"
 
 #include <QDialog>
 #include <array>
@@ -20,8 +19,9 @@ namespace tessarin {
 class CDialogNivellement : public QDialog {
     Q_OBJECT
 public:
-    // `codes` are the codes of the program run; the import writes the ones it used back.
-    CDialogNivellement(QWidget* parent, CDb& db, const CBauleistung& bauleistung, CImpIList& codes);
+    // `nivellement` has read its work item; `codes` are the codes of the program run, the import
+    // writes the ones it used back.
+    CDialogNivellement(QWidget* parent, Nivellementimport& nivellement, CImpIList& codes);
 
     // Test hook: the files the open dialog would give; empty for Cancel. Unset, the dialog asks.
     std::function<std::vector<std::string>()> dateienWaehlen;
@@ -35,8 +35,7 @@ private:
     void zeigeStatistik();
     void importieren();
 
-    CDb& m_db;
-    CBauleistung m_bauleistung;
+    Nivellementimport& m_import;
     CImpIList& m_codes;
     D66Daten m_daten;
     int32_t m_neuesBlatt = kNoId;
@@ -48,8 +47,8 @@ private:
     QTableWidget* m_statistik;
 };
 
-class CMainFrame;
+class ViewHost;
 // Gives the selection view its command "Nivellement im&portieren".
-void verbindeNivellement(CMainFrame& frame);
+void verbindeNivellement(ViewHost& frame);
 
 } // namespace tessarin

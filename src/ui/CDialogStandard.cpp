@@ -3,10 +3,10 @@
 #include "app/TessarinRun.h"
 #include "app/WeitereEinstellungenLogik.h"
 #include "ui/Benennung.h"
-#include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
+#include "ui/ViewHost.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -367,10 +367,11 @@ void CDialogStandard::accept() {
     QDialog::accept();
 }
 
-void verbindeStandardwerte(CMainFrame& frame) {
+void verbindeStandardwerte(ViewHost& frame) {
     frame.setCommandHandler(cmd::kStandardwerte, [&frame] {
         TessarinRun& run = frame.run();
-        CDialogStandard dialog(&frame, run.db(), run.standard(), QString::fromStdString(run.masterPath()));
+        CDialogStandard dialog(&frame.mainWindow(), run.db(), run.standard(),
+                               QString::fromStdString(run.masterPath()));
         if (dialog.oeffnen())
             dialog.exec();
     });

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace tessarin {
 
-class CMainFrame;
+class ViewHost;
 
 // The defaults dialog "Standardwerte vorgeben": what new work items, the deduction and the
 // reports start with. It shows the run's copy of the defaults row; OK stores the controls in it
@@ -62,6 +62,6 @@ private:
 
 // Lets command 32795 "Standardwerte vorgeben..." of the main window open the dialog on the run's
 // defaults.
-void verbindeStandardwerte(CMainFrame& frame);
+void verbindeStandardwerte(ViewHost& frame);
 
 } // namespace tessarin

@@ -1,8 +1,5 @@
 #include "ui/CDialogUpdate.h"
 
-#include "dbmaint/SchemaUpdate.h"
-#include "dbmaint/UpdateOnOpen.h"
-#include "dbmaint/VersionCheck.h"
 #include "ui/Benennung.h"
 #include "ui/ProgramInfo.h"
 #include "ui/WaitCursor.h"
@@ -99,29 +96,12 @@ void CDialogUpdate::done(int result) {
 }
 
 VersionHook updateDialogHook(std::function<QWidget*()> parent) {
-    return [parent = std::move(parent)](CDb& db, Messenger& messenger) {
-        const VersionCheck check = checkVersion(db, messenger);
-        if (check.state == VersionState::Current)
-            return true;
-        if (check.state == VersionState::Error) {
-            messenger.message(kFehlerBeiUpdate, Icon::Error);
-            return false;
-        }
-        CDialogUpdate dialog(parent ? parent() : nullptr);
-        bool storeError = false;
-        QObject::connect(&dialog, &CDialogUpdate::yesChosen, &dialog, [&] {
-            dialog.run([&](const std::function<void(const std::string&)>& progress) {
-                // A failed update leaves the database as it was and usable; a store error does not.
-                storeError = runSchemaUpdate(db, check.number, progress) == UpdateResult::Error;
-                return !storeError;
-            });
+    return updateInDialog(
+        [parent = std::move(parent)](const std::function<bool(const UpdateProgress&)>& update) {
+            CDialogUpdate dialog(parent ? parent() : nullptr);
+            QObject::connect(&dialog, &CDialogUpdate::yesChosen, &dialog, [&] { dialog.run(update); });
+            return dialog.exec() == QDialog::Accepted;
         });
-        if (dialog.exec() == QDialog::Accepted)
-            return true;
-        if (storeError)
-            messenger.message(kFehlerBeiUpdate, Icon::Error);
-        return false;
-    };
 }
 
 } // namespace tessarin

@@ -9,7 +9,6 @@
 #include "ui/CDialogDb.h"
 #include "ui/CDialogNivellement.h"
 #include "ui/CDialogStandard.h"
-#include "ui/CViewAufmassblatt.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
@@ -170,8 +169,9 @@ void CMainFrame::createLaterViews() {
     addView(kViewAuswertung, m_factories.auswertung
                                  ? m_factories.auswertung(*this)
                                  : new PlaceholderView(*this, kMenuAuswertung, QStringLiteral("Auswertung")));
-    addView(kViewAufmassblatt,
-            m_factories.aufmassblatt ? m_factories.aufmassblatt(*this) : new CViewAufmassblatt(*this));
+    addView(kViewAufmassblatt, m_factories.aufmassblatt ? m_factories.aufmassblatt(*this)
+                                                        : new PlaceholderView(*this, kMenuAufmassblatt,
+                                                                              QStringLiteral("Aufmaßblatt")));
 }
 
 FrameView* CMainFrame::view(int number) const {

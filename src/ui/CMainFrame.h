@@ -21,52 +21,38 @@ class Messenger;
 class Profile;
 class TessarinRun;
 
-inline constexpr int kViewAuswahl = 1;
-inline constexpr int kViewAuswertung = 3;
-inline constexpr int kViewAufmassblatt = 4;
-
 // Makes the views of the main window. The selection view is made with the frame; the evaluation
-// and the sheet view together on the first request for either. Unset factories make the
-// placeholders of views still to come.
+// and the sheet view together on the first request for either. Unset factories make
+// placeholders: the frame alone knows neither view, the program's start hands them in.
 struct ViewFactories {
-    std::function<FrameView*(CMainFrame&)> auswahl;
-    std::function<FrameView*(CMainFrame&)> auswertung;
-    std::function<FrameView*(CMainFrame&)> aufmassblatt;
+    std::function<FrameView*(ViewHost&)> auswahl;
+    std::function<FrameView*(ViewHost&)> auswertung;
+    std::function<FrameView*(ViewHost&)> aufmassblatt;
 };
 
 // The main window: menu bar, toolbar and status bar around one of the three views, for one run of
 // the program. It handles Save, printer set-up, the about box, the bars, "Hauptmenü" and closing;
 // the commands of the reference lists and the defaults come to it as handlers.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public ViewHost {
     Q_OBJECT
 public:
     CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile, ViewFactories factories = {});
     ~CMainFrame() override;
 
-    TessarinRun& run() { return m_run; }
-    Messenger& messenger() { return m_messenger; }
-    Profile& profile() { return m_profile; }
-    Druckablauf& druckablauf() { return *m_druckablauf; }
-    // The print options the views switch. The four print switches are not taken from here but
-    // from the run's defaults copy (run().standard()), where the views switch them.
-    Druckoptionen& druckoptionen() { return m_druckoptionen; }
-    // Letterhead, header picture, logos and decimal separator for a report job of now.
-    Druckeinstellungen druckeinstellungen() const;
-
-    // Shows view 1, 3 or 4 with its menu and the title "Tessarin 2.6.23 - " + `title`.
-    void switchView(int number, const QString& title);
-    int activeViewNumber() const { return m_active; }
-    // The view of that number; none before it was made.
-    FrameView* view(int number) const;
+    TessarinRun& run() override { return m_run; }
+    Messenger& messenger() override { return m_messenger; }
+    Druckablauf& druckablauf() override { return *m_druckablauf; }
+    Druckoptionen& druckoptionen() override { return m_druckoptionen; }
+    Druckeinstellungen druckeinstellungen() const override;
+    void switchView(int number, const QString& title) override;
+    int activeViewNumber() const override { return m_active; }
+    FrameView* view(int number) const override;
+    void runCommand(int id) override;
+    void setCommandHandler(int id, std::function<void()> handler) override;
+    void updateCommands() override;
+    QMainWindow& mainWindow() override { return *this; }
 
     QAction* action(int id) const;
-    // Runs a command as if it were chosen from the menu.
-    void runCommand(int id);
-    // Makes the frame take a command (the reference lists, the defaults); it is enabled from now on.
-    void setCommandHandler(int id, std::function<void()> handler);
-    // Sets enabled and checked of every command for the active view; views call it when their
-    // selection changes.
-    void updateCommands();
 
     // Shows the window as it was placed when the program last ended.
     void showWithSavedPlacement();

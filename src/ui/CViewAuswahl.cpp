@@ -6,10 +6,10 @@
 #include "reports/Berichtsauftrag.h"
 #include "ui/AuswahlFormular.h"
 #include "ui/CDialogBaumassnahme.h"
-#include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/Listenfeld.h"
+#include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
 
@@ -34,7 +34,7 @@ int32_t idDesBlatts(const Blattzeile& zeile) {
 
 } // namespace
 
-CViewAuswahl::CViewAuswahl(CMainFrame& frame)
+CViewAuswahl::CViewAuswahl(ViewHost& frame)
     : FrameView(frame), m_formular(new AuswahlFormular(nullptr)),
       m_projektSortierung(projektSortierungAmAnfang()) {
     setAccessibleName(QStringLiteral("Auswahl"));

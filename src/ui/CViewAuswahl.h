@@ -25,7 +25,7 @@ public:
     static constexpr int kBauleistungNeu = 1007;
     static constexpr int kBauleistungBearbeiten = 1008;
 
-    explicit CViewAuswahl(CMainFrame& frame);
+    explicit CViewAuswahl(ViewHost& frame);
 
     int menuId() const override;
     void activate() override;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/ViewHost.h"
+
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 namespace tessarin {
-
-class CMainFrame;
 
 // Whether a command can be chosen and whether it shows a check mark.
 struct CommandState {
@@ -20,7 +19,7 @@ struct CommandState {
 // a command that nobody takes is shown disabled.
 class FrameView : public QWidget {
 public:
-    explicit FrameView(CMainFrame& frame) : m_frame(frame) {}
+    explicit FrameView(ViewHost& frame) : m_frame(frame) {}
 
     // The menu bar of the view: 128, 129 or 130.
     virtual int menuId() const = 0;
@@ -33,15 +32,12 @@ public:
     virtual bool handleCommand(int /*id*/) { return false; }
     // The state of a command the view takes; none for commands it leaves to the frame.
     virtual std::optional<CommandState> commandState(int /*id*/) const { return std::nullopt; }
-    // The picture mode of the program: the view hands each of its dialogs to `zeigen`, which
-    // shows it, takes its picture under the name given and closes it.
-    virtual void bilderMachen(const std::function<void(QWidget&, const QString&)>& /*zeigen*/) {}
 
 protected:
-    CMainFrame& frame() const { return m_frame; }
+    ViewHost& frame() const { return m_frame; }
 
 private:
-    CMainFrame& m_frame;
+    ViewHost& m_frame;
 };
 
 } // namespace tessarin

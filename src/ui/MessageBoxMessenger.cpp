@@ -99,9 +99,6 @@ Answer MessageBoxMessenger::ask(Question, const std::string& text, Buttons butto
 
 Answer MessageBoxMessenger::run(const std::string& text, Buttons buttons, Icon icon) {
     std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, m_parent);
-    if (beforeShow)
-        if (std::optional<Answer> answer = beforeShow(*box))
-            return *answer;
     NormalCursor cursor;
     return answerOf(box->exec(), buttons);
 }

@@ -4,9 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QMessageBox;
 
@@ -25,9 +23,6 @@ public:
 
     void message(const std::string& text, Icon icon) override;
     Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon) override;
-
-    // Screenshot hook: receives each box before it runs and may answer in its place.
-    std::function<std::optional<Answer>(QMessageBox&)> beforeShow;
 
 private:
     Answer run(const std::string& text, Buttons buttons, Icon icon);

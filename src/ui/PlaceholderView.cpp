@@ -1,14 +1,14 @@
 #include "ui/PlaceholderView.h"
 
-#include "ui/CMainFrame.h"
 #include "ui/Commands.h"
+#include "ui/ViewHost.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace tessarin {
 
-PlaceholderView::PlaceholderView(CMainFrame& frame, int menuId, const QString& subject)
+PlaceholderView::PlaceholderView(ViewHost& frame, int menuId, const QString& subject)
     : FrameView(frame), m_menuId(menuId) {
     auto* text =
         new QLabel(QStringLiteral("%1: Diese Ansicht steht in dieser Ausbaustufe noch nicht zur Verfügung.\n"

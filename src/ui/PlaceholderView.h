@@ -9,7 +9,7 @@ namespace tessarin {
 // selection view as the real views do.
 class PlaceholderView : public FrameView {
 public:
-    PlaceholderView(CMainFrame& frame, int menuId, const QString& subject);
+    PlaceholderView(ViewHost& frame, int menuId, const QString& subject);
 
     int menuId() const override { return m_menuId; }
     void leave() override;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/Beispielprojekt.h"
 #include "evaluation_ui/CViewAuswertung.h"
 #include "ui/Commands.h"
-#include "ui/SampleProject.h"
 #include "ui/UiTestSupport.h"
 
 #include <QJsonDocument>
@@ -19,10 +19,11 @@ protected:
     void SetUp() override {
         ASSERT_EQ(run.start(options()), StartResult::Started);
         messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
-        ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
+        ASSERT_TRUE(
+            beispielprojektAnbieten(run, messenger, beispielprojektDatei(dir.path().string()).value_or("")));
         messenger.clear();
         ViewFactories views;
-        views.auswertung = [](CMainFrame& f) { return new CViewAuswertung(f); };
+        views.auswertung = [](ViewHost& f) { return new CViewAuswertung(f); };
         frame = std::make_unique<CMainFrame>(run, messenger, profile, views);
         frame->resize(1100, 760);
         ASSERT_TRUE(run.db().list(store::ListQuery::where("Baumassnahme_ID", run.auswahl().baumassnahme())

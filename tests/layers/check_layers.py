@@ -28,14 +28,16 @@ LAYERS = {
     # from the store: the same reads the views make, no calculation behind them.
     "reports": ["evaluation", "store", "core"],
     "reports/qt": ["reports", "evaluation", "store", "core"],
-    "app": ["dbmaint", "store", "evaluation", "core"],
+    # A run imports and exports the exchange files on behalf of the windows.
+    "app": ["exchange", "dbmaint", "store", "evaluation", "core"],
     "cli": ["app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation", "core"],
-    "ui": ["app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation", "core"],
-    "evaluation_ui": ["ui", "app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation",
-                      "core"],
-    # The window program's start: the one place that knows both window layers.
-    "ui/program": ["evaluation_ui", "ui", "app", "reports/qt", "reports", "exchange", "dbmaint", "store",
-                   "evaluation", "core"],
+    # The windows speak to the data only through app; the store and its maintenance stay below.
+    "ui": ["app", "reports/qt", "reports", "exchange", "evaluation", "core"],
+    "evaluation_ui": ["ui", "app", "reports/qt", "reports", "exchange", "evaluation", "core"],
+    "sheet_ui": ["ui", "app", "reports/qt", "reports", "exchange", "evaluation", "core"],
+    # The window program's start: the one place that knows every window layer.
+    "program": ["sheet_ui", "evaluation_ui", "ui", "app", "reports/qt", "reports", "exchange", "evaluation",
+                "core"],
 }
 
 # Qt modules a layer may include; every other layer includes no Qt header at all.
@@ -43,7 +45,8 @@ QT_MODULES = {
     "reports/qt": {"QtCore", "QtGui", "QtPrintSupport"},
     "ui": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtNetwork"},
     "evaluation_ui": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport"},
-    "ui/program": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtNetwork"},
+    "sheet_ui": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport"},
+    "program": {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtNetwork"},
 }
 
 # Outside headers that belong to one layer only. The keyring library is Qt-based but not a Qt

@@ -3,12 +3,12 @@
 #include "ui/Austausch.h"
 
 #include "UiTestSupport.h"
+#include "app/Beispielprojekt.h"
 #include "support/FileBytes.h"
 #include "ui/AuswahlFormular.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Listenfeld.h"
-#include "ui/SampleProject.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -46,7 +46,7 @@ protected:
         view = static_cast<CViewAuswahl*>(frame->view(kViewAuswahl));
         messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
         ASSERT_TRUE(
-            offerSampleProject(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
+            beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         view->neuLaden();
         messenger.clear();
     }

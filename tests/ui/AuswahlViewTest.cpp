@@ -1,12 +1,12 @@
 // The selection view driven through its controls: lists, sorting, selection, deletion, the project
 // dialog, the enabled commands and printing.
 #include "UiTestSupport.h"
+#include "app/Beispielprojekt.h"
 #include "ui/AuswahlFormular.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/Listenfeld.h"
-#include "ui/SampleProject.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -307,7 +307,8 @@ int cliPages(const QString& dataDir, const QString& kind, int workItem) {
 
 TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
     messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
-    ASSERT_TRUE(offerSampleProject(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
+    ASSERT_TRUE(
+        beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
     view->neuLaden();
     int pages = -1;
     QString docName;

@@ -1,12 +1,12 @@
 // The work item dialog from the selection view: a new work item, Cancel, and the MIT import
 // compared with tessarin-cli.
 #include "DialogTestSupport.h"
+#include "app/Beispielprojekt.h"
 #include "exchange/MitDatei.h"
 #include "ui/AuswahlFormular.h"
 #include "ui/CDialogBauleistung.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Listenfeld.h"
-#include "ui/SampleProject.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // The work item and levelling dialogs driven on the sample project: finding controls by id,
 // typing into fields as the user leaves them, and running tessarin-cli on copies of the master.
 #include "UiTestSupport.h"
+#include "app/Beispielprojekt.h"
 #include "ui/AuswahlFormular.h"
 #include "ui/CViewAuswahl.h"
-#include "ui/SampleProject.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -56,7 +56,7 @@ protected:
         view = static_cast<CViewAuswahl*>(frame->view(kViewAuswahl));
         messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
         ASSERT_TRUE(
-            offerSampleProject(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
+            beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         view->neuLaden();
         messenger.clear();
     }

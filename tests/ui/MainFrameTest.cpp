@@ -1,12 +1,12 @@
 // The main window: closing, Save, views with their menus and titles, toolbar, names of commands.
 #include "UiTestSupport.h"
+#include "app/Beispielprojekt.h"
 #include "reports/Berichtsauftrag.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
-#include "ui/SampleProject.h"
 
 #include <QAction>
 #include <QMenu>
@@ -97,7 +97,8 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
 
     messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
-    ASSERT_TRUE(offerSampleProject(run, messenger, sampleProjectFile(dir.path().string()).value_or("")));
+    ASSERT_TRUE(
+        beispielprojektAnbieten(run, messenger, beispielprojektDatei(dir.path().string()).value_or("")));
     static_cast<CViewAuswahl*>(frame->view(kViewAuswahl))->neuLaden();
     const std::optional<Berichtsauftrag> sheets =
         aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.auswahl().bauleistung());

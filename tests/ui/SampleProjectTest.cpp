@@ -1,7 +1,6 @@
 // The first start on an empty data directory offers the sample project.
-#include "ui/SampleProject.h"
-
 #include "UiTestSupport.h"
+#include "app/Beispielprojekt.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -18,7 +17,7 @@ protected:
         return rows;
     }
 
-    std::string file() const { return sampleProjectFile(dir.path().string()).value_or(""); }
+    std::string file() const { return beispielprojektDatei(dir.path().string()).value_or(""); }
 };
 
 } // namespace
@@ -26,8 +25,8 @@ protected:
 TEST_F(SampleProject, YesLoadsTheSampleAndSelectsItsFirstWorkItem) {
     ASSERT_FALSE(file().empty());
     messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
-    EXPECT_TRUE(offerSampleProject(run, messenger, file()));
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{kSampleQuestion});
+    EXPECT_TRUE(beispielprojektAnbieten(run, messenger, file()));
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{kBeispielprojektFrage});
     EXPECT_EQ(messenger.shown().front().icon, Icon::Question);
 
     const std::vector<CBaumassnahme> loaded = projects();
@@ -42,13 +41,13 @@ TEST_F(SampleProject, YesLoadsTheSampleAndSelectsItsFirstWorkItem) {
 
     // With a project in the database the question does not come again.
     messenger.clear();
-    EXPECT_FALSE(offerSampleProject(run, messenger, file()));
+    EXPECT_FALSE(beispielprojektAnbieten(run, messenger, file()));
     EXPECT_TRUE(messenger.shown().empty());
 }
 
 TEST_F(SampleProject, NoLeavesTheDatabaseEmpty) {
     messenger.answerNext(Question::LoadSampleProject, Answer::No);
-    EXPECT_FALSE(offerSampleProject(run, messenger, file()));
+    EXPECT_FALSE(beispielprojektAnbieten(run, messenger, file()));
     EXPECT_TRUE(projects().empty());
     EXPECT_EQ(run.auswahl().baumassnahme(), kNoId);
 }

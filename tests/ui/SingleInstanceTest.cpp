@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "app/Profile.h"
-#include "ui/ProgramStart.h"
+#include "program/ProgramStart.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TessarinRun.h"
+#include "program/Programmansichten.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TempDir.h"
 #include "ui/CMainFrame.h"
@@ -25,12 +26,12 @@ void whenModalShows(std::function<void(QWidget&)> work);
 bool processEventsUntil(const std::function<bool()>& done);
 
 // A started run on a data directory of its own with a settings file in it, and the main window
-// on it; messages go to a scripted messenger.
+// on it with the views the program hosts; messages go to a scripted messenger.
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(run.start(options()), StartResult::Started);
-        frame = std::make_unique<CMainFrame>(run, messenger, profile);
+        frame = std::make_unique<CMainFrame>(run, messenger, profile, programmansichten());
     }
 
     RunOptions options() const { return RunOptions{dir.path().string(), dir.file("db"), std::nullopt}; }

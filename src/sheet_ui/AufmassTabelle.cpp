@@ -1,4 +1,4 @@
-#include "ui/AufmassTabelle.h"
+#include "sheet_ui/AufmassTabelle.h"
 
 #include "core/model/LayerCodes.h"
 

@@ -1,4 +1,4 @@
-#include "ui/CVAGridCtrl.h"
+#include "sheet_ui/CVAGridCtrl.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

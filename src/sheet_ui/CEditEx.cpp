@@ -1,4 +1,4 @@
-#include "ui/CEditEx.h"
+#include "sheet_ui/CEditEx.h"
 
 #include <QKeyEvent>
 

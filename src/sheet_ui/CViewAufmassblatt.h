@@ -31,7 +31,7 @@ class Spaltenkopf;
 class CViewAufmassblatt : public FrameView {
     Q_OBJECT
 public:
-    explicit CViewAufmassblatt(CMainFrame& frame);
+    explicit CViewAufmassblatt(ViewHost& frame);
     ~CViewAufmassblatt() override;
 
     int menuId() const override;
@@ -60,6 +60,8 @@ private:
     void geraetGewaehlt();
     void kalibrierungZeigen();
     void geaendert();
+    // A header control was edited: `setzen` hands its value to the sheet.
+    void kopfGesetzt(const std::function<void()>& setzen);
     // Tells the user about a refused entry and goes to the first cell that holds the sheet back.
     void melden(const Zeilenbereich& bereich);
     void ablehnungMelden(const QPersistentModelIndex& zelle);

@@ -12,9 +12,8 @@ class SingleInstance;
 
 // The command line of the window program.
 struct ProgramOptions {
-    std::optional<std::string> dataDir;    // --data-dir DIR: instead of cfg.dat and "db"
-    std::optional<std::string> screenshot; // --screenshot DIR: pictures of every window, then end
-    std::vector<std::string> files;        // exchange files to import, as given
+    std::optional<std::string> dataDir; // --data-dir DIR: instead of cfg.dat and "db"
+    std::vector<std::string> files;     // exchange files to import, as given
     bool help = false;
     std::string error; // the argument that does not fit
 };

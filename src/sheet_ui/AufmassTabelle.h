@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Aufmassblattmodell.h"
-#include "ui/Spaltenkopf.h"
+#include "sheet_ui/Spaltenkopf.h"
 
 #include <QAbstractTableModel>
 

@@ -1,5 +1,6 @@
-#include "ui/ProgramStart.h"
+#include "program/ProgramStart.h"
 
+#include "app/Beispielprojekt.h"
 #include "app/DataDirectory.h"
 #include "app/Kennwortspeicher.h"
 #include "app/TessarinRun.h"
@@ -11,8 +12,6 @@
 #include "ui/CDialogUpdate.h"
 #include "ui/KeychainKennwortspeicher.h"
 #include "ui/MessageBoxMessenger.h"
-#include "ui/SampleProject.h"
-#include "ui/Screenshots.h"
 #include "ui/SettingsProfile.h"
 #include "ui/SingleInstance.h"
 
@@ -27,10 +26,8 @@ namespace tessarin {
 namespace {
 
 const char* const kUsage =
-    "Aufruf: tessarin [--data-dir VERZEICHNIS] [--screenshot VERZEICHNIS] [DATEI.edx...]\n"
+    "Aufruf: tessarin [--data-dir VERZEICHNIS] [DATEI.edx...]\n"
     "  --data-dir     das Datenverzeichnis statt dem aus cfg.dat oder \"db\" beim Programm\n"
-    "  --screenshot   Bilder des Hauptfensters und der Dialoge in das Verzeichnis schreiben\n"
-    "                 und beenden\n"
     "  DATEI.edx      eine Exportdatei importieren (läuft das Programm schon, dort)\n";
 
 bool fileExists(const fs::path& path) {
@@ -46,8 +43,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
-        } else if ((arg == "--data-dir" || arg == "--screenshot") && i + 1 < args.size()) {
-            (arg == "--data-dir" ? options.dataDir : options.screenshot) = args[++i];
+        } else if (arg == "--data-dir" && i + 1 < args.size()) {
+            options.dataDir = args[++i];
         } else if (!arg.empty() && arg[0] != '-') {
             options.files.push_back(arg);
         } else {
@@ -96,9 +93,6 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
 
     SettingsProfile profile;
     MessageBoxMessenger messenger;
-    std::unique_ptr<Screenshots> screenshots;
-    if (options.screenshot)
-        screenshots = std::make_unique<Screenshots>(QString::fromStdString(*options.screenshot), messenger);
 
     const std::string dataDir = options.dataDir ? *options.dataDir : findDataDirectory(programDir, messenger);
     const bool firstStart = !fileExists(fs::path(dataDir) / "Tessarin.mdb");
@@ -119,8 +113,8 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     if (run.passwordWasAsked())
         kennwortMerken(&keyring, typed);
     if (firstStart)
-        if (std::optional<std::string> sample = sampleProjectFile(programDir))
-            offerSampleProject(run, messenger, *sample);
+        if (std::optional<std::string> sample = beispielprojektDatei(programDir))
+            beispielprojektAnbieten(run, messenger, *sample);
 
     CMainFrame frame(run, messenger, profile, views);
     frameShown = &frame;
@@ -129,12 +123,6 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     verbindeSpaetereStarts(instance, frame);
     frame.showWithSavedPlacement();
 
-    if (screenshots) {
-        screenshots->capture(frame);
-        // The pictures are taken on a data directory of their own; it keeps its working copy.
-        run.abandon();
-        return screenshots->failed() ? 1 : 0;
-    }
     for (const std::string& file : files)
         austauschdateiOeffnen(frame, file);
     return QApplication::exec();

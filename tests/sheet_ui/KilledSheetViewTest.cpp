@@ -1,10 +1,10 @@
 // The window program killed while OK stores a sheet: the next start takes the working copy over
 // with the sheet as it was before or as it was typed, never with a part of its rows.
-#include "UiTestSupport.h"
+#include "../ui/UiTestSupport.h"
 #include "app/Blattraster.h"
+#include "sheet_ui/CVAGridCtrl.h"
 #include "support/Blattinhalt.h"
 #include "support/KilledChild.h"
-#include "ui/CVAGridCtrl.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -46,7 +46,7 @@ protected:
     // clicks OK. `ready` is called just before the click.
     void ueberschreibenUndOk(TessarinRun& run, ScriptedMessenger& meldungen, Profile& einstellungen,
                              const std::function<void()>& ready) {
-        CMainFrame frame(run, meldungen, einstellungen);
+        CMainFrame frame(run, meldungen, einstellungen, programmansichten());
         run.auswahl().setBaumassnahme(auswahl[0]);
         run.auswahl().setBauleistung(auswahl[1]);
         run.auswahl().setAufmassblatt(auswahl[2]);

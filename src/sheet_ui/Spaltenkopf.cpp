@@ -1,4 +1,4 @@
-#include "ui/Spaltenkopf.h"
+#include "sheet_ui/Spaltenkopf.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,17 +1,17 @@
-#include "ui/CViewAufmassblatt.h"
+#include "sheet_ui/CViewAufmassblatt.h"
 
 #include "app/TessarinRun.h"
 #include "core/model/LayerCodes.h"
 #include "reports/Berichtsauftrag.h"
-#include "ui/AufmassTabelle.h"
+#include "sheet_ui/AufmassTabelle.h"
+#include "sheet_ui/CEditEx.h"
+#include "sheet_ui/CVAGridCtrl.h"
+#include "sheet_ui/Spaltenkopf.h"
 #include "ui/Benennung.h"
-#include "ui/CEditEx.h"
-#include "ui/CMainFrame.h"
-#include "ui/CVAGridCtrl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/Feldpruefung.h"
-#include "ui/Spaltenkopf.h"
+#include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -160,7 +160,7 @@ QLabel* beschriftung(const QString& text, QWidget* parent) {
 
 } // namespace
 
-CViewAufmassblatt::CViewAufmassblatt(CMainFrame& frame) : FrameView(frame) {
+CViewAufmassblatt::CViewAufmassblatt(ViewHost& frame) : FrameView(frame) {
     setAccessibleName(QStringLiteral("Aufmaßblatt"));
     aufbauen();
 }
@@ -194,8 +194,9 @@ void CViewAufmassblatt::aufbauen() {
         kopf->addWidget(m_gegenpole[i], 2, 1 + i);
         connect(m_codes[i], &QComboBox::activated, this, [this, i] { codeGewaehlt(i); });
         connect(m_gegenpole[i], &QComboBox::activated, this, [this, i] {
-            m_modell.blatt().Gegenpol[i] = static_cast<int16_t>(m_gegenpole[i]->currentData().toInt());
-            geaendert();
+            kopfGesetzt([&] {
+                m_modell.setzeGegenpol(i, static_cast<int16_t>(m_gegenpole[i]->currentData().toInt()));
+            });
         });
     }
     m_geraet =
@@ -266,25 +267,18 @@ void CViewAufmassblatt::aufbauen() {
     m_pruefung->beobachten(m_stationBis, [this](const std::string& text) {
         return stationsbereich(m_modell.setzeStationEnde(text));
     });
-    connect(m_pruefOk, &QCheckBox::toggled, this, [this](bool an) {
-        m_modell.blatt().PruefOK = an;
-        geaendert();
-    });
-    connect(m_ort, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_modell.blatt().Ort = text.toStdString();
-        geaendert();
-    });
+    connect(m_pruefOk, &QCheckBox::toggled, this,
+            [this](bool an) { kopfGesetzt([&] { m_modell.setzePruefOk(an); }); });
+    connect(m_ort, &QLineEdit::textEdited, this,
+            [this](const QString& text) { kopfGesetzt([&] { m_modell.setzeOrt(text.toStdString()); }); });
     connect(m_bemerkungen, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_modell.blatt().Bemerkungen = text.toStdString();
-        geaendert();
+        kopfGesetzt([&] { m_modell.setzeBemerkungen(text.toStdString()); });
     });
     connect(m_datum, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
-        m_modell.blatt().aufgestellt_am = sekundenVon(datum);
-        geaendert();
+        kopfGesetzt([&] { m_modell.setzeAufgestelltAm(sekundenVon(datum)); });
     });
     connect(m_kalibrierung, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
-        m_modell.blatt().LastKalDate = sekundenVon(datum);
-        geaendert();
+        kopfGesetzt([&] { m_modell.setzeKalibrierdatum(sekundenVon(datum)); });
     });
 
     m_kontext = new QMenu(this);
@@ -341,11 +335,8 @@ void CViewAufmassblatt::activate() {
 }
 
 void CViewAufmassblatt::listenFuellen() {
-    CDb& db = frame().run().db();
-    std::vector<CGegenpol> gegenpole;
-    std::vector<CGeraetetyp> geraete;
-    db.list(store::ListQuery{}, gegenpole);
-    db.list(store::ListQuery{}, geraete);
+    const std::vector<CGegenpol>& gegenpole = m_modell.kontext().gegenpole;
+    const std::vector<CGeraetetyp>& geraete = m_modell.kontext().geraete;
     m_fuellt = true;
     const CAufmassblatt& blatt = m_modell.blatt();
     for (int i = 0; i < 5; ++i) {
@@ -428,9 +419,8 @@ void CViewAufmassblatt::wertspaltenBreiten() {
 }
 
 void CViewAufmassblatt::geraetGewaehlt() {
-    m_modell.blatt().GeraeteTyp_ID = static_cast<int16_t>(m_geraet->currentData().toInt());
+    kopfGesetzt([&] { m_modell.setzeGeraet(static_cast<int16_t>(m_geraet->currentData().toInt())); });
     kalibrierungZeigen();
-    geaendert();
 }
 
 void CViewAufmassblatt::kalibrierungZeigen() {
@@ -450,6 +440,14 @@ void CViewAufmassblatt::kalibrierungZeigen() {
     }
     m_kalibrierung->setReadOnly(vomGeraet);
     m_fuellt = fuellt;
+}
+
+void CViewAufmassblatt::kopfGesetzt(const std::function<void()>& setzen) {
+    // Filling the controls from the sheet is no edit.
+    if (m_fuellt)
+        return;
+    setzen();
+    frame().updateCommands();
 }
 
 void CViewAufmassblatt::geaendert() {

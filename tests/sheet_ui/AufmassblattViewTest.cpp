@@ -1,16 +1,16 @@
 // The measurement sheet view: typing into the grid, OK, Abbrechen, Ctrl+S, pasting and undo.
-#include "UiTestSupport.h"
+#include "../ui/UiTestSupport.h"
 #include "app/Aufmassblattmodell.h"
+#include "app/Beispielprojekt.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/RecordingCanvas.h"
+#include "sheet_ui/AufmassTabelle.h"
+#include "sheet_ui/CVAGridCtrl.h"
+#include "sheet_ui/CViewAufmassblatt.h"
+#include "sheet_ui/Spaltenkopf.h"
 #include "support/FileSizeLimit.h"
-#include "ui/AufmassTabelle.h"
-#include "ui/CVAGridCtrl.h"
-#include "ui/CViewAufmassblatt.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
-#include "ui/SampleProject.h"
-#include "ui/Spaltenkopf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ protected:
         FrameFixture::SetUp();
         messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
         ASSERT_TRUE(
-            offerSampleProject(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
+            beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         messenger.clear();
         // A new work item like the sample's first one, without sheets.
         std::vector<CBauleistung> vorhanden;

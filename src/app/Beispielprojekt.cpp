@@ -1,4 +1,4 @@
-#include "ui/SampleProject.h"
+#include "app/Beispielprojekt.h"
 
 #include "app/TessarinRun.h"
 #include "exchange/EdxImport.h"
@@ -18,28 +18,28 @@ public:
     edx::NameConflictDecision decide(const std::string&) override { return {}; }
 };
 
-bool hasProjects(CDb& db) {
-    std::vector<CBaumassnahme> projects;
-    return !db.list(store::ListQuery{}, projects) || !projects.empty();
+bool hatBaumassnahmen(CDb& db) {
+    std::vector<CBaumassnahme> baumassnahmen;
+    return !db.list(store::ListQuery{}, baumassnahmen) || !baumassnahmen.empty();
 }
 
 } // namespace
 
-std::optional<std::string> sampleProjectFile(const std::string& programDir) {
+std::optional<std::string> beispielprojektDatei(const std::string& programDir) {
     const fs::path program(programDir);
     for (const fs::path& dir : {program / "examples", program / ".." / "share" / "tessarin" / "examples",
                                 fs::path(TESSARIN_EXAMPLES_DIR)}) {
         std::error_code error;
-        if (fs::is_regular_file(dir / kSampleProjectFile, error))
-            return (dir / kSampleProjectFile).string();
+        if (fs::is_regular_file(dir / kBeispielprojektDatei, error))
+            return (dir / kBeispielprojektDatei).string();
     }
     return std::nullopt;
 }
 
-bool offerSampleProject(TessarinRun& run, Messenger& messenger, const std::string& file) {
+bool beispielprojektAnbieten(TessarinRun& run, Messenger& messenger, const std::string& file) {
     CDb& db = run.db();
-    if (hasProjects(db) || messenger.ask(Question::LoadSampleProject, kSampleQuestion, Buttons::YesNo,
-                                         Icon::Question) != Answer::Yes)
+    if (hatBaumassnahmen(db) || messenger.ask(Question::LoadSampleProject, kBeispielprojektFrage,
+                                              Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     CDatei exchangeFile(file);
     exchangeFile.read(); // a file that cannot be read is refused by the import with its message
