@@ -1,13 +1,13 @@
-#include "ui/Screenshots.h"
+#include "Screenshots.h"
 
+#include "app/AuswahlLoeschen.h"
+#include "app/Blattliste.h"
 #include "app/TessarinRun.h"
-#include "dbmaint/UpdateOnOpen.h"
 #include "ui/Austausch.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDialogBMVorhanden.h"
 #include "ui/CDialogBaumassnahme.h"
 #include "ui/CDialogDb.h"
-#include "ui/CDialogStandard.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/CMainFrame.h"
 #include "ui/CViewAuswahl.h"
@@ -33,8 +33,6 @@
 
 namespace tessarin {
 
-namespace {
-
 void settle() {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -42,14 +40,23 @@ void settle() {
     }
 }
 
-} // namespace
+void ScreenshotMessenger::message(const std::string& text, Icon icon) {
+    show(text, Buttons::Ok, icon);
+}
 
-Screenshots::Screenshots(const QString& dir, MessageBoxMessenger& messenger) : m_dir(dir) {
+Answer ScreenshotMessenger::ask(Question, const std::string& text, Buttons buttons, Icon icon) {
+    return show(text, buttons, icon);
+}
+
+Answer ScreenshotMessenger::show(const std::string& text, Buttons buttons, Icon icon) {
+    std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, m_parent);
+    if (pictures)
+        m_screenshots.shoot(*box, m_screenshots.nextBoxName());
+    return box->standardButtons() & QMessageBox::Yes ? Answer::Yes : Answer::Ok;
+}
+
+Screenshots::Screenshots(const QString& dir) : m_dir(dir) {
     QDir().mkpath(m_dir);
-    messenger.beforeShow = [this](QMessageBox& box) -> std::optional<Answer> {
-        shoot(box, QStringLiteral("meldung_%1.png").arg(++m_boxes));
-        return box.standardButtons() & QMessageBox::Yes ? Answer::Yes : Answer::Ok;
-    };
 }
 
 void Screenshots::save(QWidget& widget, const QString& name) {
@@ -69,6 +76,36 @@ void Screenshots::shoot(QWidget& dialog, const QString& name) {
     dialog.hide();
 }
 
+void Screenshots::modal(const std::function<void()>& open, const std::function<void(QDialog&)>& inside,
+                        const QString& name) {
+    QWidget* before = QApplication::activeModalWidget();
+    auto* waiting = new QTimer;
+    waiting->setInterval(20);
+    QObject::connect(waiting, &QTimer::timeout, waiting, [this, waiting, before, inside, name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == before || (!name.isEmpty() && dialog->objectName() != name))
+            return;
+        waiting->stop();
+        settle();
+        QPointer<QDialog> shown = dialog;
+        inside(*dialog);
+        if (shown && shown->isVisible())
+            shown->reject();
+    });
+    waiting->start();
+    open();
+    // A dialog may come up only once `open` is through, from a call it queued.
+    for (int i = 0; i < 100 && waiting->isActive(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    if (waiting->isActive()) {
+        std::cerr << "Kein Dialog erschienen" << (name.isEmpty() ? "" : ": ") << name.toStdString() << '\n';
+        m_failed = true;
+    }
+    delete waiting;
+}
+
 void Screenshots::captureMenus(CMainFrame& frame, const QString& view) {
     int index = 0;
     for (QAction* entry : frame.menuBar()->actions()) {
@@ -84,54 +121,19 @@ void Screenshots::captureMenus(CMainFrame& frame, const QString& view) {
 }
 
 void Screenshots::captureSheets(CMainFrame& frame) {
-    // Sheet 1 of the current work item, then a new sheet of a copy of it without sheets, which
-    // has all its stations free.
     TessarinRun& run = frame.run();
-    const Auswahl vorher = run.auswahl().auswahl();
-    std::vector<CAufmassblatt> blaetter;
-    run.db().list(store::ListQuery::where("Bauleistung_ID", vorher.bauleistung).orderBy("LfdNr"), blaetter);
-    if (!blaetter.empty())
-        run.auswahl().setAufmassblatt(blaetter.front().Aufmassblatt_ID);
+    Blattliste blaetter;
+    if (!ladeBlattliste(run.auswahl(), blaetter) || blaetter.zeilen.empty())
+        return;
+    run.auswahl().setAufmassblatt(blaetter.zeilen.front().blatt.Aufmassblatt_ID);
     frame.switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt bearbeiten"));
     settle();
     save(frame, QStringLiteral("hauptfenster_aufmassblatt.png"));
     captureMenus(frame, QStringLiteral("aufmassblatt"));
     frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
-    CBauleistung kopie;
-    kopie.Bauleistung_ID = vorher.bauleistung;
-    if (run.db().read(kopie)) {
-        kopie.Bauleistung_ID = kNoId;
-        kopie.Name += " (ohne Blätter)";
-        if (run.db().add(kopie)) {
-            run.auswahl().setBauleistung(kopie.Bauleistung_ID);
-            run.auswahl().setAufmassblatt(kNoId);
-            frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
-            settle();
-            save(frame, QStringLiteral("aufmassblatt_neu.png"));
-            frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
-            run.db().remove(kopie);
-        }
-    }
-    run.auswahl().setAuswahl(vorher);
 }
 
-void Screenshots::capture(CMainFrame& frame) {
-    frame.resize(1100, 760);
-    settle();
-    save(frame, QStringLiteral("hauptfenster_auswahl.png"));
-    captureMenus(frame, QStringLiteral("auswahl"));
-
-    frame.switchView(kViewAuswertung, QStringLiteral("Auswertung"));
-    settle();
-    save(frame, QStringLiteral("hauptfenster_auswertung.png"));
-    captureMenus(frame, QStringLiteral("auswertung"));
-    frame.view(kViewAuswertung)->bilderMachen([this](QWidget& dialog, const QString& name) {
-        shoot(dialog, name);
-    });
-    captureSheets(frame);
-    captureBauleistung(frame);
-    captureKennwort(frame);
-
+void Screenshots::captureFrameDialogs(CMainFrame& frame) {
     for (const auto& [id, name] :
          {std::pair{kNoId, "baumassnahme_neu.png"},
           std::pair{frame.run().auswahl().baumassnahme(), "baumassnahme_bearbeiten.png"}}) {
@@ -139,17 +141,13 @@ void Screenshots::capture(CMainFrame& frame) {
         if (projekt.oeffnen(id))
             shoot(projekt, QString::fromLatin1(name));
     }
-
-    TessarinRun& run = frame.run();
-    CDialogStandard standardwerte(&frame, run.db(), run.standard(), QString::fromStdString(run.masterPath()));
-    if (standardwerte.oeffnen())
-        shoot(standardwerte, QStringLiteral("standardwerte.png"));
-
-    for (const Editorbefehl& befehl : editorbefehle()) {
-        CDialogDb editor(&frame, frame.run().db(), befehl.liste, befehl.fenstertitel());
-        if (editor.oeffnen())
-            shoot(editor, QStringLiteral("werteliste_%1.png").arg(befehl.befehl));
-    }
+    modal([&frame] { frame.runCommand(cmd::kStandardwerte); },
+          [this](QDialog& dialog) { save(dialog, QStringLiteral("standardwerte.png")); });
+    for (const Editorbefehl& befehl : editorbefehle())
+        modal([&frame, &befehl] { frame.runCommand(befehl.befehl); },
+              [this, &befehl](QDialog& dialog) {
+                  save(dialog, QStringLiteral("werteliste_%1.png").arg(befehl.befehl));
+              });
 
     CDialogBMVorhanden konflikt(&frame, frame.messenger(), "B 27 Ortsdurchfahrt Süd");
     shoot(konflikt, QStringLiteral("namenskonflikt.png"));
@@ -166,8 +164,8 @@ void Screenshots::capture(CMainFrame& frame) {
         Austausch::exportDialog(&frame, QDir::homePath(), "B_27_Ortsdurchfahrt_Sued.edx");
     shoot(*exportieren, QStringLiteral("export.png"));
 
-    CAboutDlg about(&frame);
-    shoot(about, QStringLiteral("info.png"));
+    modal([&frame] { frame.runCommand(cmd::kInfo); },
+          [this](QDialog& dialog) { save(dialog, QStringLiteral("info.png")); });
 
     CDialogUpdate update(&frame);
     shoot(update, QStringLiteral("update_frage.png"));
@@ -185,35 +183,26 @@ void Screenshots::capture(CMainFrame& frame) {
           std::tuple{"Sie müssen einen Auftragnehmer wählen!", Buttons::Ok, Icon::Warning},
           std::tuple{kFehlerBeiUpdate, Buttons::Ok, Icon::Error}}) {
         std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, &frame);
-        shoot(*box, QStringLiteral("meldung_%1.png").arg(++m_boxes));
+        shoot(*box, nextBoxName());
     }
+}
 
+void Screenshots::capturePrinting(CMainFrame& frame) {
     Druckablauf& druck = frame.druckablauf();
-    druck.vorschauGezeigt = [this](QPrintPreviewDialog& preview) {
-        preview.resize(1000, 800);
-        settle();
-        save(preview, QStringLiteral("seitenansicht.png"));
-        preview.reject();
+    const auto vorschau = [this](const QString& name) {
+        return [this, name](QPrintPreviewDialog& preview) {
+            preview.resize(1000, 800);
+            settle();
+            save(preview, name);
+            preview.reject();
+        };
     };
+    druck.vorschauGezeigt = vorschau(QStringLiteral("seitenansicht.png"));
     frame.runCommand(cmd::kSeitenansicht);
-    QWidget* fenster = &frame;
-    druck.vorschauGezeigt = [this, fenster](QPrintPreviewDialog& preview) {
-        preview.resize(1000, 800);
-        settle();
-        save(preview, QStringLiteral("seitenansicht_bauleistung.png"));
-        preview.reject();
-        // Closed without printing, the preview goes back to the work item dialog: close that too.
-        auto* warten = new QTimer(fenster);
-        QObject::connect(warten, &QTimer::timeout, warten, [warten] {
-            if (QWidget* modal = QApplication::activeModalWidget();
-                modal && modal->objectName() == QStringLiteral("CDialogBauleistung")) {
-                static_cast<QDialog*>(modal)->reject();
-                warten->deleteLater();
-            }
-        });
-        warten->start(20);
-    };
-    static_cast<CViewAuswahl*>(frame.view(kViewAuswahl))->bauleistungsblattVorschau();
+    // The work item sheet's preview comes from the work item dialog, which is closed after it.
+    druck.vorschauGezeigt = vorschau(QStringLiteral("seitenansicht_bauleistung.png"));
+    modal([&frame] { static_cast<CViewAuswahl*>(frame.view(kViewAuswahl))->bauleistungsblattVorschau(); },
+          [](QDialog&) {}, QStringLiteral("CDialogBauleistung"));
     druck.vorschauGezeigt = nullptr;
 
     QPrintDialog print(&druck.drucker(), &frame);
@@ -225,6 +214,39 @@ void Screenshots::capture(CMainFrame& frame) {
     std::unique_ptr<QFileDialog> pdf = Druckablauf::pdfDialog(
         &frame, QDir::home().filePath(QStringLiteral("Aufmassblatt.pdf")).toStdString());
     shoot(*pdf, QStringLiteral("als_pdf.png"));
+}
+
+void Screenshots::capture(CMainFrame& frame, ScreenshotMessenger& messenger) {
+    frame.resize(1100, 760);
+    settle();
+    save(frame, QStringLiteral("hauptfenster_auswahl.png"));
+    captureMenus(frame, QStringLiteral("auswahl"));
+
+    frame.switchView(kViewAuswertung, QStringLiteral("Auswertung"));
+    settle();
+    save(frame, QStringLiteral("hauptfenster_auswertung.png"));
+    captureMenus(frame, QStringLiteral("auswertung"));
+    captureAuswertung(frame);
+    frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
+
+    captureSheets(frame);
+    captureBauleistung(frame);
+    captureKennwort(frame);
+    captureFrameDialogs(frame);
+    capturePrinting(frame);
+
+    // Last, as it takes the sheets away: a new sheet of the work item, which then has all its
+    // stations free.
+    TessarinRun& run = frame.run();
+    Blattliste blaetter;
+    messenger.pictures = false;
+    if (ladeBlattliste(run.auswahl(), blaetter))
+        for (const Blattzeile& zeile : blaetter.zeilen)
+            aufmassblattLoeschen(run.auswahl(), zeile.blatt.Aufmassblatt_ID);
+    messenger.pictures = true;
+    frame.switchView(kViewAufmassblatt, QStringLiteral("neues Aufmaßblatt"));
+    settle();
+    save(frame, QStringLiteral("aufmassblatt_neu.png"));
 }
 
 } // namespace tessarin

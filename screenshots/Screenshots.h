@@ -1,30 +1,48 @@
 #pragma once
 
-#include <QString>
+#include "core/messenger/Messenger.h"
 
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QDialog;
 class QWidget;
 
 namespace tessarin {
 
 class CMainFrame;
-class MessageBoxMessenger;
+class ScreenshotMessenger;
 
-// Pictures of the main window in its views and of every dialog of the frame, as PNG files in one
-// directory, so a change to a window can be looked at without clicking through it. Message boxes
-// that come up while the program starts are taken too and answered Yes (or OK).
+// Pictures of the main window in its views, of its menus and of every dialog, as PNG files in
+// one directory, so a change to a window can be looked at without clicking through it. The
+// dialogs are opened as a user opens them (commands, buttons) and closed with Abbrechen.
 class Screenshots {
 public:
-    Screenshots(const QString& dir, MessageBoxMessenger& messenger);
+    explicit Screenshots(const QString& dir);
 
-    void capture(CMainFrame& frame);
+    // Every picture; `messenger` is the run's, whose boxes are pictures too.
+    void capture(CMainFrame& frame, ScreenshotMessenger& messenger);
     bool failed() const { return m_failed; }
 
-private:
     void save(QWidget& widget, const QString& name);
-    // Shows a dialog without waiting for it, takes its picture and closes it.
+    // Shows a dialog without waiting for it, takes its picture and hides it again.
     void shoot(QWidget& dialog, const QString& name);
+    // Runs `open`, which brings up a modal dialog (of that object name, when one is given);
+    // once it shows, `inside` gets it (for its pictures and the dialogs it opens in turn) and
+    // the dialog is closed with Abbrechen.
+    void modal(const std::function<void()>& open, const std::function<void(QDialog&)>& inside,
+               const QString& name = {});
+    // The next message box's picture under the running number of the boxes.
+    QString nextBoxName() { return QStringLiteral("meldung_%1.png").arg(++m_boxes); }
+
+private:
     void captureMenus(CMainFrame& frame, const QString& view);
     void captureSheets(CMainFrame& frame);
+    void captureFrameDialogs(CMainFrame& frame);
+    void capturePrinting(CMainFrame& frame);
+    // The evaluation view's dialogs, the deduction wizard's pages, the marked values and the chart.
+    void captureAuswertung(CMainFrame& frame);
     // The work item dialog with its object and further-settings dialogs, the MIT import's file
     // dialog and the levelling dialog, on small files of their own.
     void captureBauleistung(CMainFrame& frame);
@@ -35,5 +53,28 @@ private:
     int m_boxes = 0;
     bool m_failed = false;
 };
+
+// The messenger of the picture run: every message box is taken as a picture and answered Yes
+// (or OK) in the user's place.
+class ScreenshotMessenger : public Messenger {
+public:
+    explicit ScreenshotMessenger(Screenshots& screenshots) : m_screenshots(screenshots) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(const std::string& text, Icon icon) override;
+    Answer ask(Question question, const std::string& text, Buttons buttons, Icon icon) override;
+
+    // Off while the picture run tidies up: the boxes are answered without their pictures.
+    bool pictures = true;
+
+private:
+    Answer show(const std::string& text, Buttons buttons, Icon icon);
+
+    Screenshots& m_screenshots;
+    QPointer<QWidget> m_parent;
+};
+
+// Lets pending events be handled for a moment, so a window just shown is painted.
+void settle();
 
 } // namespace tessarin

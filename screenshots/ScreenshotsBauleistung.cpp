@@ -1,6 +1,8 @@
+#include "Screenshots.h"
 #include "app/Aufmassblattmodell.h"
 #include "app/BauleistungDialogLogik.h"
 #include "app/Blattliste.h"
+#include "app/Nivellementimport.h"
 #include "app/TessarinRun.h"
 #include "ui/CDialogBauleistung.h"
 #include "ui/CDialogBauleistungObjekt.h"
@@ -9,7 +11,6 @@
 #include "ui/CFileDialogImportMIT.h"
 #include "ui/CMainFrame.h"
 #include "ui/MessageBoxMessenger.h"
-#include "ui/Screenshots.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -76,21 +77,18 @@ void Screenshots::captureBauleistung(CMainFrame& frame) {
                   neu ? QStringLiteral("bauleistung_neu.png") : QStringLiteral("bauleistung_bearbeiten.png"));
     }
 
-    CBauleistung bauleistung;
-    bauleistung.Bauleistung_ID = run.auswahl().bauleistung();
-    if (!run.db().read(bauleistung))
+    Nivellementimport nivellementimport(run.db(), run.auswahl().bauleistung());
+    if (!nivellementimport.lesen())
         return;
-    CLZA lza;
-    lza.LZA_ID = bauleistung.LZA_ID;
-    run.db().read(lza);
+    const CBauleistung& bauleistung = nivellementimport.bauleistung();
     CBLObjekt objekt;
     objekt.Name = "Brücke Ried";
     objekt.Station_Anfang = 12.4f;
     objekt.Station_Ende = 12.55f;
     objekt.Messwerte_erfassen = true;
-    objekt.LZA = lza.LZA;
+    objekt.LZA = nivellementimport.schema();
     CDialogBauleistungObjekt objektDialog(&frame, frame.messenger(), QStringLiteral("Objekt ändern"), objekt,
-                                          stationFormOf(bauleistung), lza.LZA);
+                                          stationFormOf(bauleistung), nivellementimport.schema());
     shoot(objektDialog, QStringLiteral("bauleistung_objekt.png"));
     // Two refusals of a hurried user's typing, as the work item dialog and the sheet grid say them.
     BauleistungDialogLogik logik(run.auswahl(), run.standard());
@@ -125,7 +123,7 @@ void Screenshots::captureBauleistung(CMainFrame& frame) {
     const QString d66 = QDir(daten).filePath(QStringLiteral("Nivellement.d66"));
     schreiben(d66, d66Beispiel());
     CImpIList codes = kStandardEbenencodes;
-    CDialogNivellement nivellement(&frame, run.db(), bauleistung, codes);
+    CDialogNivellement nivellement(&frame, nivellementimport, codes);
     shoot(nivellement, QStringLiteral("nivellement.png"));
     nivellement.dateienWaehlen = [&d66] { return std::vector<std::string>{d66.toStdString()}; };
     if (auto* auswaehlen = nivellement.findChild<QPushButton*>(QStringLiteral("c3")))

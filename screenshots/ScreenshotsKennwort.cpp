@@ -1,7 +1,7 @@
+#include "Screenshots.h"
 #include "ui/CDialogKennwort.h"
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/CMainFrame.h"
-#include "ui/Screenshots.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
