@@ -28,7 +28,9 @@ LAYERS = {
     # from the store: the same reads the views make, no calculation behind them.
     "reports": ["evaluation", "store", "core"],
     "reports/qt": ["reports", "evaluation", "store", "core"],
-    "app": ["dbmaint", "store", "evaluation", "core"],
+    # Importing a folder of exchange files and exporting every project are runs of the program
+    # that the windows and the CLI share.
+    "app": ["exchange", "dbmaint", "store", "evaluation", "core"],
     "cli": ["app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation", "core"],
     "ui": ["app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation", "core"],
     "evaluation_ui": ["ui", "app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation",
