@@ -102,6 +102,11 @@ row("tessarin-cli --json evaluate, Mehrzeit / fwrite derselben Bytes",
     f"{ce['BM_FwriteJsonBytes'].get('MB', 0):.0f} MB", f"{json_ms:.0f} - {ours:.0f} / {fwrite_ms:.0f} ms", extra,
     "<= 2", extra <= 2)
 
+si = runs("bench_sammelimport")
+ours, single = si["BM_SammelimportEinLauf"]["ms"], si["BM_ZweihundertEinzelimporte"]["ms"]
+row("tessarin-cli import-edx ORDNER / 200 einzelne import-edx", "200 Dateien x 1 000 Punkte",
+    f"{ours:.0f} / {single:.0f} ms", ours / single, "<= 1", ours / single <= 1)
+
 au_path = results / "bench_auswahl.json"
 if au_path.exists():  # built where the window program is built
     au = runs("bench_auswahl")

@@ -36,4 +36,10 @@ void RunLock::release() {
     }
 }
 
+std::string belegtText(const std::string& masterPath) {
+    return "Auf die Datenbank:\n" + masterPath +
+           "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
+           "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n";
+}
+
 } // namespace tessarin

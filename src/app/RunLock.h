@@ -25,4 +25,7 @@ private:
     int m_fd = -1;
 };
 
+// What a program is told that finds the data directory of `masterPath` held by another run.
+std::string belegtText(const std::string& masterPath);
+
 } // namespace tessarin

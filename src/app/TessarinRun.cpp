@@ -81,11 +81,7 @@ StartResult TessarinRun::start(const RunOptions& options) {
     case RunLock::Result::Acquired:
         break;
     case RunLock::Result::InUse:
-        m_messenger.message(
-            "Auf die Datenbank:\n" + masterPath() +
-                "\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb nicht "
-                "geöffnet werden !\nVersuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n",
-            Icon::Error);
+        m_messenger.message(belegtText(masterPath()), Icon::Error);
         return StartResult::InUse;
     case RunLock::Result::Failed:
         // Nobody else holds the directory: the working copy cannot be made beside the master

@@ -7,6 +7,7 @@
 #include "dbmaint/UpdateOnOpen.h"
 #include "store/CDb.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,6 +93,14 @@ public:
     // Re-encrypts the master, old.mdb and the working copy with `newPassword` (RunPassword.cpp).
     // Refused while the working copy holds unsaved changes; false after a message.
     bool changePassword(const std::string& newPassword);
+
+    // Writes a copy of the saved master to `ziel`, under the master's password
+    // (RunDatensicherung.cpp). Unsaved changes of the working copy are not in it, which the user
+    // is told. The copy is written under a name of its own beside `ziel` and takes that name
+    // only once it has been opened and read back sound, so a crash never leaves a file at `ziel`
+    // that looks complete. An existing `ziel` is replaced only after Yes. The date goes into the
+    // directory's Sicherungsstand. The size of the backup; nothing after a message.
+    std::optional<uint64_t> schreibeDatensicherung(const std::string& ziel);
 
 private:
     bool createWorkingCopy();

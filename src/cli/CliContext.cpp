@@ -60,12 +60,26 @@ std::span<const Command> commands() {
         {"list", "list                      alle Baumaßnahmen mit Bauleistungen und Aufmaßblättern", runList},
         {"import-edx",
          "import-edx DATEI [--rename NAME | --replace] [--fix-schema]\n"
-         "                            Baumaßnahme aus einer Exportdatei (.edx) importieren",
+         "                            Baumaßnahme aus einer Exportdatei (.edx) importieren\n"
+         "  import-edx DATEI... | VERZ [--on-conflict rename|replace|skip] [--fix-schema]\n"
+         "                            Sammelimport: mehrere Dateien oder alle .edx eines Ordners,\n"
+         "                            jede für sich; Namenskonflikte ohne --on-conflict übersprungen",
          runImportEdx},
         {"export-edx",
          "export-edx BM_ID DATEI [--force]\n"
-         "                            Baumaßnahme in eine Exportdatei (.edx) schreiben",
+         "                            Baumaßnahme in eine Exportdatei (.edx) schreiben\n"
+         "  export-edx --all VERZ [--force]\n"
+         "                            jede Baumaßnahme in eine eigene Exportdatei im Ordner VERZ",
          runExportEdx},
+        {"backup",
+         "backup DATEI [--force]    Datensicherung: geprüfte, verschlüsselte Kopie des zuletzt\n"
+         "                            gespeicherten Stands (ohne ungespeicherte Änderungen)",
+         runBackup},
+        {"restore",
+         "restore DATEI [--yes]     Datensicherung zurückspielen: ohne --yes nur prüfen und den Plan\n"
+         "                            zeigen; die bisherige Stammdatenbank bleibt als\n"
+         "                            Tessarin.mdb.vor-JJJJ-MM-TT erhalten",
+         runRestore},
         {"upgrade",
          "upgrade                   eine Datenbank älterer Version auf den aktuellen Stand bringen",
          runUpgrade},

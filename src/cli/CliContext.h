@@ -47,7 +47,12 @@ int runInit(CliContext& context);
 int runCreateDb(CliContext& context);
 int runList(CliContext& context);
 int runImportEdx(CliContext& context);
+// import-edx with several files or a folder, and export-edx --all (CmdSammel.cpp).
+int runSammelimport(CliContext& context, const CommandArguments& args);
+int runGesamtexport(CliContext& context, const CommandArguments& args);
 int runExportEdx(CliContext& context);
+int runBackup(CliContext& context);
+int runRestore(CliContext& context);
 int runUpgrade(CliContext& context);
 int runImportMit(CliContext& context);
 int runImportD66(CliContext& context);

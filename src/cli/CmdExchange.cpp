@@ -4,6 +4,7 @@
 #include "exchange/EdxExport.h"
 #include "exchange/EdxImport.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -32,6 +33,11 @@ public:
             "Baumaßnahme, die importiert werden soll ('" +
                 name + "').\nDer Import wird abgebrochen.",
             Icon::Error);
+        if (!m_decided)
+            m_messenger.message(
+                "Mit --rename NAME wird sie unter einem anderen Namen importiert, mit --replace "
+                "ersetzt sie die vorhandene.",
+                Icon::Information);
         return {Kind::Cancel, {}};
     }
 
@@ -45,16 +51,24 @@ private:
 } // namespace
 
 int runImportEdx(CliContext& context) {
-    const CommandArguments args =
-        parseCommandArguments(context.options.args, {"--rename"}, {"--replace", "--fix-schema"});
+    const CommandArguments args = parseCommandArguments(context.options.args, {"--rename", "--on-conflict"},
+                                                        {"--replace", "--fix-schema"});
     const std::optional<std::string> rename = args.value("--rename");
-    const bool replace = args.has("--replace"), fixSchema = args.has("--fix-schema");
-    if (!args.error.empty() || args.positional.size() != 1 || (rename && replace))
-        return context.usage("import-edx DATEI [--rename NAME | --replace] [--fix-schema]");
+    const bool replace = args.has("--replace");
+    if (args.has("--fix-schema"))
+        context.messenger.answerYesTo(Question::FixPositionSchema);
+    std::error_code notAFolder;
+    if (args.error.empty() && !rename && !replace &&
+        (args.has("--on-conflict") || args.positional.size() > 1 ||
+         (args.positional.size() == 1 && std::filesystem::is_directory(args.positional[0], notAFolder))))
+        return runSammelimport(context, args);
+    if (!args.error.empty() || args.positional.size() != 1 || (rename && replace) ||
+        args.has("--on-conflict"))
+        return context.usage(
+            "import-edx DATEI [--rename NAME | --replace] [--fix-schema]\n"
+            "       import-edx DATEI... | VERZ [--on-conflict rename|replace|skip] [--fix-schema]");
     const std::string& file = args.positional[0];
 
-    if (fixSchema)
-        context.messenger.answerYesTo(Question::FixPositionSchema);
     FlagDecider decider(context.messenger, rename, replace);
     edx::ImportResult result;
     int code = withRun(context, true, [&](TessarinRun& run) {
@@ -73,11 +87,13 @@ int runImportEdx(CliContext& context) {
 }
 
 int runExportEdx(CliContext& context) {
-    const CommandArguments args = parseCommandArguments(context.options.args, {}, {"--force"});
+    const CommandArguments args = parseCommandArguments(context.options.args, {}, {"--force", "--all"});
+    if (args.has("--all"))
+        return runGesamtexport(context, args);
     const std::optional<int> projectId =
         args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
     if (!args.error.empty() || !projectId)
-        return context.usage("export-edx BM_ID DATEI [--force]");
+        return context.usage("export-edx BM_ID DATEI [--force]\n       export-edx --all VERZ [--force]");
     const std::string& path = args.positional[1];
     const bool force = args.has("--force");
 

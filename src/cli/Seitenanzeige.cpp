@@ -13,8 +13,8 @@ constexpr std::chrono::milliseconds kAbstand{100};
 
 } // namespace
 
-Seitenanzeige::Seitenanzeige(std::ostream& err, bool terminal, Uhr uhr)
-    : m_err(err), m_terminal(terminal), m_uhr(std::move(uhr)) {
+Seitenanzeige::Seitenanzeige(std::ostream& err, bool terminal, Uhr uhr, std::string wort)
+    : m_err(err), m_terminal(terminal), m_uhr(std::move(uhr)), m_wort(std::move(wort)) {
     if (m_terminal)
         m_beginn = m_uhr();
 }
@@ -26,7 +26,7 @@ bool Seitenanzeige::operator()(int seite, int seiten) {
     if (jetzt - m_beginn < kErstNach || (m_laenge > 0 && jetzt - m_zuletzt < kAbstand && seite < seiten))
         return true;
     m_zuletzt = jetzt;
-    const std::string zeile = "Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
+    const std::string zeile = m_wort + " " + std::to_string(seite) + " von " + std::to_string(seiten);
     m_err << zeile << std::string(m_laenge > zeile.size() ? m_laenge - zeile.size() : 0, ' ') << '\r'
           << std::flush;
     m_laenge = std::max(m_laenge, zeile.size());

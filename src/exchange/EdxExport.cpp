@@ -239,10 +239,14 @@ bool buildExchangeFile(CDb& db, int32_t projectId, CDatei& file) {
 }
 
 ExportResult exportProject(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path) {
-    CDatei file(path);
-    if (file.exists() && messenger.ask(Question::OverwriteFile, kOverwriteQuestion, Buttons::YesNo,
-                                       Icon::Question) != Answer::Yes)
+    if (CDatei(path).exists() && messenger.ask(Question::OverwriteFile, kOverwriteQuestion, Buttons::YesNo,
+                                               Icon::Question) != Answer::Yes)
         return ExportResult::Cancelled;
+    return writeProjectFile(db, messenger, projectId, path);
+}
+
+ExportResult writeProjectFile(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path) {
+    CDatei file(path);
     if (!buildExchangeFile(db, projectId, file)) {
         messenger.message("Die Baumaßnahme " + std::to_string(projectId) + " konnte nicht gelesen werden.",
                           Icon::Error);

@@ -20,6 +20,10 @@ bool buildExchangeFile(CDb& db, int32_t projectId, CDatei& file);
 
 enum class ExportResult { Written, Cancelled, Failed };
 
+// Writes the exchange file of a project to `path`, replacing a file there without asking; a
+// failed write is reported and leaves an existing file as it was.
+ExportResult writeProjectFile(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path);
+
 // Writes the exchange file of a project to `path`. An existing file is only replaced when the
 // user agrees; a failed write is reported and leaves an existing file as it was.
 ExportResult exportProject(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path);

@@ -32,4 +32,16 @@ Status verifySchema(Database& db) {
     return {};
 }
 
+Status verifyPages(Database& db) {
+    Statement check;
+    if (Status status = db.prepare("PRAGMA quick_check", check); !status)
+        return status;
+    Status status;
+    if (!check.step(status, "QuickCheck"))
+        return status ? Status(StoreError{1, "QuickCheck", "keine Antwort"}) : status;
+    if (std::string verdict = check.columnText(0); verdict != "ok")
+        return StoreError{11, "QuickCheck", verdict};
+    return {};
+}
+
 } // namespace tessarin::store

@@ -32,7 +32,9 @@ TEST_F(CliExchange, ImportAndExportFollowTheFlags) {
     EXPECT_EQ(conflict.err,
               "Fehler: Namenskonflikt bei Import: Eine vorhandene Baumaßnahme hat den gleichen Namen wie "
               "die Baumaßnahme, die importiert werden soll ('B 27 Ortsdurchfahrt Süd').\n"
-              "Der Import wird abgebrochen.\n");
+              "Der Import wird abgebrochen.\n"
+              "Hinweis: Mit --rename NAME wird sie unter einem anderen Namen importiert, mit --replace "
+              "ersetzt sie die vorhandene.\n");
     Result replaced = cli({"import-edx", "--replace", kSample});
     EXPECT_EQ(replaced.code, kExitDone) << replaced.err;
     EXPECT_EQ(replaced.out, "Importierte Baumaßnahme: 0\n");

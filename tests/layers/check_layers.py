@@ -28,7 +28,8 @@ LAYERS = {
     # from the store: the same reads the views make, no calculation behind them.
     "reports": ["evaluation", "store", "core"],
     "reports/qt": ["reports", "evaluation", "store", "core"],
-    # A run imports and exports the exchange files on behalf of the windows.
+    # Importing a folder of exchange files and exporting every project are runs of the program
+    # that the windows and the CLI share.
     "app": ["exchange", "dbmaint", "store", "evaluation", "core"],
     "cli": ["app", "reports/qt", "reports", "exchange", "dbmaint", "store", "evaluation", "core"],
     # The windows speak to the data only through app; the store and its maintenance stay below.
