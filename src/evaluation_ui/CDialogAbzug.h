@@ -1,6 +1,9 @@
 #pragma once
 
-#include "evaluation_ui/CDialogAbzugSeiten.h"
+#include "evaluation_ui/CDialogAbzug1.h"
+#include "evaluation_ui/CDialogAbzug2.h"
+#include "evaluation_ui/CDialogAbzug3.h"
+#include "evaluation_ui/CDialogAbzug4.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,8 @@
 // Page 3 of the deduction wizard: the partial areas and the table of the single values.
+#include "evaluation_ui/CDialogAbzug3.h"
+
 #include "core/model/NumberText.h"
 #include "evaluation_ui/Abzugsfelder.h"
-#include "evaluation_ui/CDialogAbzugSeiten.h"
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
 

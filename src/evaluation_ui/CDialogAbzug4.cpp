@@ -1,5 +1,6 @@
 // Page 4 of the deduction wizard: the result.
-#include "evaluation_ui/CDialogAbzugSeiten.h"
+#include "evaluation_ui/CDialogAbzug4.h"
+
 #include "ui/Benennung.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,6 @@
 
 #include "app/Abrechnungsbereiche.h"
 #include "app/Auswertungsansicht.h"
-#include "evaluation_ui/CDialogAbzugSeiten.h"
 #include "ui/FrameView.h"
 
 #include <functional>
