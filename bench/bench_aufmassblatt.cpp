@@ -65,14 +65,14 @@ struct Baustelle {
             blatt.Station_Ende = blatt.Station_Anfang + kBlattlaenge - 0.05f;
             blatt.MessType[0] = 1;
             blatt.MessType[1] = 3;
-            std::vector<SheetRow> zeilen(kZeilenJeBlatt);
+            std::vector<AufmassblattRow> zeilen(kZeilenJeBlatt);
             for (int z = 0; z < kZeilenJeBlatt; ++z) {
                 zeilen[z].punkt.Station = blatt.Station_Anfang + static_cast<float>(z / kLagen) * 0.05f;
                 zeilen[z].punkt.LZA = z % kLagen ? "re" : "li";
                 zeilen[z].messung.Schicht[0] = 4.0f + static_cast<float>(z % 7) / 10;
                 zeilen[z].messung.Schicht[1] = 12.0f + static_cast<float>(z % 5) / 10;
             }
-            if (!saveSheet(db, blatt, zeilen))
+            if (!saveAufmassblatt(db, blatt, zeilen))
                 std::abort();
             if (s == kBlaetter / 2)
                 blattId = blatt.Aufmassblatt_ID;

@@ -33,7 +33,7 @@ struct Baustelle {
 
     Baustelle() {
         fs::remove_all(dir);
-        bauleistung = bench::writeWorkloadDirectory((dir / "db").string(), 100000).workItemId;
+        bauleistung = bench::writeWorkloadDirectory((dir / "db").string(), 100000).bauleistungId;
         profile = std::make_unique<SettingsProfile>(QString::fromStdString((dir / "Tessarin.conf").string()));
         run = std::make_unique<TessarinRun>(messenger, *profile);
         if (run->start(RunOptions{dir.string(), (dir / "db").string(), std::nullopt}) != StartResult::Started)

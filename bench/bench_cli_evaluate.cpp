@@ -24,14 +24,15 @@ const fs::path kDir = fs::temp_directory_path() / "tessarin-bench-evaluate";
 
 struct Workload {
     fs::path data = kDir / "data";
-    std::string workItem;
+    std::string bauleistung;
 };
 
 const Workload& workload() {
     static const Workload w = [] {
         fs::remove_all(kDir);
         Workload made;
-        made.workItem = std::to_string(bench::writeWorkloadDirectory(made.data.string(), 100000).workItemId);
+        made.bauleistung =
+            std::to_string(bench::writeWorkloadDirectory(made.data.string(), 100000).bauleistungId);
         return made;
     }();
     return w;
@@ -78,7 +79,7 @@ void run(benchmark::State& state, const std::string& command) {
 
 std::string cli(const std::string& options) {
     return std::string(TESSARIN_CLI) + " --data-dir '" + workload().data.string() + "' " + options +
-           " evaluate " + workload().workItem + " >/dev/null";
+           " evaluate " + workload().bauleistung + " >/dev/null";
 }
 
 void BM_CliEvaluate(benchmark::State& state) {
@@ -90,11 +91,11 @@ void BM_SqlcipherReadsTheRows(benchmark::State& state) {
 }
 
 void BM_SqlcipherReadsTheRowsByKey(benchmark::State& state) {
-    const std::string workItem = workload().workItem;
+    const std::string bauleistung = workload().bauleistung;
     run(state, sqlcipher(everyColumn("Messung", " WHERE Aufmassblatt_ID IN (SELECT Aufmassblatt_ID FROM "
                                                 "Aufmassblatt WHERE Bauleistung_ID = " +
-                                                    workItem + ")") +
-                         " " + everyColumn("Messpunkt", " WHERE Bauleistung_ID = " + workItem)) +
+                                                    bauleistung + ")") +
+                         " " + everyColumn("Messpunkt", " WHERE Bauleistung_ID = " + bauleistung)) +
                    " >/dev/null");
 }
 
@@ -106,7 +107,7 @@ void BM_CliEvaluateJson(benchmark::State& state) {
 void BM_FwriteJsonBytes(benchmark::State& state) {
     static const std::string bytes =
         shell(std::string(TESSARIN_CLI) + " --data-dir '" + workload().data.string() + "' --json evaluate " +
-              workload().workItem);
+              workload().bauleistung);
     const std::string file = (kDir / "fwrite.json").string();
     for (auto _ : state) {
         FILE* out = std::fopen(file.c_str(), "wb");

@@ -24,7 +24,7 @@ constexpr float kObjektlaenge = 0.05f; // km
 struct Workload {
     CBauleistung bauleistung;
     std::vector<CMesspunkt> points;
-    std::vector<CAufmassblatt> sheets;
+    std::vector<CAufmassblatt> aufmassblaetter;
     std::vector<std::vector<CMessung>> rows;
     std::vector<CBLObjekt> objects;
 };
@@ -48,15 +48,15 @@ Workload makeWorkload(int pointCount) {
         w.points.push_back(p);
     }
     bl.Station_Ende = w.points.back().Station;
-    const int perSheet = 300;
-    for (int first = 0; first < pointCount; first += perSheet) {
+    const int perAufmassblatt = 300;
+    for (int first = 0; first < pointCount; first += perAufmassblatt) {
         CAufmassblatt s;
-        s.Aufmassblatt_ID = first / perSheet;
+        s.Aufmassblatt_ID = first / perAufmassblatt;
         uint8_t sets[] = {15, 7, 3, 1, 8};
         std::copy(std::begin(sets), std::end(sets), s.MessType);
-        w.sheets.push_back(s);
+        w.aufmassblaetter.push_back(s);
         std::vector<CMessung> rows;
-        for (int i = first; i < std::min(first + perSheet, pointCount); ++i) {
+        for (int i = first; i < std::min(first + perAufmassblatt, pointCount); ++i) {
             CMessung m;
             m.Aufmassblatt_ID = s.Aufmassblatt_ID;
             m.LfdNr = static_cast<float>(i + 1);
@@ -87,8 +87,8 @@ void buildPointList(const Workload& w, MesspunktList& list) {
     list.reset({w.bauleistung.SpAuswertung, w.bauleistung.Deckschicht_ID}, w.points.size());
     for (const CMesspunkt& point : w.points)
         list.addPoint(point);
-    for (size_t i = 0; i < w.sheets.size(); ++i)
-        list.addSheet(w.sheets[i], w.rows[i]);
+    for (size_t i = 0; i < w.aufmassblaetter.size(); ++i)
+        list.addAufmassblatt(w.aufmassblaetter[i], w.rows[i]);
 }
 
 // The deduction record of the workload: every single-value position switched on, with prices,
@@ -168,15 +168,15 @@ void BM_PointListFromStore(benchmark::State& state) {
         state.SkipWithError("Der Arbeitsbereich lässt sich nicht öffnen");
         return;
     }
-    CBauleistung workItem;
-    workItem.Bauleistung_ID = ids.workItemId;
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = ids.bauleistungId;
     MesspunktList list;
-    if (!run.db().read(workItem) || !run.db().loadPointList(workItem, list)) {
+    if (!run.db().read(bauleistung) || !run.db().loadPointList(bauleistung, list)) {
         state.SkipWithError("Die Punktliste lässt sich nicht lesen");
         return;
     }
     for (auto _ : state) {
-        run.db().loadPointList(workItem, list);
+        run.db().loadPointList(bauleistung, list);
         benchmark::DoNotOptimize(list.entries().data());
     }
     run.close();

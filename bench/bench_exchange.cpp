@@ -45,27 +45,27 @@ const std::string& exchangeFileBytes() {
             file.append(std::string(s.end));
         };
         file.append(std::string(edx::kVersionLine));
-        section(edx::kProjectSection, [&] {
-            edx::EdxProject project;
-            project.record.Name = "B 27 Ortsdurchfahrt Süd";
-            file.append(edx::projectLine(project));
+        section(edx::kBaumassnahmeSection, [&] {
+            edx::EdxBaumassnahme baumassnahme;
+            baumassnahme.record.Name = "B 27 Ortsdurchfahrt Süd";
+            file.append(edx::baumassnahmeLine(baumassnahme));
         });
-        section(edx::kWorkItemSection, [&] {
-            edx::EdxWorkItem workItem;
-            workItem.record.Bauleistung_ID = 0;
-            workItem.record.Name = "Los 1";
-            file.append(edx::workItemLine(workItem));
+        section(edx::kBauleistungSection, [&] {
+            edx::EdxBauleistung bauleistung;
+            bauleistung.record.Bauleistung_ID = 0;
+            bauleistung.record.Name = "Los 1";
+            file.append(edx::bauleistungLine(bauleistung));
         });
         for (const edx::Section* empty :
-             {&edx::kObjectSection, &edx::kBillingAreaSection, &edx::kPointSection})
+             {&edx::kObjectSection, &edx::kAbrechnungsbereichSection, &edx::kPointSection})
             section(*empty, [] {});
-        section(edx::kSheetSection, [&] {
-            for (int s = 0; s < kRows / bench::kRowsPerSheet + 1; ++s) {
-                edx::EdxSheet sheet;
-                sheet.record.Bauleistung_ID = 0;
-                sheet.record.Aufmassblatt_ID = s;
-                sheet.record.LfdNr = static_cast<int16_t>(s + 1);
-                file.append(edx::sheetLine(sheet));
+        section(edx::kAufmassblattSection, [&] {
+            for (int s = 0; s < kRows / bench::kRowsPerAufmassblatt + 1; ++s) {
+                edx::EdxAufmassblatt aufmassblatt;
+                aufmassblatt.record.Bauleistung_ID = 0;
+                aufmassblatt.record.Aufmassblatt_ID = s;
+                aufmassblatt.record.LfdNr = static_cast<int16_t>(s + 1);
+                file.append(edx::aufmassblattLine(aufmassblatt));
             }
         });
         section(edx::kRowSection, [&] {
@@ -108,11 +108,11 @@ struct ExportSource {
         NoConflicts decider;
         CDatei file;
         file.setBytes(exchangeFileBytes());
-        projectId = edx::importExchangeFile(db, messenger, decider, file).projectId;
+        baumassnahmeId = edx::importExchangeFile(db, messenger, decider, file).baumassnahmeId;
     }
     SilentMessenger messenger;
     CDb db;
-    int32_t projectId = kNoId;
+    int32_t baumassnahmeId = kNoId;
 };
 
 void BM_ExportExchangeFile(benchmark::State& state) {
@@ -120,7 +120,7 @@ void BM_ExportExchangeFile(benchmark::State& state) {
     const std::string path = tempPath("tessarin-bench-export.edx");
     for (auto _ : state) {
         CDatei file(path);
-        if (!edx::buildExchangeFile(source.db, source.projectId, file) || !file.write())
+        if (!edx::buildExchangeFile(source.db, source.baumassnahmeId, file) || !file.write())
             state.SkipWithError("Export fehlgeschlagen");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(exchangeFileBytes().size()));

@@ -35,7 +35,8 @@ const fs::path& ordner() {
         bench::WorkloadIds ids = bench::writeWorkloadDirectory((kDir / "quelle").string(), 1000);
         const fs::path vorlage = kDir / "vorlage.edx";
         if (std::system((cli() + " --data-dir '" + (kDir / "quelle").string() + "' export-edx " +
-                         std::to_string(ids.projectId) + " '" + vorlage.string() + "' --force >/dev/null")
+                         std::to_string(ids.baumassnahmeId) + " '" + vorlage.string() +
+                         "' --force >/dev/null")
                             .c_str()) != 0)
             std::abort();
         std::ifstream in(vorlage, std::ios::binary);

@@ -1,10 +1,10 @@
 // A 1 000-row sheet that grows by 100 rows, at the front of a work item of 50 000 points:
-// stored through saveSheet (later points moved with a few statements), side by side with raw
+// stored through saveAufmassblatt (later points moved with a few statements), side by side with raw
 // sqlite3 statements that make the same changes row by row. Each iteration is rolled back
 // while the clock is stopped, so every one starts from the same 50 000 points.
+#include "store/AufmassblattStore.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
-#include "store/SheetStore.h"
 #include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
@@ -18,15 +18,15 @@ namespace {
 
 using bench::SilentMessenger;
 
-constexpr int kSheets = 50;
-constexpr int kRowsPerSheet = 1000;
+constexpr int kAufmassblaetter = 50;
+constexpr int kRowsPerAufmassblatt = 1000;
 constexpr int kGrowth = 100;
 constexpr const char* kPassword = "quappe";
 
-std::vector<SheetRow> sheetRows(int sheet, int count) {
-    std::vector<SheetRow> rows(count);
+std::vector<AufmassblattRow> aufmassblattRows(int aufmassblatt, int count) {
+    std::vector<AufmassblattRow> rows(count);
     for (int i = 0; i < count; ++i) {
-        rows[i].punkt.Station = static_cast<float>(sheet) + static_cast<float>(i) / 1000.0f;
+        rows[i].punkt.Station = static_cast<float>(aufmassblatt) + static_cast<float>(i) / 1000.0f;
         rows[i].punkt.LZA = i % 2 ? "li" : "re";
         rows[i].messung.Schicht[0] = 4.0f;
         rows[i].messung.Schicht[1] = 12.5f;
@@ -47,31 +47,31 @@ const std::string& database() {
         SilentMessenger messenger;
         CDb cdb(messenger);
         cdb.open(file, kPassword);
-        CBauleistung workItem;
-        cdb.add(workItem);
-        for (int s = 0; s < kSheets; ++s) {
-            CAufmassblatt sheet;
-            sheet.Bauleistung_ID = workItem.Bauleistung_ID;
-            sheet.LfdNr = static_cast<int16_t>(s + 1);
-            saveSheet(cdb, sheet, sheetRows(s, kRowsPerSheet));
+        CBauleistung bauleistung;
+        cdb.add(bauleistung);
+        for (int s = 0; s < kAufmassblaetter; ++s) {
+            CAufmassblatt aufmassblatt;
+            aufmassblatt.Bauleistung_ID = bauleistung.Bauleistung_ID;
+            aufmassblatt.LfdNr = static_cast<int16_t>(s + 1);
+            saveAufmassblatt(cdb, aufmassblatt, aufmassblattRows(s, kRowsPerAufmassblatt));
         }
         return file;
     }();
     return path;
 }
 
-void BM_GrowSheetThroughSaveSheet(benchmark::State& state) {
+void BM_GrowAufmassblattThroughSaveAufmassblatt(benchmark::State& state) {
     SilentMessenger messenger;
     CDb cdb(messenger);
     cdb.open(database(), kPassword);
-    const std::vector<SheetRow> rows = sheetRows(0, kRowsPerSheet + kGrowth);
+    const std::vector<AufmassblattRow> rows = aufmassblattRows(0, kRowsPerAufmassblatt + kGrowth);
     CAufmassblatt first;
     first.Aufmassblatt_ID = 0;
     cdb.read(first);
     for (auto _ : state) {
         std::optional<store::Transaction> undo(std::in_place, cdb.database());
-        CAufmassblatt sheet = first;
-        if (!saveSheet(cdb, sheet, rows))
+        CAufmassblatt aufmassblatt = first;
+        if (!saveAufmassblatt(cdb, aufmassblatt, rows))
             state.SkipWithError("saveSheet failed");
         state.PauseTiming();
         undo.reset();
@@ -84,7 +84,7 @@ void run(sqlite3_stmt* st) {
     sqlite3_reset(st);
 }
 
-void BM_GrowSheetRawSqliteRowByRow(benchmark::State& state) {
+void BM_GrowAufmassblattRawSqliteRowByRow(benchmark::State& state) {
     database();
     sqlite3* db = nullptr;
     sqlite3_open(database().c_str(), &db);
@@ -110,22 +110,22 @@ void BM_GrowSheetRawSqliteRowByRow(benchmark::State& state) {
     sqlite3_prepare_v2(
         db, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (0, ?1, ?2, ?3)", -1,
         &insertRow, nullptr);
-    const std::vector<SheetRow> rows = sheetRows(0, kRowsPerSheet + kGrowth);
-    constexpr int kPoints = kSheets * kRowsPerSheet;
+    const std::vector<AufmassblattRow> rows = aufmassblattRows(0, kRowsPerAufmassblatt + kGrowth);
+    constexpr int kPoints = kAufmassblaetter * kRowsPerAufmassblatt;
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         // Highest numbers first, so no number is taken while it moves.
-        for (int n = kPoints; n > kRowsPerSheet; --n) {
+        for (int n = kPoints; n > kRowsPerAufmassblatt; --n) {
             sqlite3_bind_int64(movePoint, 1, n + kGrowth);
             sqlite3_bind_int64(movePoint, 2, n);
             run(movePoint);
             sqlite3_bind_int64(moveRow, 1, n + kGrowth);
             sqlite3_bind_int64(moveRow, 2, n);
-            sqlite3_bind_int64(moveRow, 3, (n - 1) / kRowsPerSheet);
+            sqlite3_bind_int64(moveRow, 3, (n - 1) / kRowsPerAufmassblatt);
             run(moveRow);
         }
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-            const bool exists = i < kRowsPerSheet;
+            const bool exists = i < kRowsPerAufmassblatt;
             sqlite3_stmt* point = exists ? updatePoint : insertPoint;
             sqlite3_bind_int64(point, 1, i + 1);
             sqlite3_bind_double(point, 2, rows[i].punkt.Station);
@@ -148,7 +148,7 @@ void BM_GrowSheetRawSqliteRowByRow(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_GrowSheetThroughSaveSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GrowSheetRawSqliteRowByRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GrowAufmassblattThroughSaveAufmassblatt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GrowAufmassblattRawSqliteRowByRow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto ids = tessarin::bench::writeWorkloadDirectory(argv[1], std::atoi(argv[2]));
-    std::printf("%d %d\n", ids.workItemId, ids.projectId);
+    std::printf("%d %d\n", ids.bauleistungId, ids.baumassnahmeId);
     return 0;
 }

@@ -40,12 +40,12 @@ inline bool exchangeFileRead(std::string_view bytes, CDatei& file) {
     if (!edx::isExchangeFile(file))
         return false;
     using namespace edx;
-    everyRecordOf(file, kProjectSection, readProjectLine);
-    everyRecordOf(file, kWorkItemSection, readWorkItemLine);
+    everyRecordOf(file, kBaumassnahmeSection, readBaumassnahmeLine);
+    everyRecordOf(file, kBauleistungSection, readBauleistungLine);
     everyRecordOf(file, kObjectSection, readObjectLine);
-    everyRecordOf(file, kBillingAreaSection, readBillingAreaLine);
+    everyRecordOf(file, kAbrechnungsbereichSection, readAbrechnungsbereichLine);
     everyRecordOf(file, kPointSection, readPointLine);
-    everyRecordOf(file, kSheetSection, readSheetLine);
+    everyRecordOf(file, kAufmassblattSection, readAufmassblattLine);
     everyRecordOf(file, kRowSection, readRowLine);
     (void)foundationKindOf(bytes.substr(0, 64));
     return true;

@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fresh.run([&](CDb& db) {
         CancelDecider decider;
         const edx::ImportResult result = edx::importExchangeFile(db, db.messenger(), decider, file);
-        const size_t projects = fuzz::countOf<CBaumassnahme>(db);
+        const size_t baumassnahmen = fuzz::countOf<CBaumassnahme>(db);
         if (result.outcome == edx::ImportOutcome::Imported) {
-            fuzz::require(projects == 1, "an import stores exactly one project");
-            CBaumassnahme project;
-            project.Baumassnahme_ID = result.projectId;
-            fuzz::require(db.read(project), "the imported project can be read");
+            fuzz::require(baumassnahmen == 1, "an import stores exactly one project");
+            CBaumassnahme baumassnahme;
+            baumassnahme.Baumassnahme_ID = result.baumassnahmeId;
+            fuzz::require(db.read(baumassnahme), "the imported project can be read");
         } else {
-            fuzz::require(projects == 0, "a failed import stores no project");
+            fuzz::require(baumassnahmen == 0, "a failed import stores no project");
             fuzz::require(fuzz::countOf<CBauleistung>(db) == 0, "a failed import stores no work item");
             fuzz::require(!db.isChanged(), "a failed import leaves the changed flag as it was");
         }

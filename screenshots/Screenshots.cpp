@@ -120,7 +120,7 @@ void Screenshots::captureMenus(CMainFrame& frame, const QString& view) {
     }
 }
 
-void Screenshots::captureSheets(CMainFrame& frame) {
+void Screenshots::captureAufmassblaetter(CMainFrame& frame) {
     TessarinRun& run = frame.run();
     Blattliste blaetter;
     if (!ladeBlattliste(run.auswahl(), blaetter) || blaetter.zeilen.empty())
@@ -229,7 +229,7 @@ void Screenshots::capture(CMainFrame& frame, ScreenshotMessenger& messenger) {
     captureAuswertung(frame);
     frame.switchView(kViewAuswahl, QStringLiteral("Auswahl"));
 
-    captureSheets(frame);
+    captureAufmassblaetter(frame);
     captureBauleistung(frame);
     captureKennwort(frame);
     captureFrameDialogs(frame);

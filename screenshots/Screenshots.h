@@ -38,7 +38,7 @@ public:
 
 private:
     void captureMenus(CMainFrame& frame, const QString& view);
-    void captureSheets(CMainFrame& frame);
+    void captureAufmassblaetter(CMainFrame& frame);
     void captureFrameDialogs(CMainFrame& frame);
     void capturePrinting(CMainFrame& frame);
     // The evaluation view's dialogs, the deduction wizard's pages, the marked values and the chart.

@@ -2,7 +2,7 @@
 
 // What the store benchmarks compare against: measurement rows written by raw sqlite3 prepared
 // inserts in one transaction, into a keyed database with the program's schema.
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "store/Schema.h"
 #include "store/Sqlite.h"
 
@@ -13,7 +13,7 @@
 
 namespace tessarin::bench {
 
-inline constexpr int kRowsPerSheet = 300;
+inline constexpr int kRowsPerAufmassblatt = 300;
 inline constexpr const char* kBenchPassword = "quappe";
 
 // An empty database with the program's tables in the temporary directory, replacing an old one.
@@ -29,7 +29,7 @@ inline std::string freshDatabase(const char* fileName) {
 // Row i of a work item whose sheets hold 300 rows each: four layer columns, now and then a remark.
 inline CMessung measurementRow(int i) {
     CMessung m;
-    m.Aufmassblatt_ID = i / kRowsPerSheet;
+    m.Aufmassblatt_ID = i / kRowsPerAufmassblatt;
     m.LfdNr = static_cast<float>(i + 1);
     const float values[] = {4.2f, 10.3f, 20.5f, 30.5f};
     std::copy(std::begin(values), std::end(values), m.Schicht);

@@ -2,7 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/TessarinRun.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 #include "support/SilentMessenger.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRowsPerSheet = 1000;
+constexpr int kRowsPerAufmassblatt = 1000;
 constexpr float kStationStep = 0.025f; // km
 constexpr float kObjectSpacing = 0.5f; // km
 
@@ -23,8 +23,8 @@ void require(bool ok) {
         std::abort();
 }
 
-std::vector<SheetRow> sheetRows(int first, int count) {
-    std::vector<SheetRow> rows(count);
+std::vector<AufmassblattRow> aufmassblattRows(int first, int count) {
+    std::vector<AufmassblattRow> rows(count);
     const char* positions[] = {"li", "mi", "re"};
     for (int i = 0; i < count; ++i) {
         const int point = first + i;
@@ -36,9 +36,9 @@ std::vector<SheetRow> sheetRows(int first, int count) {
     return rows;
 }
 
-CBauleistung workItemOf(int32_t projectId, int points) {
+CBauleistung bauleistungOf(int32_t baumassnahmeId, int points) {
     CBauleistung w;
-    w.Baumassnahme_ID = projectId;
+    w.Baumassnahme_ID = baumassnahmeId;
     w.Name = "Los 1";
     w.ZTV_Asphalt_ID = 3, w.ZTVT_ID = 1;
     w.Deckschicht_ID = 12, w.Binderschicht_ID = 3, w.Tragschicht2_ID = 4, w.Tragschicht_ID = 4;
@@ -57,31 +57,33 @@ WorkloadIds writeWorkloadDirectory(const std::string& dataDir, int points) {
     TessarinRun run(messenger, profile);
     require(run.start(RunOptions{dataDir, dataDir, std::nullopt}) == StartResult::Started);
     CDb& db = run.db();
-    CBaumassnahme project;
-    project.Name = "B 27 Ortsdurchfahrt";
-    require(db.add(project));
-    CBauleistung workItem = workItemOf(project.Baumassnahme_ID, points);
-    require(db.add(workItem));
-    for (int first = 0, number = 1; first < points; first += kRowsPerSheet, ++number) {
-        CAufmassblatt sheet;
-        sheet.Bauleistung_ID = workItem.Bauleistung_ID;
-        sheet.LfdNr = static_cast<int16_t>(number);
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "B 27 Ortsdurchfahrt";
+    require(db.add(baumassnahme));
+    CBauleistung bauleistung = bauleistungOf(baumassnahme.Baumassnahme_ID, points);
+    require(db.add(bauleistung));
+    for (int first = 0, number = 1; first < points; first += kRowsPerAufmassblatt, ++number) {
+        CAufmassblatt aufmassblatt;
+        aufmassblatt.Bauleistung_ID = bauleistung.Bauleistung_ID;
+        aufmassblatt.LfdNr = static_cast<int16_t>(number);
         const uint8_t columns[] = {15, 7, 3, 1, 8};
-        std::copy(std::begin(columns), std::end(columns), sheet.MessType);
-        require(saveSheet(db, sheet, sheetRows(first, std::min(kRowsPerSheet, points - first))).has_value());
+        std::copy(std::begin(columns), std::end(columns), aufmassblatt.MessType);
+        require(saveAufmassblatt(db, aufmassblatt,
+                                 aufmassblattRows(first, std::min(kRowsPerAufmassblatt, points - first)))
+                    .has_value());
     }
     BLObjektList objects;
-    for (float start = 0.3f; start < workItem.Station_Ende; start += kObjectSpacing) {
+    for (float start = 0.3f; start < bauleistung.Station_Ende; start += kObjectSpacing) {
         CBLObjekt object;
-        object.Bauleistung_ID = workItem.Bauleistung_ID;
+        object.Bauleistung_ID = bauleistung.Bauleistung_ID;
         object.Name = "Brücke km " + std::to_string(start);
         object.Station_Anfang = start;
         object.Station_Ende = start + 0.05f;
         objects.add(object);
     }
-    require(db.saveObjects(workItem.Bauleistung_ID, objects));
+    require(db.saveObjects(bauleistung.Bauleistung_ID, objects));
     require(run.save() && run.close() == CloseResult::Closed);
-    return {project.Baumassnahme_ID, workItem.Bauleistung_ID};
+    return {baumassnahme.Baumassnahme_ID, bauleistung.Bauleistung_ID};
 }
 
 } // namespace tessarin::bench

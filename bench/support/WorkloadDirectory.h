@@ -10,8 +10,8 @@ namespace tessarin::bench {
 // 500 m. `dataDir` is created (and emptied first). Aborts
 // when the database cannot be written, since no measurement would mean anything then.
 struct WorkloadIds {
-    int projectId;
-    int workItemId;
+    int baumassnahmeId;
+    int bauleistungId;
 };
 WorkloadIds writeWorkloadDirectory(const std::string& dataDir, int points);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/EntryRule.h"
-#include "core/model/ProjectRecords.h"
 #include "core/model/ReferenceRecords.h"
 #include "core/stations/StationText.h"
 

@@ -1,12 +1,12 @@
 #include "app/Aufmassblattmodell.h"
 
 #include "core/messenger/Messenger.h"
+#include "core/model/AufmassblattRowReading.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
-#include "core/model/SheetRowReading.h"
 #include "core/stations/LzaSchema.h"
 #include "store/CDb.h"
-#include "store/NewSheet.h"
+#include "store/NewAufmassblatt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,9 +119,9 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
 
     std::vector<GespeicherteZeile> gespeichert;
     if (aufmassblattId == kNoId) {
-        if (!newSheet(db, bl, kontext.blatt))
+        if (!newAufmassblatt(db, bl, kontext.blatt))
             return Oeffnung::Fehler;
-        if (!newSheetRange(db, bl, kontext.blatt))
+        if (!newAufmassblattRange(db, bl, kontext.blatt))
             return Oeffnung::KeineStationFrei;
         const std::pair<float, float> bereich{kontext.blatt.Station_Anfang, kontext.blatt.Station_Ende};
         oeffnen(std::move(kontext), gespeichert, true, bereich);
@@ -579,13 +579,13 @@ Zeilenbereich Aufmassblattmodell::blockEinfuegen(int r, int c, std::string_view 
     return bereich;
 }
 
-std::vector<SheetRow> Aufmassblattmodell::speicherZeilen() const {
-    std::vector<SheetRowTexts> texte;
+std::vector<AufmassblattRow> Aufmassblattmodell::speicherZeilen() const {
+    std::vector<AufmassblattRowTexts> texte;
     std::vector<const Rasterzeile*> herkunft;
     for (const Rasterzeile& zeile : m_raster.zeilen()) {
         if (zeile.art != Zeilenart::Messung)
             continue;
-        SheetRowTexts& t = texte.emplace_back();
+        AufmassblattRowTexts& t = texte.emplace_back();
         t.station = zeile.zelle[spalte::kStation];
         t.position = zeile.zelle[spalte::kLage];
         for (int i = 0; i < kValueColumns; ++i)
@@ -594,7 +594,7 @@ std::vector<SheetRow> Aufmassblattmodell::speicherZeilen() const {
         if (!t.position.empty())
             herkunft.push_back(&zeile);
     }
-    std::vector<SheetRow> zeilen = readSheetRows(texte, m_kontext.form());
+    std::vector<AufmassblattRow> zeilen = readAufmassblattRows(texte, m_kontext.form());
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const Rasterzeile& quelle = *herkunft[i];
         if (quelle.hoehen) {
@@ -605,13 +605,13 @@ std::vector<SheetRow> Aufmassblattmodell::speicherZeilen() const {
     return zeilen;
 }
 
-std::optional<SavedSheet> Aufmassblattmodell::speichern(CDb& db) {
+std::optional<SavedAufmassblatt> Aufmassblattmodell::speichern(CDb& db) {
     if (const std::optional<Zelle> sperre = ersteSperre()) {
         db.messenger().message(sperrgrund(*sperre), Icon::Warning);
         return std::nullopt;
     }
-    const std::vector<SheetRow> zeilen = speicherZeilen();
-    std::optional<SavedSheet> gespeichert = saveSheet(db, m_kontext.blatt, zeilen);
+    const std::vector<AufmassblattRow> zeilen = speicherZeilen();
+    std::optional<SavedAufmassblatt> gespeichert = saveAufmassblatt(db, m_kontext.blatt, zeilen);
     if (!gespeichert)
         return std::nullopt;
     int nummer = gespeichert->ersteNummer;

@@ -2,10 +2,10 @@
 
 #include "app/Blattraster.h"
 #include "app/Blattzeilen.h"
+#include "core/model/AufmassblattDefaults.h"
+#include "core/model/AufmassblattRow.h"
 #include "core/model/EntryRule.h"
-#include "core/model/SheetDefaults.h"
-#include "core/model/SheetRow.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 
 #include <functional>
 #include <optional>
@@ -127,10 +127,10 @@ public:
     Zeilenbereich wiederholen();
 
     // The measurement rows of the grid as the store takes them.
-    std::vector<SheetRow> speicherZeilen() const;
+    std::vector<AufmassblattRow> speicherZeilen() const;
     // Stores the sheet and its rows; the numbers of the rows follow and the history ends. While
     // ersteSperre() finds a cell, nothing is stored and its reason is shown.
-    std::optional<SavedSheet> speichern(CDb& db);
+    std::optional<SavedAufmassblatt> speichern(CDb& db);
 
 private:
     template <class T> void setze(T& feld, const T& wert) {

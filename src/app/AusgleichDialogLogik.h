@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/EntryRule.h"
-#include "core/model/ProjectRecords.h"
 #include "evaluation/Ausgleichsberechnung.h"
 
 #include <array>

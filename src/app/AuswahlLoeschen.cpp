@@ -1,6 +1,6 @@
 #include "app/AuswahlLoeschen.h"
 
-#include "store/SheetDeletion.h"
+#include "store/AufmassblattDeletion.h"
 
 #include <optional>
 
@@ -25,8 +25,8 @@ std::optional<Loeschergebnis> frage(CDb& db, Question welche, const char* text) 
 Loeschergebnis baumassnahmeLoeschen(Auswahlzustand& auswahl, int32_t baumassnahmeId) {
     if (baumassnahmeId == kNoId)
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort =
-            frage(auswahl.db(), Question::DeleteProject, "Soll die Baumaßnahme wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteBaumassnahme,
+                             "Soll die Baumaßnahme wirklich gelöscht werden?"))
         return *antwort;
     CBaumassnahme bm;
     bm.Baumassnahme_ID = baumassnahmeId;
@@ -39,8 +39,8 @@ Loeschergebnis baumassnahmeLoeschen(Auswahlzustand& auswahl, int32_t baumassnahm
 Loeschergebnis bauleistungLoeschen(Auswahlzustand& auswahl) {
     if (auswahl.bauleistung() == kNoId)
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort =
-            frage(auswahl.db(), Question::DeleteWorkItem, "Soll die Bauleistung wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteBauleistung,
+                             "Soll die Bauleistung wirklich gelöscht werden?"))
         return *antwort;
     CBauleistung bl;
     bl.Bauleistung_ID = auswahl.bauleistung();
@@ -57,10 +57,10 @@ Loeschergebnis aufmassblattLoeschen(Auswahlzustand& auswahl, int32_t aufmassblat
     blatt.Aufmassblatt_ID = aufmassblattId;
     if (aufmassblattId == kNoId || !auswahl.db().read(blatt))
         return Loeschergebnis::NichtsGewaehlt;
-    if (auto antwort =
-            frage(auswahl.db(), Question::DeleteSheet, "Soll das Aufmaßblatt wirklich gelöscht werden?"))
+    if (auto antwort = frage(auswahl.db(), Question::DeleteAufmassblatt,
+                             "Soll das Aufmaßblatt wirklich gelöscht werden?"))
         return *antwort;
-    if (!deleteSheet(auswahl.db(), aufmassblattId))
+    if (!deleteAufmassblatt(auswahl.db(), aufmassblattId))
         return Loeschergebnis::Fehlgeschlagen;
     auswahl.setAufmassblatt(kNoId);
     return Loeschergebnis::Geloescht;

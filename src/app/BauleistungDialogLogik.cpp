@@ -3,9 +3,9 @@
 #include "app/Objektpruefung.h"
 #include "core/messenger/Messenger.h"
 #include "core/model/NumberText.h"
+#include "core/stations/BauleistungStationFields.h"
 #include "core/stations/LzaSchema.h"
 #include "core/stations/StationFormatChange.h"
-#include "core/stations/WorkItemStationFields.h"
 #include "store/Sqlite.h"
 
 #include <algorithm>
@@ -333,7 +333,7 @@ void BauleistungDialogLogik::setNotation(bool plus) {
 bool BauleistungDialogLogik::setProfilnummern(bool profilNr) {
     if (profilNr == m_bauleistung.ProfilNr)
         return true;
-    WorkItemStationTexts texte{m_eingaben.anfang, m_eingaben.ende, m_eingaben.abstand};
+    BauleistungStationTexts texte{m_eingaben.anfang, m_eingaben.ende, m_eingaben.abstand};
     std::vector<CBLObjekt> objekte = m_objekte.objects();
     if (changeStationFormat(hatMessungen(), m_auswahl.db().messenger(), texte, objekte) !=
         StationFormatChange::Changed)

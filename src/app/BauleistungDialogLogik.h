@@ -5,8 +5,8 @@
 #include "app/Mischgutwahl.h"
 #include "app/Wahlliste.h"
 #include "core/model/BLObjektList.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/EntryRule.h"
-#include "core/model/ProjectRecords.h"
 #include "core/stations/StationText.h"
 
 #include <array>

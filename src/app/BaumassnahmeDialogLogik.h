@@ -2,7 +2,7 @@
 
 #include "app/Auswahlzustand.h"
 #include "app/Wahlliste.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 #include <string>
 #include <vector>

@@ -38,7 +38,7 @@ std::optional<std::string> beispielprojektDatei(const std::string& programDir) {
 
 bool beispielprojektAnbieten(TessarinRun& run, Messenger& messenger, const std::string& file) {
     CDb& db = run.db();
-    if (hatBaumassnahmen(db) || messenger.ask(Question::LoadSampleProject, kBeispielprojektFrage,
+    if (hatBaumassnahmen(db) || messenger.ask(Question::LoadBeispielprojekt, kBeispielprojektFrage,
                                               Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     CDatei exchangeFile(file);
@@ -48,7 +48,7 @@ bool beispielprojektAnbieten(TessarinRun& run, Messenger& messenger, const std::
     if (result.outcome != edx::ImportOutcome::Imported)
         return false;
     // The sample becomes current as a project chosen in the list does, with its first work item.
-    run.auswahl().baumassnahmeGewaehlt(result.projectId);
+    run.auswahl().baumassnahmeGewaehlt(result.baumassnahmeId);
     return true;
 }
 

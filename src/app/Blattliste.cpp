@@ -1,8 +1,8 @@
 #include "app/Blattliste.h"
 
+#include "core/model/AufmassblattDefaults.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/NumberText.h"
-#include "core/model/SheetDefaults.h"
 #include "core/stations/StationText.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Auswahlzustand.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 #include <array>
 #include <span>

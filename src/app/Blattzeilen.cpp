@@ -1,8 +1,8 @@
 #include "app/Blattzeilen.h"
 
+#include "core/model/AufmassblattDefaults.h"
+#include "core/model/AufmassblattRowReading.h"
 #include "core/model/LayerThickness.h"
-#include "core/model/SheetDefaults.h"
-#include "core/model/SheetRowReading.h"
 
 #include <algorithm>
 #include <cmath>

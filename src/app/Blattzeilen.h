@@ -2,7 +2,7 @@
 
 #include "app/Blattraster.h"
 #include "core/model/BLObjektList.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/ReferenceRecords.h"
 #include "core/stations/StationText.h"
 

@@ -106,7 +106,7 @@ bool alleBaumassnahmenExportieren(CDb& db, Messenger& messenger, const std::stri
     for (size_t i = 0; i < baumassnahmen.size(); ++i) {
         const std::string pfad = (fs::path(ordner) / dateinamen[i]).string();
         const int32_t id = baumassnahmen[i].Baumassnahme_ID;
-        if (edx::writeProjectFile(db, messenger, id, pfad) == edx::ExportResult::Written)
+        if (edx::writeBaumassnahmeFile(db, messenger, id, pfad) == edx::ExportResult::Written)
             geschrieben.push_back({id, pfad});
         else
             alle = false;

@@ -3,7 +3,7 @@
 namespace tessarin {
 
 bool ersetzenBestaetigt(Messenger& messenger) {
-    return messenger.ask(Question::ReplaceProject,
+    return messenger.ask(Question::ReplaceBaumassnahme,
                          "V O R S I C H T   ! ! !\n"
                          "\n"
                          "Vor dem Import der neuen Baumaßnahme wird die vorhandene\n"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Sortierung.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "store/CDb.h"
 
 #include <array>

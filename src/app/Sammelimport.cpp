@@ -164,10 +164,10 @@ Dateiergebnis Sammelimport::importiereDatei(const std::string& pfad) {
     switch (import.outcome) {
     case edx::ImportOutcome::Imported: {
         CBaumassnahme gespeichert;
-        gespeichert.Baumassnahme_ID = import.projectId;
+        gespeichert.Baumassnahme_ID = import.baumassnahmeId;
         if (m_db.read(gespeichert))
             ergebnis.name = gespeichert.Name;
-        ergebnis.baumassnahmeId = import.projectId;
+        ergebnis.baumassnahmeId = import.baumassnahmeId;
         ergebnis.ergebnis = regel.ersetzt()     ? Importergebnis::Ersetzt
                             : regel.umbenannt() ? Importergebnis::Umbenannt
                                                 : Importergebnis::Importiert;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Wahlliste.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/EntryRule.h"
-#include "core/model/ProjectRecords.h"
 #include "store/CDb.h"
 
 #include <string>

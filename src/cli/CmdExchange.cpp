@@ -80,9 +80,9 @@ int runImportEdx(CliContext& context) {
     if (code != kExitDone)
         return code;
     if (context.options.json)
-        context.out << "{\"project_id\": " << result.projectId << "}\n";
+        context.out << "{\"project_id\": " << result.baumassnahmeId << "}\n";
     else
-        context.out << "Importierte Baumaßnahme: " << result.projectId << '\n';
+        context.out << "Importierte Baumaßnahme: " << result.baumassnahmeId << '\n';
     return kExitDone;
 }
 
@@ -90,9 +90,9 @@ int runExportEdx(CliContext& context) {
     const CommandArguments args = parseCommandArguments(context.options.args, {}, {"--force", "--all"});
     if (args.has("--all"))
         return runGesamtexport(context, args);
-    const std::optional<int> projectId =
+    const std::optional<int> baumassnahmeId =
         args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
-    if (!args.error.empty() || !projectId)
+    if (!args.error.empty() || !baumassnahmeId)
         return context.usage("export-edx BM_ID DATEI [--force]\n       export-edx --all VERZ [--force]");
     const std::string& path = args.positional[1];
     const bool force = args.has("--force");
@@ -100,7 +100,7 @@ int runExportEdx(CliContext& context) {
     if (force)
         context.messenger.answerYesTo(Question::OverwriteFile);
     int code = withRun(context, false, [&](TessarinRun& run) {
-        return edx::exportProject(run.db(), context.messenger, *projectId, path) ==
+        return edx::exportBaumassnahme(run.db(), context.messenger, *baumassnahmeId, path) ==
                edx::ExportResult::Written;
     });
     if (code != kExitDone)

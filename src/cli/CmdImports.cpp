@@ -24,9 +24,9 @@ std::optional<std::string> readFile(CliContext& context, const std::string& path
     return std::nullopt;
 }
 
-bool readWorkItem(CDb& db, int32_t id, CBauleistung& workItem) {
-    workItem.Bauleistung_ID = id;
-    if (db.read(workItem))
+bool readBauleistung(CDb& db, int32_t id, CBauleistung& bauleistung) {
+    bauleistung.Bauleistung_ID = id;
+    if (db.read(bauleistung))
         return true;
     db.messenger().message("Die Bauleistung " + std::to_string(id) + " gibt es nicht.", Icon::Error);
     return false;
@@ -57,8 +57,8 @@ int runImportMit(CliContext& context) {
     const CommandArguments args = parseCommandArguments(context.options.args, {"--place"}, {});
     if (!args.error.empty())
         return context.usage(args.error);
-    const auto workItemId = args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
-    if (!workItemId)
+    const auto bauleistungId = args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
+    if (!bauleistungId)
         return context.usage("import-mit erwartet BAULEISTUNGS_ID DATEI [--place ORT]");
     const auto bytes = readFile(context, args.positional[1]);
     if (!bytes)
@@ -77,10 +77,10 @@ int runImportMit(CliContext& context) {
 
     MitImportErgebnis result;
     const int code = withRun(context, true, [&](TessarinRun& run) {
-        CBauleistung workItem;
-        if (!readWorkItem(run.db(), *workItemId, workItem))
+        CBauleistung bauleistung;
+        if (!readBauleistung(run.db(), *bauleistungId, bauleistung))
             return false;
-        auto imported = mitImportieren(run.db(), workItem, file);
+        auto imported = mitImportieren(run.db(), bauleistung, file);
         if (imported)
             result = *imported;
         return imported.has_value();
@@ -103,8 +103,8 @@ int runImportD66(CliContext& context) {
     const CommandArguments args = parseCommandArguments(context.options.args, {"--codes"}, {});
     if (!args.error.empty())
         return context.usage(args.error);
-    const auto workItemId = args.positional.size() >= 2 ? wholeNumber(args.positional[0]) : std::nullopt;
-    if (!workItemId)
+    const auto bauleistungId = args.positional.size() >= 2 ? wholeNumber(args.positional[0]) : std::nullopt;
+    if (!bauleistungId)
         return context.usage("import-d66 erwartet BAULEISTUNGS_ID DATEI... [--codes C1,...,C8]");
     std::optional<CImpIList> codes = kStandardEbenencodes;
     if (const auto given = args.value("--codes"))
@@ -119,13 +119,13 @@ int runImportD66(CliContext& context) {
         files.push_back(std::move(*bytes));
     }
 
-    int32_t sheet = kNoId;
+    int32_t aufmassblatt = kNoId;
     const int code = withRun(context, true, [&](TessarinRun& run) {
-        CBauleistung workItem;
-        if (!readWorkItem(run.db(), *workItemId, workItem))
+        CBauleistung bauleistung;
+        if (!readBauleistung(run.db(), *bauleistungId, bauleistung))
             return false;
         CLZA schema;
-        schema.LZA_ID = workItem.LZA_ID;
+        schema.LZA_ID = bauleistung.LZA_ID;
         if (!run.db().read(schema) || !isLevellingSchema(schema.LZA)) {
             context.messenger.message(
                 "Ein Nivellement lässt sich nur in Bauleistungen mit einem der Lageschemata "
@@ -135,21 +135,22 @@ int runImportD66(CliContext& context) {
             return false;
         }
         // The levels of layers the work item does not have are not offered.
-        const CImpIList used = ebenencodesFuer(workItem, *codes);
+        const CImpIList used = ebenencodesFuer(bauleistung, *codes);
         d66Liste elements;
         for (const std::string& bytes : files)
             d66Lesen(bytes, used, elements);
-        auto imported = d66Importieren(run.db(), workItem, d66Aufbereiten(std::move(elements), used), used);
+        auto imported =
+            d66Importieren(run.db(), bauleistung, d66Aufbereiten(std::move(elements), used), used);
         if (imported)
-            sheet = *imported;
+            aufmassblatt = *imported;
         return imported.has_value();
     });
     if (code != kExitDone)
         return code;
     if (context.options.json)
-        context.out << "{\"sheet\": " << sheet << "}\n";
+        context.out << "{\"sheet\": " << aufmassblatt << "}\n";
     else
-        context.out << "Neues Aufmaßblatt: " << sheet << '\n';
+        context.out << "Neues Aufmaßblatt: " << aufmassblatt << '\n';
     return kExitDone;
 }
 
@@ -158,10 +159,11 @@ int runCsv(CliContext& context) {
         parseCommandArguments(context.options.args, {"--billing-area"}, {"--force"});
     if (!args.error.empty())
         return context.usage(args.error);
-    const auto workItemId = args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
-    const auto billingAreaText = args.value("--billing-area");
-    const auto billingArea = billingAreaText ? wholeNumber(*billingAreaText) : std::nullopt;
-    if (!workItemId || (billingAreaText && !billingArea))
+    const auto bauleistungId = args.positional.size() == 2 ? wholeNumber(args.positional[0]) : std::nullopt;
+    const auto abrechnungsbereichText = args.value("--billing-area");
+    const auto abrechnungsbereich =
+        abrechnungsbereichText ? wholeNumber(*abrechnungsbereichText) : std::nullopt;
+    if (!bauleistungId || (abrechnungsbereichText && !abrechnungsbereich))
         return context.usage("csv erwartet BAULEISTUNGS_ID DATEI [--billing-area ID] [--force]");
     const std::string& path = args.positional[1];
     if (args.has("--force"))
@@ -169,11 +171,11 @@ int runCsv(CliContext& context) {
 
     const int code = withRun(context, false, [&](TessarinRun& run) {
         DbAuswertungsQuelle source(run.db());
-        Auswertungsstand state;
-        if (!auswertungsstandBilden(source, context.messenger, *workItemId, billingArea, state,
+        Auswertungsstand stand;
+        if (!auswertungsstandBilden(source, context.messenger, *bauleistungId, abrechnungsbereich, stand,
                                     Auswertungsumfang::OhneAbzug))
             return false;
-        return tabelleSpeichern(state.auswertung, path, context.messenger);
+        return tabelleSpeichern(stand.auswertung, path, context.messenger);
     });
     if (code != kExitDone)
         return code;

@@ -12,44 +12,45 @@ namespace {
 using store::ListQuery;
 
 bool writeListing(CDb& db, bool json, std::ostream& out) {
-    std::vector<CBaumassnahme> projects;
-    if (!db.list(ListQuery{}.orderBy("Baumassnahme_ID"), projects))
+    std::vector<CBaumassnahme> baumassnahmen;
+    if (!db.list(ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen))
         return false;
     std::ostringstream text;
     text << (json ? "{\"projects\": [" : "");
-    for (size_t p = 0; p < projects.size(); ++p) {
-        const CBaumassnahme& project = projects[p];
-        std::vector<CBauleistung> workItems;
-        if (!db.list(ListQuery::where("Baumassnahme_ID", project.Baumassnahme_ID).orderBy("Bauleistung_ID"),
-                     workItems))
+    for (size_t p = 0; p < baumassnahmen.size(); ++p) {
+        const CBaumassnahme& baumassnahme = baumassnahmen[p];
+        std::vector<CBauleistung> bauleistungen;
+        if (!db.list(
+                ListQuery::where("Baumassnahme_ID", baumassnahme.Baumassnahme_ID).orderBy("Bauleistung_ID"),
+                bauleistungen))
             return false;
         if (json)
-            text << (p ? ", " : "") << "{\"id\": " << project.Baumassnahme_ID
-                 << ", \"name\": " << jsonString(project.Name) << ", \"work_items\": [";
+            text << (p ? ", " : "") << "{\"id\": " << baumassnahme.Baumassnahme_ID
+                 << ", \"name\": " << jsonString(baumassnahme.Name) << ", \"work_items\": [";
         else
-            text << "Baumaßnahme " << project.Baumassnahme_ID << ": " << project.Name << '\n';
-        for (size_t w = 0; w < workItems.size(); ++w) {
-            const CBauleistung& workItem = workItems[w];
-            std::vector<CAufmassblatt> sheets;
-            if (!db.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"),
-                         sheets))
+            text << "Baumaßnahme " << baumassnahme.Baumassnahme_ID << ": " << baumassnahme.Name << '\n';
+        for (size_t w = 0; w < bauleistungen.size(); ++w) {
+            const CBauleistung& bauleistung = bauleistungen[w];
+            std::vector<CAufmassblatt> aufmassblaetter;
+            if (!db.list(ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID).orderBy("LfdNr"),
+                         aufmassblaetter))
                 return false;
             if (json)
-                text << (w ? ", " : "") << "{\"id\": " << workItem.Bauleistung_ID
-                     << ", \"name\": " << jsonString(workItem.Name) << ", \"sheets\": [";
+                text << (w ? ", " : "") << "{\"id\": " << bauleistung.Bauleistung_ID
+                     << ", \"name\": " << jsonString(bauleistung.Name) << ", \"sheets\": [";
             else
-                text << "  Bauleistung " << workItem.Bauleistung_ID << ": " << workItem.Name << '\n';
-            for (size_t s = 0; s < sheets.size(); ++s) {
-                const CAufmassblatt& sheet = sheets[s];
-                std::string from = formatFixed(sheet.Station_Anfang, 3),
-                            to = formatFixed(sheet.Station_Ende, 3);
+                text << "  Bauleistung " << bauleistung.Bauleistung_ID << ": " << bauleistung.Name << '\n';
+            for (size_t s = 0; s < aufmassblaetter.size(); ++s) {
+                const CAufmassblatt& aufmassblatt = aufmassblaetter[s];
+                std::string from = formatFixed(aufmassblatt.Station_Anfang, 3),
+                            to = formatFixed(aufmassblatt.Station_Ende, 3);
                 if (json)
-                    text << (s ? ", " : "") << "{\"id\": " << sheet.Aufmassblatt_ID
-                         << ", \"lfdnr\": " << sheet.LfdNr << ", \"station_from\": " << from
+                    text << (s ? ", " : "") << "{\"id\": " << aufmassblatt.Aufmassblatt_ID
+                         << ", \"lfdnr\": " << aufmassblatt.LfdNr << ", \"station_from\": " << from
                          << ", \"station_to\": " << to << "}";
                 else
-                    text << "    Aufmaßblatt " << sheet.Aufmassblatt_ID << " (Nr. " << sheet.LfdNr
-                         << "): " << from << " - " << to << '\n';
+                    text << "    Aufmaßblatt " << aufmassblatt.Aufmassblatt_ID << " (Nr. "
+                         << aufmassblatt.LfdNr << "): " << from << " - " << to << '\n';
             }
             text << (json ? "]}" : "");
         }
@@ -57,7 +58,7 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
     }
     if (json)
         text << "]}\n";
-    else if (projects.empty())
+    else if (baumassnahmen.empty())
         text << "Keine Baumaßnahmen.\n";
     out << text.str();
     return true;

@@ -21,7 +21,7 @@ struct Entry {
     bool (*step)(UpdateContext&); // nullptr: the entry only moves the version on
 };
 
-bool fillBillingAreaStations(UpdateContext& c) {
+bool fillAbrechnungsbereichStations(UpdateContext& c) {
     return c.run("UPDATE Abrechnungsbereich SET "
                  "Station_Anfang = COALESCE((SELECT Station FROM Messpunkt WHERE Messpunkt.Bauleistung_ID = "
                  "Abrechnungsbereich.Bauleistung_ID AND Messpunkt.LfdNr = Abrechnungsbereich.LfdNr_von), 0), "
@@ -53,14 +53,14 @@ bool resetPointAreaTS2(UpdateContext& c) {
     return c.run("UPDATE Messpunkt SET Flaeche_TS2 = 0");
 }
 
-bool sheetDevicesAndLists(UpdateContext& c) {
-    return takeDeviceOfWorkItem(c) && addCounterPolesAndLevelling(c);
+bool aufmassblattDevicesAndLists(UpdateContext& c) {
+    return takeDeviceOfBauleistung(c) && addCounterPolesAndLevelling(c);
 }
 
 // Version 13 has no entry of its own: entered there the phase does nothing, passed through
 // from 12 it goes on with 14.
 const Entry kEntries[] = {
-    {10, 11, "1.2", {11, 10, 1999}, false, fillBillingAreaStations},
+    {10, 11, "1.2", {11, 10, 1999}, false, fillAbrechnungsbereichStations},
     {12, 12, "1.4", {23, 6, 2000}, false, addAsphaltoberbauAndMarkOwnTpd},
     {14, 14, "1.5", {14, 5, 2006}, false, addMessmethodeAndOrt},
     {15, 16, "1.7", {25, 10, 2009}, true, addStB07},
@@ -85,7 +85,7 @@ const Entry kEntries[] = {
     {35, 35, "3.6", {5, 8, 2019}, true, nullptr},
     {36, 36, "3.7", {14, 2, 2020}, true, nullptr},
     {37, 37, "3.8", {20, 7, 2020}, true, nullptr},
-    {38, 39, "4.0", {9, 9, 2020}, true, sheetDevicesAndLists},
+    {38, 39, "4.0", {9, 9, 2020}, true, aufmassblattDevicesAndLists},
 };
 
 // The last entry whose failure fails the run.

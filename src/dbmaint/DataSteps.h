@@ -39,7 +39,7 @@ bool deriveColumnLayers(UpdateContext& c);
 // DS leaves columns 2 and 3 when column 1 measures nothing, BS leaves column 3 when column 2
 // measures nothing.
 void correctColumnLayers(uint8_t (&messType)[5]);
-bool takeDeviceOfWorkItem(UpdateContext& c);
+bool takeDeviceOfBauleistung(UpdateContext& c);
 
 // ---- rows ----
 // Base course to TS2 and one row per point number, merged from every sheet of a work item.

@@ -21,9 +21,9 @@ constexpr std::string CAufmassblatt::*kSubItemTexts[3] = {
     &CAufmassblatt::Teilleistung1, &CAufmassblatt::Teilleistung2, &CAufmassblatt::Teilleistung3};
 constexpr uint8_t kSubItemLayers[3] = {kDS, kBS, kTS2};
 
-class WorkItemMerge {
+class BauleistungMerge {
 public:
-    explicit WorkItemMerge(CDb& db) : m_db(db) {}
+    explicit BauleistungMerge(CDb& db) : m_db(db) {}
 
     bool run(int32_t bauleistungId) {
         if (!collect(bauleistungId))
@@ -39,20 +39,21 @@ public:
                 if (!merge(m_rows[i], later))
                     return false;
             }
-        return !m_previousSheet || removeIfEmpty(*m_previousSheet);
+        return !m_previousAufmassblatt || removeIfEmpty(*m_previousAufmassblatt);
     }
 
 private:
     bool collect(int32_t bauleistungId) {
-        std::vector<CAufmassblatt> sheets;
-        if (!m_db.list(ListQuery::where("Bauleistung_ID", bauleistungId).orderBy("LfdNr"), sheets))
+        std::vector<CAufmassblatt> aufmassblaetter;
+        if (!m_db.list(ListQuery::where("Bauleistung_ID", bauleistungId).orderBy("LfdNr"), aufmassblaetter))
             return false;
         std::vector<CMessung> rows;
-        for (const CAufmassblatt& sheet : sheets) {
-            if (!m_db.list(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID).orderBy("LfdNr"), rows))
+        for (const CAufmassblatt& aufmassblatt : aufmassblaetter) {
+            if (!m_db.list(ListQuery::where("Aufmassblatt_ID", aufmassblatt.Aufmassblatt_ID).orderBy("LfdNr"),
+                           rows))
                 return false;
-            m_sheets[sheet.Aufmassblatt_ID] = sheet;
-            m_rowsLeft[sheet.Aufmassblatt_ID] = static_cast<int>(rows.size());
+            m_aufmassblaetter[aufmassblatt.Aufmassblatt_ID] = aufmassblatt;
+            m_rowsLeft[aufmassblatt.Aufmassblatt_ID] = static_cast<int>(rows.size());
             m_rows.insert(m_rows.end(), rows.begin(), rows.end());
         }
         return true;
@@ -72,12 +73,12 @@ private:
         if ((changed && !m_db.update(first)) || !m_db.remove(later))
             return false;
         --m_rowsLeft[later.Aufmassblatt_ID];
-        if (later.Aufmassblatt_ID == m_previousSheet)
+        if (later.Aufmassblatt_ID == m_previousAufmassblatt)
             return true;
-        if (m_previousSheet && !removeIfEmpty(*m_previousSheet))
+        if (m_previousAufmassblatt && !removeIfEmpty(*m_previousAufmassblatt))
             return false;
-        m_previousSheet = later.Aufmassblatt_ID;
-        return handOver(m_sheets[first.Aufmassblatt_ID], m_sheets[later.Aufmassblatt_ID]);
+        m_previousAufmassblatt = later.Aufmassblatt_ID;
+        return handOver(m_aufmassblaetter[first.Aufmassblatt_ID], m_aufmassblaetter[later.Aufmassblatt_ID]);
     }
 
     // The sheet of the merged row gives its sub-item texts to the sheet of the first row, and
@@ -100,14 +101,16 @@ private:
         return m_db.update(to);
     }
 
-    bool removeIfEmpty(int32_t sheet) { return m_rowsLeft[sheet] > 0 || m_db.remove(m_sheets[sheet]); }
+    bool removeIfEmpty(int32_t aufmassblatt) {
+        return m_rowsLeft[aufmassblatt] > 0 || m_db.remove(m_aufmassblaetter[aufmassblatt]);
+    }
 
     CDb& m_db;
-    std::map<int32_t, CAufmassblatt> m_sheets;
+    std::map<int32_t, CAufmassblatt> m_aufmassblaetter;
     std::map<int32_t, int> m_rowsLeft;
     std::vector<CMessung> m_rows;
     // The sheet of the row merged last.
-    std::optional<int32_t> m_previousSheet;
+    std::optional<int32_t> m_previousAufmassblatt;
 };
 
 } // namespace
@@ -119,14 +122,14 @@ bool mergeRowsOfEqualPoints(UpdateContext& c) {
                "Fundschicht_ID = 0, "
                "AD_Fundchicht = 0, Soll_Fundschicht = 0"))
         return false;
-    std::vector<int32_t> workItems;
+    std::vector<int32_t> bauleistungen;
     if (!c.forEachRow("SELECT Bauleistung_ID FROM Bauleistung ORDER BY Bauleistung_ID", {},
                       [&](const store::Statement& row) {
-                          workItems.push_back(static_cast<int32_t>(row.columnInt(0)));
+                          bauleistungen.push_back(static_cast<int32_t>(row.columnInt(0)));
                       }))
         return false;
-    for (int32_t id : workItems)
-        if (!WorkItemMerge(c.db()).run(id))
+    for (int32_t id : bauleistungen)
+        if (!BauleistungMerge(c.db()).run(id))
             return false;
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "dbmaint/UpdateFields.h"
 #include "store/BauleistungTables.h"
-#include "store/ProjectTables.h"
+#include "store/BaumassnahmeTables.h"
 #include "store/TableEdit.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "evaluation/Abzugseingabe.h"
 #include "evaluation/Abzugspositionen.h"
 #include "evaluation/Abzugsschalter.h"

@@ -2,8 +2,8 @@
 
 #include "core/model/BLObjektList.h"
 #include "core/model/BauleistungRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/MesspunktList.h"
-#include "core/model/ProjectRecords.h"
 #include "core/model/RuleEditionRecords.h"
 
 #include <cstdint>

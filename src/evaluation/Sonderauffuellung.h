@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "evaluation/CAuswZeilenListe.h"
 #include "evaluation/Spalten.h"
 

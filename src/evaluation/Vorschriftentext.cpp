@@ -1,6 +1,6 @@
 #include "evaluation/Vorschriftentext.h"
 
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 namespace tessarin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/BLObjektList.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/MesspunktList.h"
-#include "core/model/ProjectRecords.h"
 #include "core/stations/StationText.h"
 #include "evaluation/CAuswZeilenListe.h"
 #include "evaluation/Spalten.h"

@@ -129,7 +129,8 @@ void CDialogAbrBereich::loeschen() {
     const int id = gewaehlterBereich();
     if (id == kNoId)
         return;
-    if (m_messenger.ask(Question::DeleteBillingArea, "Soll der Abrechnungsbereich wirklich gelöscht werden?",
+    if (m_messenger.ask(Question::DeleteAbrechnungsbereich,
+                        "Soll der Abrechnungsbereich wirklich gelöscht werden?",
                         Buttons::YesNoCancel) != Answer::Yes)
         return;
     abrechnungsbereichLoeschen(m_db, static_cast<int16_t>(id));

@@ -2,8 +2,8 @@
 
 #include "core/model/NumberText.h"
 #include "core/stations/LzaSchema.h"
-#include "store/NewSheet.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
+#include "store/NewAufmassblatt.h"
 
 #include <algorithm>
 
@@ -63,10 +63,10 @@ float begrenzt(float station, const CBauleistung& bl) {
 }
 
 // One row from the heights of one station and column, highest level first.
-SheetRow zeileAus(std::vector<d66Element> gruppe, const CImpIList& c) {
+AufmassblattRow zeileAus(std::vector<d66Element> gruppe, const CImpIList& c) {
     std::stable_sort(gruppe.begin(), gruppe.end(),
                      [](const d66Element& a, const d66Element& b) { return a.code > b.code; });
-    SheetRow row;
+    AufmassblattRow row;
     row.punkt.Station = km(gruppe.front().station);
     row.messung.LageZurAchse = gruppe.front().lage;
     float* v = row.messung.Schicht;
@@ -93,9 +93,10 @@ SheetRow zeileAus(std::vector<d66Element> gruppe, const CImpIList& c) {
     return row;
 }
 
-std::vector<SheetRow> zeilenBilden(const D66Daten& daten, const CImpIList& c,
-                                   const std::vector<std::string>& schema, const CAufmassblatt& blatt) {
-    std::vector<SheetRow> rows;
+std::vector<AufmassblattRow> zeilenBilden(const D66Daten& daten, const CImpIList& c,
+                                          const std::vector<std::string>& schema,
+                                          const CAufmassblatt& blatt) {
+    std::vector<AufmassblattRow> rows;
     const int spalten = static_cast<int>(daten.spalten.size());
     for (size_t anfang = 0; anfang < daten.elemente.size();) {
         size_t ende = anfang;
@@ -109,7 +110,7 @@ std::vector<SheetRow> zeilenBilden(const D66Daten& daten, const CImpIList& c,
             const int lage = lageIndex(spalte, spalten, static_cast<int>(schema.size()));
             if (gruppe.empty() || lage < 0)
                 continue;
-            SheetRow row = zeileAus(std::move(gruppe), c);
+            AufmassblattRow row = zeileAus(std::move(gruppe), c);
             if (row.punkt.Station < blatt.Station_Anfang || row.punkt.Station > blatt.Station_Ende)
                 continue;
             row.punkt.LZA = schema[lage];
@@ -160,7 +161,7 @@ std::optional<int32_t> d66Importieren(CDb& db, const CBauleistung& bl, const D66
         spalten[kWertTS1] = 0;
     spalten[kValueColumns - 1] = 0;
     CAufmassblatt blatt;
-    if (!newSheet(db, bl, blatt, spalten))
+    if (!newAufmassblatt(db, bl, blatt, spalten))
         return std::nullopt;
     blatt.aufgestellt_am = db.now();
     blatt.Station_Anfang = begrenzt(km(daten.kleinsteStation), bl);
@@ -171,7 +172,7 @@ std::optional<int32_t> d66Importieren(CDb& db, const CBauleistung& bl, const D66
     CLZA lza;
     lza.LZA_ID = bl.LZA_ID;
     const std::vector<std::string> schema = db.read(lza) ? splitSchema(lza.LZA) : std::vector<std::string>{};
-    const std::vector<SheetRow> rows = zeilenBilden(daten, c, schema, blatt);
+    const std::vector<AufmassblattRow> rows = zeilenBilden(daten, c, schema, blatt);
     if (rows.empty()) {
         db.messenger().message(
             "Keine der Nivellementdaten liegt im Stationsbereich der Bauleistung auf einer Lage "
@@ -179,7 +180,7 @@ std::optional<int32_t> d66Importieren(CDb& db, const CBauleistung& bl, const D66
             Icon::Warning);
         return std::nullopt;
     }
-    if (!saveSheet(db, blatt, rows))
+    if (!saveAufmassblatt(db, blatt, rows))
         return std::nullopt;
     return blatt.Aufmassblatt_ID;
 }

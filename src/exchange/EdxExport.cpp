@@ -107,53 +107,54 @@ class ExchangeFileWriter {
 public:
     ExchangeFileWriter(CDb& db, CDatei& file) : m_db(db), m_file(file) {}
 
-    bool build(int32_t projectId) {
-        CBaumassnahme project;
-        project.Baumassnahme_ID = projectId;
-        if (!m_db.read(project) || !m_refs.load(m_db))
+    bool build(int32_t baumassnahmeId) {
+        CBaumassnahme baumassnahme;
+        baumassnahme.Baumassnahme_ID = baumassnahmeId;
+        if (!m_db.read(baumassnahme) || !m_refs.load(m_db))
             return false;
-        if (!m_db.list(ListQuery::where("Baumassnahme_ID", projectId).orderBy("Bauleistung_ID"), m_workItems))
+        if (!m_db.list(ListQuery::where("Baumassnahme_ID", baumassnahmeId).orderBy("Bauleistung_ID"),
+                       m_bauleistungen))
             return false;
         m_file.clear();
         m_file.append(std::string(kVersionLine));
-        return section(m_file, kProjectSection, [&] { return writeProject(project); }) &&
-               section(m_file, kWorkItemSection, [&] { return writeWorkItems(); }) &&
+        return section(m_file, kBaumassnahmeSection, [&] { return writeBaumassnahme(baumassnahme); }) &&
+               section(m_file, kBauleistungSection, [&] { return writeBauleistungen(); }) &&
                section(m_file, kObjectSection,
                        [&] { return writeChildren<CBLObjekt>("LfdNr", objectLine); }) &&
-               section(m_file, kBillingAreaSection, [&] { return writeBillingAreas(); }) &&
+               section(m_file, kAbrechnungsbereichSection, [&] { return writeAbrechnungsbereiche(); }) &&
                section(m_file, kPointSection,
                        [&] { return writeChildren<CMesspunkt>("LfdNr", pointLine); }) &&
-               section(m_file, kSheetSection, [&] { return writeSheets(); }) &&
+               section(m_file, kAufmassblattSection, [&] { return writeAufmassblaetter(); }) &&
                section(m_file, kRowSection, [&] { return writeRows(); });
     }
 
 private:
-    bool writeProject(const CBaumassnahme& project) {
-        m_file.append(projectLine({project, m_refs.clients[project.Auftraggeber_ID],
-                                   m_refs.contractors[project.Auftragnehmer_ID]}));
+    bool writeBaumassnahme(const CBaumassnahme& baumassnahme) {
+        m_file.append(baumassnahmeLine({baumassnahme, m_refs.clients[baumassnahme.Auftraggeber_ID],
+                                        m_refs.contractors[baumassnahme.Auftragnehmer_ID]}));
         return true;
     }
 
-    bool writeWorkItems() {
-        for (const CBauleistung& workItem : m_workItems) {
+    bool writeBauleistungen() {
+        for (const CBauleistung& bauleistung : m_bauleistungen) {
             std::vector<CAbzugsberechnung> settings;
-            if (!m_db.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID), settings))
+            if (!m_db.list(ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID), settings))
                 return false;
-            EdxWorkItem item;
-            item.record = workItem;
+            EdxBauleistung item;
+            item.record = bauleistung;
             item.deduction = settings.empty() ? newDeductionSettings() : settings.front();
-            item.client = m_refs.clients[workItem.Auftraggeber_ID];
-            item.contractor = m_refs.contractors[workItem.Auftragnehmer_ID];
-            item.schema = m_refs.schemas[workItem.LZA_ID];
-            item.qsNumber = m_refs.qsNumbers[workItem.QSNr_ID];
-            item.device = m_refs.devices[workItem.Geraetetyp_ID];
-            item.counterPole = m_refs.counterPoles[workItem.Gegenpol_ID];
-            item.method = m_refs.methods[workItem.Messmethode_ID];
-            item.baseCourseEdition = m_refs.baseCourseEditions[workItem.ZTVT_ID];
-            item.asphaltEdition = m_refs.asphaltEditions[workItem.ZTV_Asphalt_ID];
-            item.testEdition = m_refs.testEditions[workItem.TPD_ID];
+            item.client = m_refs.clients[bauleistung.Auftraggeber_ID];
+            item.contractor = m_refs.contractors[bauleistung.Auftragnehmer_ID];
+            item.schema = m_refs.schemas[bauleistung.LZA_ID];
+            item.qsNumber = m_refs.qsNumbers[bauleistung.QSNr_ID];
+            item.device = m_refs.devices[bauleistung.Geraetetyp_ID];
+            item.counterPole = m_refs.counterPoles[bauleistung.Gegenpol_ID];
+            item.method = m_refs.methods[bauleistung.Messmethode_ID];
+            item.baseCourseEdition = m_refs.baseCourseEditions[bauleistung.ZTVT_ID];
+            item.asphaltEdition = m_refs.asphaltEditions[bauleistung.ZTV_Asphalt_ID];
+            item.testEdition = m_refs.testEditions[bauleistung.TPD_ID];
             item.currency = m_refs.currencies[item.deduction.Waehrungs_ID];
-            m_file.append(workItemLine(item));
+            m_file.append(bauleistungLine(item));
         }
         return true;
     }
@@ -161,8 +162,9 @@ private:
     // The children of every work item in turn, each work item's in the given order.
     template <class Rec, class Line> bool writeChildren(std::string_view sort, Line line) {
         std::vector<Rec> rows;
-        for (const CBauleistung& workItem : m_workItems) {
-            if (!m_db.list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy(sort), rows))
+        for (const CBauleistung& bauleistung : m_bauleistungen) {
+            if (!m_db.list(ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID).orderBy(sort),
+                           rows))
                 return false;
             for (const Rec& row : rows)
                 m_file.append(line(row));
@@ -170,29 +172,29 @@ private:
         return true;
     }
 
-    bool writeBillingAreas() {
+    bool writeAbrechnungsbereiche() {
         return writeChildren<CAbrBereich>("LfdNr_von", [&](const CAbrBereich& area) {
-            return billingAreaLine(
+            return abrechnungsbereichLine(
                 {area, m_refs.clients[area.Auftraggeber_ID], m_refs.contractors[area.Auftragnehmer_ID]});
         });
     }
 
-    bool writeSheets() {
+    bool writeAufmassblaetter() {
         return writeChildren<CAufmassblatt>("Aufmassblatt_ID", [&](const CAufmassblatt& record) {
-            m_sheetIds.push_back(record.Aufmassblatt_ID);
-            EdxSheet sheet;
-            sheet.record = record;
-            sheet.device = m_refs.devices[record.GeraeteTyp_ID];
+            m_aufmassblattIds.push_back(record.Aufmassblatt_ID);
+            EdxAufmassblatt aufmassblatt;
+            aufmassblatt.record = record;
+            aufmassblatt.device = m_refs.devices[record.GeraeteTyp_ID];
             for (size_t c = 0; c < kValueColumns; ++c)
-                sheet.counterPoles[c] = m_refs.counterPoles[record.Gegenpol[c]];
-            return sheetLine(sheet);
+                aufmassblatt.counterPoles[c] = m_refs.counterPoles[record.Gegenpol[c]];
+            return aufmassblattLine(aufmassblatt);
         });
     }
 
     bool writeRows() {
         std::vector<CMessung> rows;
-        for (int32_t sheetId : m_sheetIds) {
-            if (!m_db.list(ListQuery::where("Aufmassblatt_ID", sheetId).orderBy("LfdNr"), rows))
+        for (int32_t aufmassblattId : m_aufmassblattIds) {
+            if (!m_db.list(ListQuery::where("Aufmassblatt_ID", aufmassblattId).orderBy("LfdNr"), rows))
                 return false;
             for (const CMessung& row : rows)
                 m_file.append(rowLine(row));
@@ -203,15 +205,15 @@ private:
     CDb& m_db;
     CDatei& m_file;
     ReferenceLists m_refs;
-    std::vector<CBauleistung> m_workItems;
-    std::vector<int32_t> m_sheetIds;
+    std::vector<CBauleistung> m_bauleistungen;
+    std::vector<int32_t> m_aufmassblattIds;
 };
 
 } // namespace
 
-std::string proposedFileName(std::string_view projectName) {
+std::string proposedFileName(std::string_view baumassnahmeName) {
     std::vector<std::string_view> characters;
-    for (std::string_view rest = projectName; !rest.empty();) {
+    for (std::string_view rest = baumassnahmeName; !rest.empty();) {
         std::string_view character = firstCharacter(rest);
         rest.remove_prefix(character.size());
         std::string_view replaced = spelledOut(character);
@@ -234,21 +236,24 @@ std::string proposedFileName(std::string_view projectName) {
     return name + std::string(kExtension);
 }
 
-bool buildExchangeFile(CDb& db, int32_t projectId, CDatei& file) {
-    return ExchangeFileWriter(db, file).build(projectId);
+bool buildExchangeFile(CDb& db, int32_t baumassnahmeId, CDatei& file) {
+    return ExchangeFileWriter(db, file).build(baumassnahmeId);
 }
 
-ExportResult exportProject(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path) {
+ExportResult exportBaumassnahme(CDb& db, Messenger& messenger, int32_t baumassnahmeId,
+                                const std::string& path) {
     if (CDatei(path).exists() && messenger.ask(Question::OverwriteFile, kOverwriteQuestion, Buttons::YesNo,
                                                Icon::Question) != Answer::Yes)
         return ExportResult::Cancelled;
-    return writeProjectFile(db, messenger, projectId, path);
+    return writeBaumassnahmeFile(db, messenger, baumassnahmeId, path);
 }
 
-ExportResult writeProjectFile(CDb& db, Messenger& messenger, int32_t projectId, const std::string& path) {
+ExportResult writeBaumassnahmeFile(CDb& db, Messenger& messenger, int32_t baumassnahmeId,
+                                   const std::string& path) {
     CDatei file(path);
-    if (!buildExchangeFile(db, projectId, file)) {
-        messenger.message("Die Baumaßnahme " + std::to_string(projectId) + " konnte nicht gelesen werden.",
+    if (!buildExchangeFile(db, baumassnahmeId, file)) {
+        messenger.message("Die Baumaßnahme " + std::to_string(baumassnahmeId) +
+                              " konnte nicht gelesen werden.",
                           Icon::Error);
         return ExportResult::Failed;
     }

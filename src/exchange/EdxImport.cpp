@@ -16,9 +16,9 @@ const char* const kWrongFilePreview = "F A L S C H E    D A T E I  ! ! !\r\n\r\n
                                       "keiner Tessarin-Datei!";
 
 // The line after the project's begin line, if there is one.
-const std::string* projectLineOf(const CDatei& file) {
+const std::string* baumassnahmeLineOf(const CDatei& file) {
     const auto& lines = file.lines();
-    auto begin = std::find(lines.begin(), lines.end(), kProjectSection.begin);
+    auto begin = std::find(lines.begin(), lines.end(), kBaumassnahmeSection.begin);
     if (begin == lines.end() || begin + 1 == lines.end())
         return nullptr;
     return &*(begin + 1);
@@ -27,14 +27,14 @@ const std::string* projectLineOf(const CDatei& file) {
 } // namespace
 
 bool isExchangeFile(const CDatei& file) {
-    const std::string* line = projectLineOf(file);
-    return line && fieldCount(*line) == kProjectSection.fields;
+    const std::string* line = baumassnahmeLineOf(file);
+    return line && fieldCount(*line) == kBaumassnahmeSection.fields;
 }
 
 std::string importPreview(const CDatei& file) {
     if (!isExchangeFile(file))
         return kWrongFilePreview;
-    FieldReader f(*projectLineOf(file));
+    FieldReader f(*baumassnahmeLineOf(file));
     std::string text = "Name: " + f.text(0) + "\r\n" + "AG: " + f.text(1) + "\r\n";
     if (!f.isEmpty(2))
         text += "    " + f.text(2) + "\r\n";

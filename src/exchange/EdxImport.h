@@ -37,7 +37,7 @@ enum class ImportOutcome { Imported, Refused, Cancelled, Failed };
 
 struct ImportResult {
     ImportOutcome outcome = ImportOutcome::Failed;
-    int32_t projectId = kNoId;
+    int32_t baumassnahmeId = kNoId;
 };
 
 // Imports the project of an exchange file (its lines already read) into the open database as a

@@ -26,9 +26,9 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-std::string schemaQuestion(const std::string& workItem, const std::string& schema,
+std::string schemaQuestion(const std::string& bauleistung, const std::string& schema,
                            const std::string& proposal) {
-    return "Ungültige Lage zur Achse in der Baumassnahme " + quoted(workItem) + ": " + quoted(schema) +
+    return "Ungültige Lage zur Achse in der Baumassnahme " + quoted(bauleistung) + ": " + quoted(schema) +
            "\nKorrektur auf: " + quoted(proposal) + " ?";
 }
 
@@ -44,14 +44,14 @@ std::unordered_map<Id, size_t> firstIndexById(const Lines& lines, IdOf idOf) {
 } // namespace
 
 ImportResult EdxImporter::run() {
-    m_file.find(kProjectSection.begin);
-    const CDatei::Line projectLine = m_file.readNext();
-    if (std::optional<FieldMisfit> misfit = lineMisfit(kProjectSection, projectLine.text)) {
-        fail(misfitText(lineNumber(projectLine.text), *misfit));
+    m_file.find(kBaumassnahmeSection.begin);
+    const CDatei::Line baumassnahmeLine = m_file.readNext();
+    if (std::optional<FieldMisfit> misfit = lineMisfit(kBaumassnahmeSection, baumassnahmeLine.text)) {
+        fail(misfitText(lineNumber(baumassnahmeLine.text), *misfit));
         return {ImportOutcome::Failed};
     }
-    m_project = readProjectLine(projectLine.text);
-    if (!m_references.resolve(m_project)) {
+    m_baumassnahme = readBaumassnahmeLine(baumassnahmeLine.text);
+    if (!m_references.resolve(m_baumassnahme)) {
         fail(m_references.failure() + " konnte nicht gespeichert werden");
         return {ImportOutcome::Failed};
     }
@@ -60,31 +60,32 @@ ImportResult EdxImporter::run() {
     if (!readSections())
         return {ImportOutcome::Failed};
     linkChildren();
-    if (!storeProject() || !storeWorkItems())
+    if (!storeBaumassnahme() || !storeBauleistungen())
         return {ImportOutcome::Failed};
-    for (size_t i = 0; i < m_workItems.size(); ++i)
+    for (size_t i = 0; i < m_bauleistungen.size(); ++i)
         if (!checkSchema(i))
             return {ImportOutcome::Failed};
     storePoints();
-    if (!storeSheets())
+    if (!storeAufmassblaetter())
         return {ImportOutcome::Failed};
-    return {ImportOutcome::Imported, m_project.record.Baumassnahme_ID};
+    return {ImportOutcome::Imported, m_baumassnahme.record.Baumassnahme_ID};
 }
 
 // The stored projects are scanned in identifier order for the name; each conflict is put to
 // the user, and a new name is checked again from the start. Gives the outcome when the import
 // ends here, none when it goes on.
 std::optional<ImportOutcome> EdxImporter::settleName() {
-    std::string& name = m_project.record.Name;
+    std::string& name = m_baumassnahme.record.Name;
     while (true) {
-        std::vector<CBaumassnahme> projects;
-        if (!m_db.list(ListQuery{}.orderBy("Baumassnahme_ID"), projects)) {
+        std::vector<CBaumassnahme> baumassnahmen;
+        if (!m_db.list(ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen)) {
             fail("Die Liste der Baumaßnahmen konnte nicht gelesen werden");
             return ImportOutcome::Failed;
         }
-        auto stored = std::find_if(projects.begin(), projects.end(),
-                                   [&](const CBaumassnahme& project) { return project.Name == name; });
-        if (stored == projects.end())
+        auto stored =
+            std::find_if(baumassnahmen.begin(), baumassnahmen.end(),
+                         [&](const CBaumassnahme& baumassnahme) { return baumassnahme.Name == name; });
+        if (stored == baumassnahmen.end())
             return std::nullopt;
         NameConflictDecision decision = m_decider.decide(name);
         switch (decision.kind) {
@@ -105,8 +106,9 @@ std::optional<ImportOutcome> EdxImporter::settleName() {
     }
 }
 
-std::unordered_map<int32_t, size_t> EdxImporter::workItemsById() const {
-    return firstIndexById<int32_t>(m_workItems, [](const EdxWorkItem& w) { return w.record.Bauleistung_ID; });
+std::unordered_map<int32_t, size_t> EdxImporter::bauleistungenById() const {
+    return firstIndexById<int32_t>(m_bauleistungen,
+                                   [](const EdxBauleistung& w) { return w.record.Bauleistung_ID; });
 }
 
 // Reads the records of a section: from its begin line up to its end line. The last line of
@@ -145,30 +147,30 @@ size_t EdxImporter::sectionSize(const Section& section) const {
 
 bool EdxImporter::readSections() {
     auto notStored = [&] { return fail(m_references.failure() + " konnte nicht gespeichert werden"); };
-    bool ok = forEachRecord(kWorkItemSection, [&](std::string_view line) {
-        m_workItems.push_back(readWorkItemLine(line));
-        return m_references.resolve(m_workItems.back()) || notStored();
+    bool ok = forEachRecord(kBauleistungSection, [&](std::string_view line) {
+        m_bauleistungen.push_back(readBauleistungLine(line));
+        return m_references.resolve(m_bauleistungen.back()) || notStored();
     });
     ok = ok && forEachRecord(kObjectSection, [&](std::string_view line) {
              m_objects.push_back({readObjectLine(line)});
              return true;
          });
-    ok = ok && forEachRecord(kBillingAreaSection, [&](std::string_view line) {
-             m_areas.push_back({readBillingAreaLine(line)});
+    ok = ok && forEachRecord(kAbrechnungsbereichSection, [&](std::string_view line) {
+             m_areas.push_back({readAbrechnungsbereichLine(line)});
              return m_references.resolve(m_areas.back().record) || notStored();
          });
     ok = ok && forEachRecord(kPointSection, [&](std::string_view line) {
              m_points.push_back({readPointLine(line)});
              return true;
          });
-    const auto workItemIndex = workItemsById();
-    ok = ok && forEachRecord(kSheetSection, [&](std::string_view line) {
-             m_sheets.push_back({readSheetLine(line)});
-             EdxSheet& sheet = m_sheets.back().record;
-             auto owner = workItemIndex.find(sheet.record.Bauleistung_ID);
+    const auto bauleistungIndex = bauleistungenById();
+    ok = ok && forEachRecord(kAufmassblattSection, [&](std::string_view line) {
+             m_aufmassblaetter.push_back({readAufmassblattLine(line)});
+             EdxAufmassblatt& aufmassblatt = m_aufmassblaetter.back().record;
+             auto owner = bauleistungIndex.find(aufmassblatt.record.Bauleistung_ID);
              int16_t device =
-                 owner == workItemIndex.end() ? 0 : m_workItems[owner->second].record.Geraetetyp_ID;
-             return m_references.resolve(sheet, device) || notStored();
+                 owner == bauleistungIndex.end() ? 0 : m_bauleistungen[owner->second].record.Geraetetyp_ID;
+             return m_references.resolve(aufmassblatt, device) || notStored();
          });
     m_rows.reserve(sectionSize(kRowSection));
     return ok && forEachRecord(kRowSection, [&](std::string_view line) {
@@ -181,45 +183,49 @@ bool EdxImporter::readSections() {
 // owner is not in the file is left out, never attached to another owner.
 void EdxImporter::linkChildren() {
     EdxOrphans orphans;
-    const auto workItemIndex = workItemsById();
+    const auto bauleistungIndex = bauleistungenById();
     auto link = [&](auto& children, auto ownerIdOf, EdxOrphans::Kind kind) {
         for (auto& child : children) {
             int32_t ownerId = ownerIdOf(child.record);
-            auto owner = workItemIndex.find(ownerId);
-            if (owner != workItemIndex.end())
+            auto owner = bauleistungIndex.find(ownerId);
+            if (owner != bauleistungIndex.end())
                 child.owner = owner->second;
             else
-                orphans.add(EdxOrphans::Owner::WorkItem, ownerId, kind);
+                orphans.add(EdxOrphans::Owner::Bauleistung, ownerId, kind);
         }
     };
     link(
         m_objects, [](const CBLObjekt& r) { return r.Bauleistung_ID; }, EdxOrphans::kObjects);
     link(
-        m_areas, [](const EdxBillingArea& r) { return r.record.Bauleistung_ID; }, EdxOrphans::kBillingAreas);
+        m_areas, [](const EdxAbrechnungsbereich& r) { return r.record.Bauleistung_ID; },
+        EdxOrphans::kAbrechnungsbereiche);
     link(
         m_points, [](const CMesspunkt& r) { return r.Bauleistung_ID; }, EdxOrphans::kPoints);
     link(
-        m_sheets, [](const EdxSheet& r) { return r.record.Bauleistung_ID; }, EdxOrphans::kSheets);
+        m_aufmassblaetter, [](const EdxAufmassblatt& r) { return r.record.Bauleistung_ID; },
+        EdxOrphans::kAufmassblaetter);
 
-    auto sheetIndex = firstIndexById<int32_t>(
-        m_sheets, [](const Child<EdxSheet>& s) { return s.record.record.Aufmassblatt_ID; });
+    auto aufmassblattIndex = firstIndexById<int32_t>(
+        m_aufmassblaetter, [](const Child<EdxAufmassblatt>& s) { return s.record.record.Aufmassblatt_ID; });
     for (Child<CMessung>& row : m_rows) {
-        auto sheet = sheetIndex.find(row.record.Aufmassblatt_ID);
-        if (sheet == sheetIndex.end())
-            orphans.add(EdxOrphans::Owner::Sheet, row.record.Aufmassblatt_ID, EdxOrphans::kRows);
-        else if (m_sheets[sheet->second].owner == kNoOwner)
-            orphans.add(EdxOrphans::Owner::WorkItem, m_sheets[sheet->second].record.record.Bauleistung_ID,
+        auto aufmassblatt = aufmassblattIndex.find(row.record.Aufmassblatt_ID);
+        if (aufmassblatt == aufmassblattIndex.end())
+            orphans.add(EdxOrphans::Owner::Aufmassblatt, row.record.Aufmassblatt_ID, EdxOrphans::kRows);
+        else if (m_aufmassblaetter[aufmassblatt->second].owner == kNoOwner)
+            orphans.add(EdxOrphans::Owner::Bauleistung,
+                        m_aufmassblaetter[aufmassblatt->second].record.record.Bauleistung_ID,
                         EdxOrphans::kRows);
         else
-            row.owner = sheet->second;
+            row.owner = aufmassblatt->second;
     }
     for (const std::string& text : orphans.messages())
         m_messenger.message(text, Icon::Warning);
 }
 
-bool EdxImporter::storeProject() {
-    if (!m_db.addWithFreeId(m_project.record))
-        return fail("Die Baumaßnahme " + quoted(m_project.record.Name) + " konnte nicht gespeichert werden");
+bool EdxImporter::storeBaumassnahme() {
+    if (!m_db.addWithFreeId(m_baumassnahme.record))
+        return fail("Die Baumaßnahme " + quoted(m_baumassnahme.record.Name) +
+                    " konnte nicht gespeichert werden");
     return true;
 }
 
@@ -235,44 +241,44 @@ template <class Rec> bool EdxImporter::removeLeftovers(std::string_view ownerFie
     return true;
 }
 
-bool EdxImporter::storeWorkItems() {
-    for (size_t i = 0; i < m_workItems.size(); ++i) {
-        CBauleistung& record = m_workItems[i].record;
-        record.Baumassnahme_ID = m_project.record.Baumassnahme_ID;
+bool EdxImporter::storeBauleistungen() {
+    for (size_t i = 0; i < m_bauleistungen.size(); ++i) {
+        CBauleistung& record = m_bauleistungen[i].record;
+        record.Baumassnahme_ID = m_baumassnahme.record.Baumassnahme_ID;
         if (!m_db.addWithFreeId(record))
-            return fail("Die Bauleistung " + workItemName(i) + " konnte nicht gespeichert werden");
+            return fail("Die Bauleistung " + bauleistungName(i) + " konnte nicht gespeichert werden");
         int32_t id = record.Bauleistung_ID;
         if (!removeLeftovers<CBLObjekt>("Bauleistung_ID", id) ||
             !removeLeftovers<CMesspunkt>("Bauleistung_ID", id) ||
             !removeLeftovers<CAbrBereich>("Bauleistung_ID", id) ||
             !removeLeftovers<CAbzugsberechnung>("Bauleistung_ID", id))
-            return fail("Alte Einträge zur Bauleistung " + workItemName(i) +
+            return fail("Alte Einträge zur Bauleistung " + bauleistungName(i) +
                         " konnten nicht gelöscht werden");
     }
-    for (Child<EdxBillingArea>& area : m_areas) {
+    for (Child<EdxAbrechnungsbereich>& area : m_areas) {
         if (area.owner == kNoOwner)
             continue;
         CAbrBereich& record = area.record.record;
-        record.Bauleistung_ID = m_workItems[area.owner].record.Bauleistung_ID;
+        record.Bauleistung_ID = m_bauleistungen[area.owner].record.Bauleistung_ID;
         if (!m_db.addWithFreeId(record))
             return fail("Der Abrechnungsbereich " + formatFixed(record.LfdNr_von, 0) + " - " +
-                        formatFixed(record.LfdNr_bis, 0) + " der Bauleistung " + workItemName(area.owner) +
+                        formatFixed(record.LfdNr_bis, 0) + " der Bauleistung " + bauleistungName(area.owner) +
                         " konnte nicht gespeichert werden");
     }
     for (Child<CBLObjekt>& object : m_objects) {
         if (object.owner == kNoOwner)
             continue;
-        object.record.Bauleistung_ID = m_workItems[object.owner].record.Bauleistung_ID;
+        object.record.Bauleistung_ID = m_bauleistungen[object.owner].record.Bauleistung_ID;
         if (!m_db.add(object.record))
             return fail("Das Objekt " + std::to_string(object.record.LfdNr) + " " +
-                        quoted(object.record.Name) + " der Bauleistung " + workItemName(object.owner) +
+                        quoted(object.record.Name) + " der Bauleistung " + bauleistungName(object.owner) +
                         " konnte nicht gespeichert werden");
     }
-    for (size_t i = 0; i < m_workItems.size(); ++i) {
-        CAbzugsberechnung& settings = m_workItems[i].deduction;
-        settings.Bauleistung_ID = m_workItems[i].record.Bauleistung_ID;
+    for (size_t i = 0; i < m_bauleistungen.size(); ++i) {
+        CAbzugsberechnung& settings = m_bauleistungen[i].deduction;
+        settings.Bauleistung_ID = m_bauleistungen[i].record.Bauleistung_ID;
         if (!m_db.add(settings))
-            return fail("Die Abzugsberechnung der Bauleistung " + workItemName(i) +
+            return fail("Die Abzugsberechnung der Bauleistung " + bauleistungName(i) +
                         " konnte nicht gespeichert werden");
     }
     return true;
@@ -293,8 +299,8 @@ bool EdxImporter::checkSchema(size_t index) {
         if (std::find(positions.begin(), positions.end(), p.LZA) == positions.end())
             positions.push_back(p.LZA);
     }
-    EdxWorkItem& workItem = m_workItems[index];
-    const std::vector<std::string> names = splitSchema(workItem.schema.LZA);
+    EdxBauleistung& bauleistung = m_bauleistungen[index];
+    const std::vector<std::string> names = splitSchema(bauleistung.schema.LZA);
     bool valid = std::all_of(positions.begin(), positions.end(), [&](const std::string& position) {
         return std::find(names.begin(), names.end(), position) != names.end();
     });
@@ -302,8 +308,8 @@ bool EdxImporter::checkSchema(size_t index) {
         return true;
     const std::string proposal = joinSchema(positions);
     if (m_messenger.ask(Question::FixPositionSchema,
-                        schemaQuestion(workItem.record.Name, workItem.schema.LZA, proposal), Buttons::YesNo,
-                        Icon::Question) != Answer::Yes)
+                        schemaQuestion(bauleistung.record.Name, bauleistung.schema.LZA, proposal),
+                        Buttons::YesNo, Icon::Question) != Answer::Yes)
         return true;
     CLZA schema;
     schema.LZA = proposal;
@@ -311,9 +317,9 @@ bool EdxImporter::checkSchema(size_t index) {
     if (id < 0)
         return fail("Der Eintrag " + quoted(proposal) +
                     " der Liste Lage_zur_Achse konnte nicht gespeichert werden");
-    workItem.record.LZA_ID = static_cast<int16_t>(id);
-    if (!m_db.update(workItem.record))
-        return fail("Die Bauleistung " + workItemName(index) + " konnte nicht gespeichert werden");
+    bauleistung.record.LZA_ID = static_cast<int16_t>(id);
+    if (!m_db.update(bauleistung.record))
+        return fail("Die Bauleistung " + bauleistungName(index) + " konnte nicht gespeichert werden");
     return true;
 }
 
@@ -324,7 +330,7 @@ void EdxImporter::storePoints() {
     for (Child<CMesspunkt>& point : m_points) {
         if (point.owner == kNoOwner)
             continue;
-        point.record.Bauleistung_ID = m_workItems[point.owner].record.Bauleistung_ID;
+        point.record.Bauleistung_ID = m_bauleistungen[point.owner].record.Bauleistung_ID;
         if (m_db.add(point.record) || ++failures < kPointFailureLimit)
             continue;
         m_messenger.message("Nach " + std::to_string(kPointFailureLimit) +
@@ -334,26 +340,26 @@ void EdxImporter::storePoints() {
     }
 }
 
-bool EdxImporter::storeSheets() {
-    for (Child<EdxSheet>& sheet : m_sheets) {
-        if (sheet.owner == kNoOwner)
+bool EdxImporter::storeAufmassblaetter() {
+    for (Child<EdxAufmassblatt>& aufmassblatt : m_aufmassblaetter) {
+        if (aufmassblatt.owner == kNoOwner)
             continue;
-        CAufmassblatt& record = sheet.record.record;
-        record.Bauleistung_ID = m_workItems[sheet.owner].record.Bauleistung_ID;
+        CAufmassblatt& record = aufmassblatt.record.record;
+        record.Bauleistung_ID = m_bauleistungen[aufmassblatt.owner].record.Bauleistung_ID;
         if (!m_db.addWithFreeId(record) ||
             !removeLeftovers<CMessung>("Aufmassblatt_ID", record.Aufmassblatt_ID))
             return fail("Das Aufmaßblatt " + std::to_string(record.LfdNr) + " der Bauleistung " +
-                        workItemName(sheet.owner) + " konnte nicht gespeichert werden");
+                        bauleistungName(aufmassblatt.owner) + " konnte nicht gespeichert werden");
     }
     for (Child<CMessung>& row : m_rows) {
         if (row.owner == kNoOwner)
             continue;
-        const Child<EdxSheet>& sheet = m_sheets[row.owner];
-        row.record.Aufmassblatt_ID = sheet.record.record.Aufmassblatt_ID;
+        const Child<EdxAufmassblatt>& aufmassblatt = m_aufmassblaetter[row.owner];
+        row.record.Aufmassblatt_ID = aufmassblatt.record.record.Aufmassblatt_ID;
         if (!m_db.add(row.record))
             return fail("Die Messung " + formatFixed(row.record.LfdNr, 1) + " des Aufmaßblatts " +
-                        std::to_string(sheet.record.record.LfdNr) + " der Bauleistung " +
-                        workItemName(sheet.owner) + " konnte nicht gespeichert werden");
+                        std::to_string(aufmassblatt.record.record.LfdNr) + " der Bauleistung " +
+                        bauleistungName(aufmassblatt.owner) + " konnte nicht gespeichert werden");
     }
     return true;
 }
@@ -365,8 +371,8 @@ bool EdxImporter::fail(const std::string& reason) {
     return false;
 }
 
-std::string EdxImporter::workItemName(size_t index) const {
-    return quoted(m_workItems[index].record.Name);
+std::string EdxImporter::bauleistungName(size_t index) const {
+    return quoted(m_bauleistungen[index].record.Name);
 }
 
 } // namespace tessarin::edx

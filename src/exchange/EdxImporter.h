@@ -36,18 +36,18 @@ private:
     template <class Read> bool forEachRecord(const Section& section, Read read);
     size_t sectionSize(const Section& section) const;
     // The first work-item line of each exporting identifier.
-    std::unordered_map<int32_t, size_t> workItemsById() const;
+    std::unordered_map<int32_t, size_t> bauleistungenById() const;
     void linkChildren();
-    bool storeProject();
-    bool storeWorkItems();
-    bool checkSchema(size_t workItem);
+    bool storeBaumassnahme();
+    bool storeBauleistungen();
+    bool checkSchema(size_t bauleistung);
     void storePoints();
-    bool storeSheets();
+    bool storeAufmassblaetter();
     template <class Rec> bool removeLeftovers(std::string_view ownerField, int32_t ownerId);
 
     bool fail(const std::string& reason);
     size_t lineNumber(std::string_view line) const;
-    std::string workItemName(size_t index) const;
+    std::string bauleistungName(size_t index) const;
 
     CDb& m_db;
     Messenger& m_messenger;
@@ -55,13 +55,13 @@ private:
     CDatei& m_file;
     EdxReferences m_references;
 
-    EdxProject m_project;
+    EdxBaumassnahme m_baumassnahme;
     // Identifiers are those of the exporting database until the records are stored.
-    std::vector<EdxWorkItem> m_workItems;
+    std::vector<EdxBauleistung> m_bauleistungen;
     std::vector<Child<CBLObjekt>> m_objects;
-    std::vector<Child<EdxBillingArea>> m_areas;
+    std::vector<Child<EdxAbrechnungsbereich>> m_areas;
     std::vector<Child<CMesspunkt>> m_points;
-    std::vector<Child<EdxSheet>> m_sheets;
+    std::vector<Child<EdxAufmassblatt>> m_aufmassblaetter;
     std::vector<Child<CMessung>> m_rows;
 };
 

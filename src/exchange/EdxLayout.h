@@ -21,12 +21,12 @@ struct Section {
     size_t fields;
 };
 
-inline constexpr Section kProjectSection{"[**BEGIN BAUMASSNAHME**]", "[**END BAUMASSNAHME**]", 20};
-inline constexpr Section kWorkItemSection{"[**BEGIN BAULEISTUNGEN**]", "[**END BAULEISTUNGEN**]", 186};
+inline constexpr Section kBaumassnahmeSection{"[**BEGIN BAUMASSNAHME**]", "[**END BAUMASSNAHME**]", 20};
+inline constexpr Section kBauleistungSection{"[**BEGIN BAULEISTUNGEN**]", "[**END BAULEISTUNGEN**]", 186};
 inline constexpr Section kObjectSection{"[**BEGIN OBJEKTE**]", "[**END OBJEKTE**]", 17};
-inline constexpr Section kBillingAreaSection{"[**BEGIN ABRBEREICHE**]", "[**END ABRBEREICHE**]", 24};
+inline constexpr Section kAbrechnungsbereichSection{"[**BEGIN ABRBEREICHE**]", "[**END ABRBEREICHE**]", 24};
 inline constexpr Section kPointSection{"[**BEGIN MESSPUNKTE**]", "[**END MESSPUNKTE**]", 20};
-inline constexpr Section kSheetSection{"[**BEGIN AUFMASSBLAETTER**]", "[**END AUFMASSBLAETTER**]", 31};
+inline constexpr Section kAufmassblattSection{"[**BEGIN AUFMASSBLAETTER**]", "[**END AUFMASSBLAETTER**]", 31};
 inline constexpr Section kRowSection{"[**BEGIN MESSUNGEN**]", "[**END MESSUNGEN**]", 16};
 
 inline constexpr std::string_view kExtension = ".edx";

@@ -1,25 +1,25 @@
 #include "exchange/EdxLineMisfit.h"
 
 #include "core/model/EntryRule.h"
+#include "exchange/EdxBauleistungTable.h"
 #include "exchange/EdxLineTables.h"
-#include "exchange/EdxWorkItemTable.h"
 
 namespace tessarin::edx {
 
 std::optional<FieldMisfit> lineMisfit(const Section& section, std::string_view line) {
     const FieldReader fields(line);
-    if (section.begin == kProjectSection.begin)
-        return misfitIn<ProjectLine>(fields);
-    if (section.begin == kWorkItemSection.begin)
-        return misfitIn<WorkItemLine>(fields);
+    if (section.begin == kBaumassnahmeSection.begin)
+        return misfitIn<BaumassnahmeLine>(fields);
+    if (section.begin == kBauleistungSection.begin)
+        return misfitIn<BauleistungLine>(fields);
     if (section.begin == kObjectSection.begin)
         return misfitIn<ObjectLine>(fields);
-    if (section.begin == kBillingAreaSection.begin)
-        return misfitIn<BillingAreaLine>(fields);
+    if (section.begin == kAbrechnungsbereichSection.begin)
+        return misfitIn<AbrechnungsbereichLine>(fields);
     if (section.begin == kPointSection.begin)
         return misfitIn<PointLine>(fields);
-    if (section.begin == kSheetSection.begin)
-        return misfitIn<SheetLine>(fields);
+    if (section.begin == kAufmassblattSection.begin)
+        return misfitIn<AufmassblattLine>(fields);
     if (section.begin == kRowSection.begin)
         return misfitIn<RowLine>(fields);
     return std::nullopt;

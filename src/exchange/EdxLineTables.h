@@ -2,23 +2,24 @@
 
 // The record lines of the project, its objects, billing areas, points, sheets and rows, each
 // described once for writing and reading (see EdxLineFields.h).
-#include "core/model/SheetDefaults.h"
+#include "core/model/AufmassblattDefaults.h"
 #include "exchange/EdxLineFields.h"
 #include "exchange/EdxRecords.h"
 
 namespace tessarin::edx {
 
-struct ProjectLine {
-    using Record = EdxProject;
-    static constexpr const Section& kSection = kProjectSection;
+struct BaumassnahmeLine {
+    using Record = EdxBaumassnahme;
+    static constexpr const Section& kSection = kBaumassnahmeSection;
 
-    template <class Fx, RecordView<Record> Project> static void exchange(Fx& fx, Project& project) {
-        auto& r = project.record;
+    template <class Fx, RecordView<Record> Baumassnahme>
+    static void exchange(Fx& fx, Baumassnahme& baumassnahme) {
+        auto& r = baumassnahme.record;
         fx.text(0, r.Name);
-        fx.text(1, project.client.AG1);
-        fx.text(2, project.client.AG2);
-        fx.text(3, project.contractor.AN1);
-        fx.text(4, project.contractor.AN2);
+        fx.text(1, baumassnahme.client.AG1);
+        fx.text(2, baumassnahme.client.AG2);
+        fx.text(3, baumassnahme.contractor.AN1);
+        fx.text(4, baumassnahme.contractor.AN2);
         fx.text(5, r.Kostenstelle);
         fx.text(6, r.OZ1);
         fx.text(7, r.OZ2);
@@ -26,8 +27,8 @@ struct ProjectLine {
         fx.text(9, r.Bemerkungen);
         fx.text(10, r.OZ4);
         fx.text(11, r.OZ5);
-        fx.text(12, project.client.AG3);
-        fx.text(13, project.contractor.AN3);
+        fx.text(12, baumassnahme.client.AG3);
+        fx.text(13, baumassnahme.contractor.AN3);
     }
 };
 
@@ -46,9 +47,9 @@ struct ObjectLine {
     }
 };
 
-struct BillingAreaLine {
-    using Record = EdxBillingArea;
-    static constexpr const Section& kSection = kBillingAreaSection;
+struct AbrechnungsbereichLine {
+    using Record = EdxAbrechnungsbereich;
+    static constexpr const Section& kSection = kAbrechnungsbereichSection;
 
     template <class Fx, RecordView<Record> Area> static void exchange(Fx& fx, Area& area) {
         auto& r = area.record;
@@ -90,12 +91,13 @@ struct PointLine {
     }
 };
 
-struct SheetLine {
-    using Record = EdxSheet;
-    static constexpr const Section& kSection = kSheetSection;
+struct AufmassblattLine {
+    using Record = EdxAufmassblatt;
+    static constexpr const Section& kSection = kAufmassblattSection;
 
-    template <class Fx, RecordView<Record> Sheet> static void exchange(Fx& fx, Sheet& sheet) {
-        auto& r = sheet.record;
+    template <class Fx, RecordView<Record> Aufmassblatt>
+    static void exchange(Fx& fx, Aufmassblatt& aufmassblatt) {
+        auto& r = aufmassblatt.record;
         fx.integer(0, r.Bauleistung_ID);
         fx.integer(1, r.Aufmassblatt_ID);
         fx.integer(2, r.LfdNr);
@@ -112,20 +114,20 @@ struct SheetLine {
         // A column without a layer keeps the layer of a new sheet's column.
         for (size_t c = 0; c < kValueColumns; ++c)
             fx.integerOr(13 + c, r.MessType[c], kStandardSpaltencodes[c]);
-        fx.text(18, sheet.device.Geraetetyp);
-        fx.text(19, sheet.device.Geraetename);
-        fx.text(20, sheet.device.Lastcalib);
-        fx.text(21, sheet.device.Info);
+        fx.text(18, aufmassblatt.device.Geraetetyp);
+        fx.text(19, aufmassblatt.device.Geraetename);
+        fx.text(20, aufmassblatt.device.Lastcalib);
+        fx.text(21, aufmassblatt.device.Info);
         for (size_t c = 0; c < kValueColumns; ++c)
-            fx.text(22 + c, sheet.counterPoles[c].Gegenpol);
+            fx.text(22 + c, aufmassblatt.counterPoles[c].Gegenpol);
     }
 
     // The work parts travel as texts only, with no entries behind them; the sheet names a device
     // of its own only when type, name or calibration is given (the work item's stands in otherwise).
-    static void completeRead(const FieldReader& fields, EdxSheet& sheet) {
-        CAufmassblatt& r = sheet.record;
+    static void completeRead(const FieldReader& fields, EdxAufmassblatt& aufmassblatt) {
+        CAufmassblatt& r = aufmassblatt.record;
         r.Teilleistung1_ID = r.Teilleistung2_ID = r.Teilleistung3_ID = 0;
-        sheet.deviceGiven = !(fields.isEmpty(18) && fields.isEmpty(19) && fields.isEmpty(20));
+        aufmassblatt.deviceGiven = !(fields.isEmpty(18) && fields.isEmpty(19) && fields.isEmpty(20));
     }
 };
 

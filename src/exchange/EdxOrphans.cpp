@@ -27,11 +27,11 @@ void EdxOrphans::add(Owner owner, int32_t ownerId, Kind kind) {
 std::vector<std::string> EdxOrphans::messages() const {
     std::vector<std::string> texts;
     for (const Missing& missing : m_owners) {
-        const bool workItem = missing.owner == Owner::WorkItem;
-        std::string text = std::string(workItem ? "Die Datei enthält keine Bauleistung "
-                                                : "Die Datei enthält kein Aufmaßblatt ") +
+        const bool bauleistung = missing.owner == Owner::Bauleistung;
+        std::string text = std::string(bauleistung ? "Die Datei enthält keine Bauleistung "
+                                                   : "Die Datei enthält kein Aufmaßblatt ") +
                            std::to_string(missing.id) + ".\nDiese Zeilen gehören zu " +
-                           (workItem ? "ihr" : "ihm") + " und werden nicht importiert: ";
+                           (bauleistung ? "ihr" : "ihm") + " und werden nicht importiert: ";
         bool first = true;
         for (int kind = 0; kind < kKinds; ++kind) {
             int count = missing.counts[kind];

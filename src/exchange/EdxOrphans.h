@@ -13,8 +13,8 @@ namespace tessarin::edx {
 // another owner; the user learns, per missing owner, what was left out.
 class EdxOrphans {
 public:
-    enum Kind { kObjects, kBillingAreas, kPoints, kSheets, kRows, kKinds };
-    enum class Owner { WorkItem, Sheet };
+    enum Kind { kObjects, kAbrechnungsbereiche, kPoints, kAufmassblaetter, kRows, kKinds };
+    enum class Owner { Bauleistung, Aufmassblatt };
 
     void add(Owner owner, int32_t ownerId, Kind kind);
     bool empty() const { return m_owners.empty(); }

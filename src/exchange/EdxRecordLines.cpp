@@ -4,12 +4,12 @@
 
 namespace tessarin::edx {
 
-std::string projectLine(const EdxProject& project) {
-    return writeLine<ProjectLine>(project);
+std::string baumassnahmeLine(const EdxBaumassnahme& baumassnahme) {
+    return writeLine<BaumassnahmeLine>(baumassnahme);
 }
 
-EdxProject readProjectLine(std::string_view text) {
-    return readLine<ProjectLine>(FieldReader(text));
+EdxBaumassnahme readBaumassnahmeLine(std::string_view text) {
+    return readLine<BaumassnahmeLine>(FieldReader(text));
 }
 
 std::string objectLine(const CBLObjekt& object) {
@@ -20,12 +20,12 @@ CBLObjekt readObjectLine(std::string_view text) {
     return readLine<ObjectLine>(FieldReader(text));
 }
 
-std::string billingAreaLine(const EdxBillingArea& area) {
-    return writeLine<BillingAreaLine>(area);
+std::string abrechnungsbereichLine(const EdxAbrechnungsbereich& area) {
+    return writeLine<AbrechnungsbereichLine>(area);
 }
 
-EdxBillingArea readBillingAreaLine(std::string_view text) {
-    return readLine<BillingAreaLine>(FieldReader(text));
+EdxAbrechnungsbereich readAbrechnungsbereichLine(std::string_view text) {
+    return readLine<AbrechnungsbereichLine>(FieldReader(text));
 }
 
 std::string pointLine(const CMesspunkt& point) {
@@ -36,15 +36,15 @@ CMesspunkt readPointLine(std::string_view text) {
     return readLine<PointLine>(FieldReader(text));
 }
 
-std::string sheetLine(const EdxSheet& sheet) {
-    return writeLine<SheetLine>(sheet);
+std::string aufmassblattLine(const EdxAufmassblatt& aufmassblatt) {
+    return writeLine<AufmassblattLine>(aufmassblatt);
 }
 
-EdxSheet readSheetLine(std::string_view text) {
+EdxAufmassblatt readAufmassblattLine(std::string_view text) {
     const FieldReader fields(text);
-    EdxSheet sheet = readLine<SheetLine>(fields);
-    SheetLine::completeRead(fields, sheet);
-    return sheet;
+    EdxAufmassblatt aufmassblatt = readLine<AufmassblattLine>(fields);
+    AufmassblattLine::completeRead(fields, aufmassblatt);
+    return aufmassblatt;
 }
 
 std::string rowLine(const CMessung& row) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/ReferenceRecords.h"
 #include "core/model/RuleEditionRecords.h"
 
@@ -20,13 +20,13 @@ namespace tessarin::edx {
 // write the database. A reading function takes any line: a missing field reads as empty, a
 // field that is not a number as 0.
 
-struct EdxProject {
+struct EdxBaumassnahme {
     CBaumassnahme record;
     CAuftraggeber client;
     CAuftragnehmer contractor;
 };
 
-struct EdxWorkItem {
+struct EdxBauleistung {
     CBauleistung record; // Bauleistung_ID is the identifier in the exporting database
     CAbzugsberechnung deduction;
     CAuftraggeber client;
@@ -42,13 +42,13 @@ struct EdxWorkItem {
     CWaehrung currency; // only the text travels
 };
 
-struct EdxBillingArea {
+struct EdxAbrechnungsbereich {
     CAbrBereich record;
     CAuftraggeber client;
     CAuftragnehmer contractor;
 };
 
-struct EdxSheet {
+struct EdxAufmassblatt {
     CAufmassblatt record; // Aufmassblatt_ID is the identifier in the exporting database
     CGeraetetyp device;
     bool deviceGiven = true; // false when the type, name and calibration fields were all empty
@@ -58,24 +58,24 @@ struct EdxSheet {
 // What a work item without deduction settings writes: the values of a new settings record.
 CAbzugsberechnung newDeductionSettings();
 
-std::string projectLine(const EdxProject& project);
-EdxProject readProjectLine(std::string_view line);
+std::string baumassnahmeLine(const EdxBaumassnahme& baumassnahme);
+EdxBaumassnahme readBaumassnahmeLine(std::string_view line);
 
-std::string workItemLine(const EdxWorkItem& workItem);
+std::string bauleistungLine(const EdxBauleistung& bauleistung);
 // A line of the older form (field 168 empty) has one base course, which becomes TS2.
-EdxWorkItem readWorkItemLine(std::string_view line);
+EdxBauleistung readBauleistungLine(std::string_view line);
 
 std::string objectLine(const CBLObjekt& object);
 CBLObjekt readObjectLine(std::string_view line);
 
-std::string billingAreaLine(const EdxBillingArea& area);
-EdxBillingArea readBillingAreaLine(std::string_view line);
+std::string abrechnungsbereichLine(const EdxAbrechnungsbereich& area);
+EdxAbrechnungsbereich readAbrechnungsbereichLine(std::string_view line);
 
 std::string pointLine(const CMesspunkt& point);
 CMesspunkt readPointLine(std::string_view line);
 
-std::string sheetLine(const EdxSheet& sheet);
-EdxSheet readSheetLine(std::string_view line);
+std::string aufmassblattLine(const EdxAufmassblatt& aufmassblatt);
+EdxAufmassblatt readAufmassblattLine(std::string_view line);
 
 std::string rowLine(const CMessung& row);
 CMessung readRowLine(std::string_view line);

@@ -31,13 +31,13 @@ bool EdxReferences::currencyOf(const std::string& text, uint8_t& id) {
     return true;
 }
 
-bool EdxReferences::resolve(EdxProject& project) {
-    CBaumassnahme& r = project.record;
-    return find(project.client, r.Auftraggeber_ID, "Auftraggeber", project.client.AG1) &&
-           find(project.contractor, r.Auftragnehmer_ID, "Auftragnehmer", project.contractor.AN1);
+bool EdxReferences::resolve(EdxBaumassnahme& baumassnahme) {
+    CBaumassnahme& r = baumassnahme.record;
+    return find(baumassnahme.client, r.Auftraggeber_ID, "Auftraggeber", baumassnahme.client.AG1) &&
+           find(baumassnahme.contractor, r.Auftragnehmer_ID, "Auftragnehmer", baumassnahme.contractor.AN1);
 }
 
-bool EdxReferences::resolve(EdxWorkItem& item) {
+bool EdxReferences::resolve(EdxBauleistung& item) {
     CBauleistung& r = item.record;
     return find(item.client, r.Auftraggeber_ID, "Auftraggeber", item.client.AG1) &&
            find(item.contractor, r.Auftragnehmer_ID, "Auftragnehmer", item.contractor.AN1) &&
@@ -52,20 +52,20 @@ bool EdxReferences::resolve(EdxWorkItem& item) {
            currencyOf(item.currency.Waehrung, item.deduction.Waehrungs_ID);
 }
 
-bool EdxReferences::resolve(EdxBillingArea& area) {
+bool EdxReferences::resolve(EdxAbrechnungsbereich& area) {
     CAbrBereich& r = area.record;
     return find(area.client, r.Auftraggeber_ID, "Auftraggeber", area.client.AG1) &&
            find(area.contractor, r.Auftragnehmer_ID, "Auftragnehmer", area.contractor.AN1);
 }
 
-bool EdxReferences::resolve(EdxSheet& sheet, int16_t workItemDevice) {
-    CAufmassblatt& r = sheet.record;
-    if (!sheet.deviceGiven)
-        r.GeraeteTyp_ID = workItemDevice;
-    else if (!find(sheet.device, r.GeraeteTyp_ID, "Geraetetyp", sheet.device.Geraetetyp))
+bool EdxReferences::resolve(EdxAufmassblatt& aufmassblatt, int16_t bauleistungDevice) {
+    CAufmassblatt& r = aufmassblatt.record;
+    if (!aufmassblatt.deviceGiven)
+        r.GeraeteTyp_ID = bauleistungDevice;
+    else if (!find(aufmassblatt.device, r.GeraeteTyp_ID, "Geraetetyp", aufmassblatt.device.Geraetetyp))
         return false;
     for (size_t c = 0; c < kValueColumns; ++c) {
-        const CGegenpol& counterPole = sheet.counterPoles[c];
+        const CGegenpol& counterPole = aufmassblatt.counterPoles[c];
         r.Gegenpol[c] = 0;
         if (!counterPole.Gegenpol.empty() &&
             !find(counterPole, r.Gegenpol[c], "Gegenpol", counterPole.Gegenpol))

@@ -17,11 +17,11 @@ class EdxReferences {
 public:
     explicit EdxReferences(CDb& db) : m_db(db) {}
 
-    bool resolve(EdxProject& project);
-    bool resolve(EdxWorkItem& workItem);
-    bool resolve(EdxBillingArea& area);
-    // A sheet without its own device takes `workItemDevice`, the one its work item received.
-    bool resolve(EdxSheet& sheet, int16_t workItemDevice);
+    bool resolve(EdxBaumassnahme& baumassnahme);
+    bool resolve(EdxBauleistung& bauleistung);
+    bool resolve(EdxAbrechnungsbereich& area);
+    // A sheet without its own device takes `bauleistungDevice`, the one its work item received.
+    bool resolve(EdxAufmassblatt& aufmassblatt, int16_t bauleistungDevice);
 
     const std::string& failure() const { return m_failure; }
 

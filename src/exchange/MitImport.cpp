@@ -1,12 +1,12 @@
 #include "exchange/MitImport.h"
 
+#include "core/model/AufmassblattDefaults.h"
 #include "core/model/NumberText.h"
-#include "core/model/SheetDefaults.h"
 #include "core/stations/LzaSchema.h"
 #include "core/stations/StationText.h"
+#include "store/AufmassblattStore.h"
 #include "store/FieldExchange.h"
-#include "store/NewSheet.h"
-#include "store/SheetStore.h"
+#include "store/NewAufmassblatt.h"
 
 #include <algorithm>
 #include <array>
@@ -151,7 +151,7 @@ public:
             return true;
         }
         CAufmassblatt blatt;
-        if (!newSheet(m_db, m_bl, blatt))
+        if (!newAufmassblatt(m_db, m_bl, blatt))
             return false;
         blatt.Ort = aufFeldlaenge(ort);
         std::copy(codes.begin(), codes.end(), blatt.MessType);
@@ -161,17 +161,17 @@ public:
 
         std::vector<MitZeile> zeilen = zeilenBilden(punkte, codes);
         ordnen(zeilen, m_schema, (m_bl.Flags & kFlagStationenAbsteigend) != 0);
-        std::vector<SheetRow> rows;
+        std::vector<AufmassblattRow> rows;
         rows.reserve(zeilen.size());
         for (const MitZeile& z : zeilen) {
-            SheetRow row;
+            AufmassblattRow row;
             row.punkt.Station = z.station;
             row.punkt.LZA = aufFeldlaenge(z.lage);
             std::copy(std::begin(z.werte), std::end(z.werte), row.messung.Schicht);
             row.messung.Bemerkungen = z.bemerkungen;
             rows.push_back(std::move(row));
         }
-        if (!saveSheet(m_db, blatt, rows))
+        if (!saveAufmassblatt(m_db, blatt, rows))
             return false;
         m_ergebnis.blaetter.push_back(blatt.Aufmassblatt_ID);
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/BLObjektList.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 #include "reports/Kopfdaten.h"
 #include "reports/Seitenaufteilung.h"
 

@@ -1,7 +1,7 @@
 #include "reports/Mischgutnamen.h"
 
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/Mischgutkataloge.h"
-#include "core/model/ProjectRecords.h"
 
 namespace tessarin {
 

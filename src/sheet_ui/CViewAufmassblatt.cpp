@@ -560,7 +560,7 @@ bool CViewAufmassblatt::speichern() {
             return false;
         }
     }
-    std::optional<SavedSheet> gespeichert;
+    std::optional<SavedAufmassblatt> gespeichert;
     {
         WaitCursor warten;
         gespeichert = m_modell.speichern(frame().run().db());
@@ -594,7 +594,7 @@ void CViewAufmassblatt::abbrechen() {
     m_raster->editAbschliessen();
     m_offeneAblehnung.clear();
     if (m_modell.offen() && m_modell.geaendert() &&
-        frame().messenger().ask(Question::LeaveSheet, kVerlassen, Buttons::OkCancel, Icon::Warning) !=
+        frame().messenger().ask(Question::LeaveAufmassblatt, kVerlassen, Buttons::OkCancel, Icon::Warning) !=
             Answer::Ok)
         return;
     zurAuswahl();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
-#include "store/ProjectTables.h"
+#include "store/BaumassnahmeTables.h"
 
 namespace tessarin::store {
 

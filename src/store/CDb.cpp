@@ -31,7 +31,7 @@ bool CDb::fail(const Status& status) {
     return false;
 }
 
-bool CDb::readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet) {
+bool CDb::readAufmassblatt(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& aufmassblatt) {
     CAufmassblatt key;
     key.Bauleistung_ID = bauleistungId;
     key.LfdNr = lfdNr;
@@ -40,7 +40,7 @@ bool CDb::readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet) 
     if (Status status = m_aufmassblatt.findBySecondaryKey(key, stored, found); !status)
         return fail(status);
     if (found)
-        sheet = stored;
+        aufmassblatt = stored;
     return found;
 }
 
@@ -51,9 +51,9 @@ bool CDb::removeContentsOf(int32_t bauleistungId) {
             "(SELECT \"Aufmassblatt_ID\" FROM \"Aufmassblatt\" WHERE \"Bauleistung_ID\" = ?1)",
             {int64_t{bauleistungId}}, "Delete"))
         return false;
-    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", bauleistungId);
+    const ListQuery ofBauleistung = ListQuery::where("Bauleistung_ID", bauleistungId);
     auto drop = [&](auto& table) {
-        Status status = table.deleteWhere(ofWorkItem);
+        Status status = table.deleteWhere(ofBauleistung);
         return status.ok() || fail(status);
     };
     return drop(m_aufmassblatt) && drop(m_messpunkt) && drop(m_objekt) && drop(m_abrBer) && drop(m_abzug);
@@ -245,30 +245,32 @@ bool CDb::countPoints(int32_t bauleistungId, int64_t& count) {
     return true;
 }
 
-bool CDb::loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet) {
+bool CDb::loadPointList(const CBauleistung& bauleistung, MesspunktList& points,
+                        int32_t leaveOutAufmassblatt) {
     // Straight into the list, which has room for all of them: a hundred thousand points are
     // neither copied through a vector first nor moved as the list grows.
-    const ListQuery ofWorkItem = ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID);
+    const ListQuery ofBauleistung = ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID);
     int64_t pointCount = 0;
-    if (Status status = m_messpunkt.count(ofWorkItem, pointCount); !status)
+    if (Status status = m_messpunkt.count(ofBauleistung, pointCount); !status)
         return fail(status);
-    points.reset({workItem.SpAuswertung, workItem.Deckschicht_ID}, static_cast<size_t>(pointCount));
-    if (Status status = m_messpunkt.forEach(ListQuery(ofWorkItem).orderBy("LfdNr"),
+    points.reset({bauleistung.SpAuswertung, bauleistung.Deckschicht_ID}, static_cast<size_t>(pointCount));
+    if (Status status = m_messpunkt.forEach(ListQuery(ofBauleistung).orderBy("LfdNr"),
                                             [&](CMesspunkt& point) { points.addPoint(std::move(point)); });
         !status)
         return fail(status);
-    std::vector<CAufmassblatt> sheets;
-    if (!list(ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID), sheets))
+    std::vector<CAufmassblatt> aufmassblaetter;
+    if (!list(ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID), aufmassblaetter))
         return false;
     std::vector<CMessung> measurements;
-    for (const CAufmassblatt& sheet : sheets) {
-        if (sheet.Aufmassblatt_ID == leaveOutSheet)
+    for (const CAufmassblatt& aufmassblatt : aufmassblaetter) {
+        if (aufmassblatt.Aufmassblatt_ID == leaveOutAufmassblatt)
             continue;
         // In the order of the key's index: a sheet's rows name distinct points, so their order
         // changes nothing, and store order would make the database sort every sheet's rows.
-        if (!list(ListQuery::where("Aufmassblatt_ID", sheet.Aufmassblatt_ID).orderBy("LfdNr"), measurements))
+        if (!list(ListQuery::where("Aufmassblatt_ID", aufmassblatt.Aufmassblatt_ID).orderBy("LfdNr"),
+                  measurements))
             return false;
-        points.addSheet(sheet, measurements);
+        points.addAufmassblatt(aufmassblatt, measurements);
     }
     return true;
 }

@@ -38,7 +38,7 @@ public:
 
     // Exact seek on the primary key of `record`; fills it when found.
     template <class Rec> bool read(Rec& record);
-    bool readSheet(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& sheet);
+    bool readAufmassblatt(int32_t bauleistungId, int16_t lfdNr, CAufmassblatt& aufmassblatt);
 
     // Projects, work items, sheets and billing areas: 0 in an empty table, highest + 1 for an
     // identifier of -1, a given identifier kept. Other tables take the record's key as it is.
@@ -85,7 +85,8 @@ public:
 
     // Builds the point list of a work item from its points, sheets and rows; one sheet can be
     // left out (the one being edited).
-    bool loadPointList(const CBauleistung& workItem, MesspunktList& points, int32_t leaveOutSheet = kNoId);
+    bool loadPointList(const CBauleistung& bauleistung, MesspunktList& points,
+                       int32_t leaveOutAufmassblatt = kNoId);
     // How many measuring points a work item has, counted by the store without reading them.
     bool countPoints(int32_t bauleistungId, int64_t& count);
 

@@ -165,14 +165,14 @@ template <class Rec> bool CDb::remove(const Rec& record) {
         if (!removeContentsOf(record.Bauleistung_ID))
             return false;
     } else if constexpr (std::is_same_v<Rec, CBaumassnahme>) {
-        std::vector<CBauleistung> workItems;
-        if (!list(store::ListQuery::where("Baumassnahme_ID", record.Baumassnahme_ID), workItems))
+        std::vector<CBauleistung> bauleistungen;
+        if (!list(store::ListQuery::where("Baumassnahme_ID", record.Baumassnahme_ID), bauleistungen))
             return false;
-        for (const CBauleistung& workItem : workItems) {
+        for (const CBauleistung& bauleistung : bauleistungen) {
             bool found = false;
-            if (!removeContentsOf(workItem.Bauleistung_ID))
+            if (!removeContentsOf(bauleistung.Bauleistung_ID))
                 return false;
-            if (store::Status status = m_bauleistung.deleteByKey(workItem, found); !status)
+            if (store::Status status = m_bauleistung.deleteByKey(bauleistung, found); !status)
                 return fail(status);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "core/model/ReferenceRecords.h"
 #include "core/model/RuleEditionRecords.h"
-#include "store/ProjectTables.h"
+#include "store/BaumassnahmeTables.h"
 
 namespace tessarin::store {
 

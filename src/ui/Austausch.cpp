@@ -172,7 +172,7 @@ void Austausch::exportieren(int32_t baumassnahmeId) {
         return;
     m_ordner = QFileInfo(QString::fromStdString(datei)).absolutePath();
     WaitCursor warten;
-    edx::exportProject(db, m_frame.messenger(), baumassnahmeId, datei);
+    edx::exportBaumassnahme(db, m_frame.messenger(), baumassnahmeId, datei);
 }
 
 bool Austausch::importieren() {

@@ -1,8 +1,8 @@
 #include "app/Aufmassblattmodell.h"
 
+#include "core/model/AufmassblattRowReading.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
-#include "core/model/SheetRowReading.h"
 #include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +199,7 @@ TEST(Aufmassblattmodell, MarksStationsOutsideTheSheetAndTakesEmptyStationsFromAb
     modell.setzeZelle(3, spalte::kStation, "0,050");
     EXPECT_FALSE(modell.raster().zeile(3).ausserhalb);
     modell.setzeZelle(1, spalte::kStation, "");
-    const std::vector<SheetRow> zeilen = modell.speicherZeilen();
+    const std::vector<AufmassblattRow> zeilen = modell.speicherZeilen();
     EXPECT_FLOAT_EQ(zeilen.at(1).punkt.Station, 0.0f);
     EXPECT_FLOAT_EQ(zeilen.at(3).punkt.Station, 0.05f);
     EXPECT_FLOAT_EQ(zeilen.at(4).punkt.Station, 0.05f);
@@ -547,12 +547,12 @@ TEST_F(AufmassblattSpeichern, GridCountsThePointsOfAllSheetsOfTheWorkItem) {
     erstes.LfdNr = 1;
     erstes.Station_Anfang = 0.0f;
     erstes.Station_Ende = 0.5f;
-    std::vector<SheetRow> zeilen(150);
+    std::vector<AufmassblattRow> zeilen(150);
     for (size_t i = 0; i < zeilen.size(); ++i) {
         zeilen[i].punkt.Station = static_cast<float>(i / 2) * 0.001f;
         zeilen[i].punkt.LZA = i % 2 ? "re" : "li";
     }
-    ASSERT_TRUE(saveSheet(cdb, erstes, zeilen));
+    ASSERT_TRUE(saveAufmassblatt(cdb, erstes, zeilen));
 
     Aufmassblattmodell neues;
     ASSERT_EQ(neues.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::Offen);

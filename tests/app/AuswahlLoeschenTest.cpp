@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AuswahlLoeschenTest, OnlyYesDeletesASheet) {
     for (Answer antwort : {Answer::No, Answer::Cancel}) {
-        messenger.answerNext(Question::DeleteSheet, antwort);
+        messenger.answerNext(Question::DeleteAufmassblatt, antwort);
         EXPECT_NE(aufmassblattLoeschen(auswahl, blaetter[0].Aufmassblatt_ID), Loeschergebnis::Geloescht);
     }
     EXPECT_EQ(anzahl<CAufmassblatt>(), 3u);
@@ -44,7 +44,7 @@ TEST_F(AuswahlLoeschenTest, OnlyYesDeletesASheet) {
     // The sheet to delete is current while the question is asked.
     EXPECT_EQ(auswahl.aufmassblatt(), blaetter[0].Aufmassblatt_ID);
 
-    messenger.answerNext(Question::DeleteSheet, Answer::Yes);
+    messenger.answerNext(Question::DeleteAufmassblatt, Answer::Yes);
     EXPECT_EQ(aufmassblattLoeschen(auswahl, blaetter[0].Aufmassblatt_ID), Loeschergebnis::Geloescht);
     EXPECT_EQ(anzahl<CAufmassblatt>(), 2u);
     EXPECT_EQ(auswahl.aufmassblatt(), kNoId);
@@ -65,13 +65,13 @@ TEST_F(AuswahlLoeschenTest, OnlyYesDeletesASheet) {
 
 TEST_F(AuswahlLoeschenTest, AWorkItemGoesWithItsSheetsAndLeavesTheProjectSelected) {
     auswahl.setAufmassblatt(blaetter[1].Aufmassblatt_ID);
-    messenger.answerNext(Question::DeleteWorkItem, Answer::No);
+    messenger.answerNext(Question::DeleteBauleistung, Answer::No);
     EXPECT_EQ(bauleistungLoeschen(auswahl), Loeschergebnis::Nein);
-    messenger.answerNext(Question::DeleteWorkItem, Answer::Cancel);
+    messenger.answerNext(Question::DeleteBauleistung, Answer::Cancel);
     EXPECT_EQ(bauleistungLoeschen(auswahl), Loeschergebnis::Abgebrochen);
     EXPECT_EQ(anzahl<CBauleistung>(), 2u);
 
-    messenger.answerNext(Question::DeleteWorkItem, Answer::Yes);
+    messenger.answerNext(Question::DeleteBauleistung, Answer::Yes);
     EXPECT_EQ(bauleistungLoeschen(auswahl), Loeschergebnis::Geloescht);
     EXPECT_EQ(anzahl<CBauleistung>(), 1u);
     EXPECT_EQ(anzahl<CAufmassblatt>(), 0u);
@@ -83,11 +83,11 @@ TEST_F(AuswahlLoeschenTest, AWorkItemGoesWithItsSheetsAndLeavesTheProjectSelecte
 TEST_F(AuswahlLoeschenTest, AProjectGoesWithEverythingBelowItAndNothingStaysSelected) {
     const CBaumassnahme andere = projekt("Andere");
     bauleistung(andere.Baumassnahme_ID);
-    messenger.answerNext(Question::DeleteProject, Answer::No);
+    messenger.answerNext(Question::DeleteBaumassnahme, Answer::No);
     EXPECT_EQ(baumassnahmeLoeschen(auswahl, bm.Baumassnahme_ID), Loeschergebnis::Nein);
     EXPECT_EQ(auswahl.baumassnahme(), bm.Baumassnahme_ID);
 
-    messenger.answerNext(Question::DeleteProject, Answer::Yes);
+    messenger.answerNext(Question::DeleteBaumassnahme, Answer::Yes);
     EXPECT_EQ(baumassnahmeLoeschen(auswahl, bm.Baumassnahme_ID), Loeschergebnis::Geloescht);
     EXPECT_EQ(auswahl.auswahl(), Auswahl{});
     EXPECT_EQ(anzahl<CBaumassnahme>(), 1u);

@@ -3,7 +3,7 @@
 #include "AuswahlFixture.h"
 #include "app/Objektpruefung.h"
 #include "core/model/NumberText.h"
-#include "core/stations/WorkItemStationFields.h"
+#include "core/stations/BauleistungStationFields.h"
 
 #include <random>
 

@@ -45,7 +45,7 @@ protected:
 } // namespace
 
 TEST_F(Datensicherung, TakesTheSavedStateAndSaysSoWhileChangesAreUnsaved) {
-    saveProject("Gespeichert");
+    saveBaumassnahme("Gespeichert");
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     CBaumassnahme neu;
@@ -64,8 +64,8 @@ TEST_F(Datensicherung, TakesTheSavedStateAndSaysSoWhileChangesAreUnsaved) {
                                        "Stand.\nDie noch nicht gespeicherten Änderungen sind "
                                        "nicht darin."});
     EXPECT_EQ(messenger.shown().front().icon, Icon::Information);
-    EXPECT_EQ(projectNames(ziel), std::vector<std::string>{"Gespeichert"}); // encrypted as the master is
-    EXPECT_FALSE(projectNames(ziel, ""));
+    EXPECT_EQ(baumassnahmeNames(ziel), std::vector<std::string>{"Gespeichert"}); // encrypted as the master is
+    EXPECT_FALSE(baumassnahmeNames(ziel, ""));
     EXPECT_TRUE(run.db().isChanged());
     const Sicherungsstand stand(dbDir());
     EXPECT_GE(stand.letzte().value_or(0), vorher);
@@ -85,7 +85,7 @@ TEST_F(Datensicherung, TakesTheSavedStateAndSaysSoWhileChangesAreUnsaved) {
 }
 
 TEST_F(Datensicherung, AFullDiskLeavesNoFileThatLooksLikeABackup) {
-    saveProject("Gespeichert");
+    saveBaumassnahme("Gespeichert");
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     const std::string ziel = dir.file("voll.mdb");
@@ -104,8 +104,8 @@ TEST_F(Datensicherung, AFullDiskLeavesNoFileThatLooksLikeABackup) {
 }
 
 TEST_F(Datensicherung, RestoreAsksForTheBackupsPasswordKeepsTheOldMasterAndStartsOnTheBackup) {
-    saveProject("Bisher");
-    saveProject("Bisher 2"); // an old.mdb beside the master
+    saveBaumassnahme("Bisher");
+    saveBaumassnahme("Bisher 2"); // an old.mdb beside the master
     const std::string bisher = fileBytes(master());
     const std::string sicherung = fremdeSicherung("Aus der Sicherung", "anders");
 
@@ -146,7 +146,7 @@ TEST_F(Datensicherung, RestoreAsksForTheBackupsPasswordKeepsTheOldMasterAndStart
 }
 
 TEST_F(Datensicherung, RestoreRefusesWhatIsNoUsableBackupAndTouchesNothing) {
-    saveProject("Bisher");
+    saveBaumassnahme("Bisher");
     const std::string bisher = fileBytes(master());
     const std::string sicherung = fremdeSicherung("Fremd", "anders");
     std::ofstream(dir.file("notiz.mdb")) << "kein Datenbank";

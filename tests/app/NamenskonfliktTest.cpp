@@ -9,9 +9,9 @@ using namespace tessarin::test;
 
 TEST(Namenskonflikt, ReplacingNeedsAYesToTheWarning) {
     ScriptedMessenger messenger;
-    messenger.answerNext(Question::ReplaceProject, Answer::No);
+    messenger.answerNext(Question::ReplaceBaumassnahme, Answer::No);
     EXPECT_FALSE(ersetzenBestaetigt(messenger));
-    messenger.answerNext(Question::ReplaceProject, Answer::Yes);
+    messenger.answerNext(Question::ReplaceBaumassnahme, Answer::Yes);
     EXPECT_TRUE(ersetzenBestaetigt(messenger));
     ASSERT_EQ(messenger.shown().size(), 2u);
     EXPECT_EQ(messenger.shown()[0].text,

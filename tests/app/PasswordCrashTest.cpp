@@ -33,9 +33,9 @@ TEST_F(PasswordCrash, KilledAnywhereDuringAChangeLosesNothing) {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(with(kPasswords[0])), StartResult::Started);
         for (const std::string& name : saved) {
-            CBaumassnahme project;
-            project.Name = name;
-            ASSERT_TRUE(run.db().add(project));
+            CBaumassnahme baumassnahme;
+            baumassnahme.Name = name;
+            ASSERT_TRUE(run.db().add(baumassnahme));
             ASSERT_TRUE(run.save()); // and so an old.mdb
         }
         auto begin = std::chrono::steady_clock::now();
@@ -68,8 +68,8 @@ TEST_F(PasswordCrash, KilledAnywhereDuringAChangeLosesNothing) {
         usleep(static_cast<useconds_t>(changeTime.count() * 1.2 * i / kKills));
         ASSERT_TRUE(killChild(child));
 
-        auto before = projectNames(dbDir() + "/Tessarin.mdb", kPasswords[current]);
-        auto after = projectNames(dbDir() + "/Tessarin.mdb", kPasswords[1 - current]);
+        auto before = baumassnahmeNames(dbDir() + "/Tessarin.mdb", kPasswords[current]);
+        auto after = baumassnahmeNames(dbDir() + "/Tessarin.mdb", kPasswords[1 - current]);
         ASSERT_NE(before.has_value(), after.has_value()) << "the master opens with exactly one password";
         EXPECT_EQ(before ? *before : *after, saved);
         if (after)
@@ -79,9 +79,9 @@ TEST_F(PasswordCrash, KilledAnywhereDuringAChangeLosesNothing) {
         TessarinRun next(messenger, profile);
         ASSERT_EQ(next.start(with(kPasswords[current])), StartResult::Started)
             << ::testing::PrintToString(messenger.texts());
-        std::vector<CBaumassnahme> projects;
-        ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects));
-        EXPECT_EQ(projects.size(), saved.size());
+        std::vector<CBaumassnahme> baumassnahmen;
+        ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen));
+        EXPECT_EQ(baumassnahmen.size(), saved.size());
         if (next.takenOver()) { // the child's working copy, from before its change began
             ASSERT_TRUE(next.save());
         }

@@ -24,8 +24,8 @@ protected:
 } // namespace
 
 TEST_F(Password, ChangeReencryptsMasterOldAndWorkingCopy) {
-    saveProject("Erste");
-    saveProject("Zweite"); // old.mdb now holds "Erste"
+    saveBaumassnahme("Erste");
+    saveBaumassnahme("Zweite"); // old.mdb now holds "Erste"
     {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(options()), StartResult::Started);
@@ -33,18 +33,18 @@ TEST_F(Password, ChangeReencryptsMasterOldAndWorkingCopy) {
         ASSERT_TRUE(run.changePassword(kNew)) << ::testing::PrintToString(messenger.texts());
         EXPECT_FALSE(run.usesDefaultPassword());
         // The run goes on under the new password, and Save keeps it.
-        CBaumassnahme project;
-        project.Name = "Dritte";
-        ASSERT_TRUE(run.db().add(project));
+        CBaumassnahme baumassnahme;
+        baumassnahme.Name = "Dritte";
+        ASSERT_TRUE(run.db().add(baumassnahme));
         ASSERT_TRUE(run.save());
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
     const std::vector<std::string> all{"Erste", "Zweite", "Dritte"};
-    EXPECT_EQ(projectNames(file("Tessarin.mdb"), kNew), all);
-    EXPECT_EQ(projectNames(file("old.mdb"), kNew), (std::vector<std::string>{"Erste", "Zweite"}));
+    EXPECT_EQ(baumassnahmeNames(file("Tessarin.mdb"), kNew), all);
+    EXPECT_EQ(baumassnahmeNames(file("old.mdb"), kNew), (std::vector<std::string>{"Erste", "Zweite"}));
     for (const char* name : {"Tessarin.mdb", "old.mdb"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(projectNames(file(name), profile_keys::kDefaultPassword));
+        EXPECT_FALSE(baumassnahmeNames(file(name), profile_keys::kDefaultPassword));
         EXPECT_EQ(fs::file_size(file(name)) % 4096, 0u);
     }
     // Nothing of the change lies about the directory.
@@ -58,16 +58,16 @@ TEST_F(Password, ChangeReencryptsMasterOldAndWorkingCopy) {
     ASSERT_EQ(next.start(withPassword(kNew)), StartResult::Started);
     ASSERT_TRUE(next.changePassword(profile_keys::kDefaultPassword)); // and back
     ASSERT_EQ(next.close(), CloseResult::Closed);
-    EXPECT_EQ(projectNames(file("Tessarin.mdb")), all);
+    EXPECT_EQ(baumassnahmeNames(file("Tessarin.mdb")), all);
 }
 
 TEST_F(Password, ChangeIsRefusedWhileChangesAreUnsaved) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
-    CBaumassnahme project;
-    project.Name = "Ungespeichert";
-    ASSERT_TRUE(run.db().add(project));
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "Ungespeichert";
+    ASSERT_TRUE(run.db().add(baumassnahme));
     const auto before = verzeichnisstand(dbDir());
     messenger.clear();
     EXPECT_FALSE(run.changePassword(kNew));
@@ -78,11 +78,11 @@ TEST_F(Password, ChangeIsRefusedWhileChangesAreUnsaved) {
     EXPECT_TRUE(run.db().isChanged());
     ASSERT_TRUE(run.save());
     ASSERT_EQ(run.close(), CloseResult::Closed);
-    EXPECT_EQ(projectNames(file("Tessarin.mdb")), (std::vector<std::string>{"Erste", "Ungespeichert"}));
+    EXPECT_EQ(baumassnahmeNames(file("Tessarin.mdb")), (std::vector<std::string>{"Erste", "Ungespeichert"}));
 }
 
 TEST_F(Password, AWrongPasswordAtStartIsAskedForThreeTimesAndChangesNothing) {
-    saveProject("Geheim");
+    saveBaumassnahme("Geheim");
     {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(options()), StartResult::Started);

@@ -29,28 +29,28 @@ protected:
     void writeCfg(const std::string& content) const { std::ofstream(dir.file("cfg.dat")) << content; }
 
     // Starts, adds a project with this name, saves and closes.
-    void saveProject(const std::string& name) {
+    void saveBaumassnahme(const std::string& name) {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(options()), StartResult::Started);
-        CBaumassnahme project;
-        project.Name = name;
-        ASSERT_TRUE(run.db().add(project));
+        CBaumassnahme baumassnahme;
+        baumassnahme.Name = name;
+        ASSERT_TRUE(run.db().add(baumassnahme));
         ASSERT_TRUE(run.save());
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
 
     // Names of the projects in a database file, or nothing when it does not open.
-    static std::optional<std::vector<std::string>> projectNames(const std::string& path,
-                                                                const std::string& password = "quappe") {
+    static std::optional<std::vector<std::string>> baumassnahmeNames(const std::string& path,
+                                                                     const std::string& password = "quappe") {
         ScriptedMessenger quiet;
         CDb db(quiet);
         if (!db.open(path, password, false).ok())
             return std::nullopt;
-        std::vector<CBaumassnahme> projects;
-        if (!db.list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects))
+        std::vector<CBaumassnahme> baumassnahmen;
+        if (!db.list(store::ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen))
             return std::nullopt;
         std::vector<std::string> names;
-        for (const auto& p : projects)
+        for (const auto& p : baumassnahmen)
             names.push_back(p.Name);
         return names;
     }

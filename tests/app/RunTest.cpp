@@ -47,13 +47,13 @@ TEST_F(ProgramRun, ConfigFileNamesTheDataDirectory) {
 }
 
 TEST_F(ProgramRun, LeftOverWorkingCopyIsTakenOverAndAsksAtExit) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     {
         TessarinRun crashed(messenger, profile);
         ASSERT_EQ(crashed.start(options()), StartResult::Started);
-        CBaumassnahme project;
-        project.Name = "Ungesichert";
-        ASSERT_TRUE(crashed.db().add(project));
+        CBaumassnahme baumassnahme;
+        baumassnahme.Name = "Ungesichert";
+        ASSERT_TRUE(crashed.db().add(baumassnahme));
         crashed.abandon(); // as if the program had died
     }
     messenger.clear();
@@ -61,35 +61,35 @@ TEST_F(ProgramRun, LeftOverWorkingCopyIsTakenOverAndAsksAtExit) {
     ASSERT_EQ(run.start(options()), StartResult::Started);
     EXPECT_TRUE(run.takenOver());
     EXPECT_TRUE(run.db().isChanged());
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste"}));
-    std::vector<CBaumassnahme> projects;
-    ASSERT_TRUE(run.db().list(store::ListQuery{}, projects));
-    EXPECT_EQ(projects.size(), 2u);
+    EXPECT_EQ(baumassnahmeNames(run.masterPath()), (std::vector<std::string>{"Erste"}));
+    std::vector<CBaumassnahme> baumassnahmen;
+    ASSERT_TRUE(run.db().list(store::ListQuery{}, baumassnahmen));
+    EXPECT_EQ(baumassnahmen.size(), 2u);
 
     messenger.answerNext(Question::SaveChanges, Answer::Cancel);
     EXPECT_EQ(run.close(), CloseResult::Cancelled);
     EXPECT_TRUE(fs::exists(run.workingCopyPath()));
     messenger.answerNext(Question::SaveChanges, Answer::Yes);
     EXPECT_EQ(run.close(), CloseResult::Closed);
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Ungesichert"}));
+    EXPECT_EQ(baumassnahmeNames(run.masterPath()), (std::vector<std::string>{"Erste", "Ungesichert"}));
 }
 
 TEST_F(ProgramRun, SaveKeepsThePreviousMasterAsOld) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     EXPECT_TRUE(messenger.shown().empty()); // the first Save has no old.mdb to remove: no message
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
-    CBaumassnahme project;
-    project.Name = "Zweite";
-    ASSERT_TRUE(run.db().add(project));
-    run.auswahl().setBaumassnahme(project.Baumassnahme_ID);
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "Zweite";
+    ASSERT_TRUE(run.db().add(baumassnahme));
+    run.auswahl().setBaumassnahme(baumassnahme.Baumassnahme_ID);
     ASSERT_TRUE(run.save());
     EXPECT_FALSE(run.db().isChanged());
     EXPECT_TRUE(run.isOpen()); // the run goes on on its working copy
-    EXPECT_EQ(projectNames(run.oldPath()), (std::vector<std::string>{"Erste"}));
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite"}));
+    EXPECT_EQ(baumassnahmeNames(run.oldPath()), (std::vector<std::string>{"Erste"}));
+    EXPECT_EQ(baumassnahmeNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite"}));
     EXPECT_FALSE(fs::exists(run.dataDir() + "/Tessarin.mdb.neu"));
-    EXPECT_EQ(profile.intValue("Last Selection", "BM_ID", -1), project.Baumassnahme_ID);
+    EXPECT_EQ(profile.intValue("Last Selection", "BM_ID", -1), baumassnahme.Baumassnahme_ID);
 
     // Adding after a save works on the reopened working copy.
     CBaumassnahme third;
@@ -98,7 +98,7 @@ TEST_F(ProgramRun, SaveKeepsThePreviousMasterAsOld) {
     EXPECT_EQ(run.close(), CloseResult::Cancelled); // the unscripted question is cancelled
     messenger.answerNext(Question::SaveChanges, Answer::No);
     EXPECT_EQ(run.close(), CloseResult::Closed);
-    EXPECT_EQ(projectNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite"}));
+    EXPECT_EQ(baumassnahmeNames(run.masterPath()), (std::vector<std::string>{"Erste", "Zweite"}));
     EXPECT_TRUE(messenger.sawText("Änderungen speichern?"));
     for (const auto& shown : messenger.shown())
         EXPECT_EQ(shown.icon, Icon::Question) << shown.text;
@@ -120,7 +120,7 @@ TEST_F(ProgramRun, ASecondRunOnTheSameDirectoryIsRefused) {
 }
 
 TEST_F(ProgramRun, OtherVersionsAreRefusedAndNothingIsLost) {
-    saveProject("Alt");
+    saveBaumassnahme("Alt");
     {
         ScriptedMessenger quiet;
         CDb db(quiet);
@@ -139,11 +139,11 @@ TEST_F(ProgramRun, OtherVersionsAreRefusedAndNothingIsLost) {
     EXPECT_EQ(messenger.shown()[1].text, "Fehler bei Update!");
     EXPECT_EQ(messenger.shown()[2].text,
               "Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!");
-    EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Alt"}));
+    EXPECT_EQ(baumassnahmeNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Alt"}));
 }
 
 TEST_F(ProgramRun, WrongPasswordFailsWithoutTouchingTheFiles) {
-    saveProject("Geheim");
+    saveBaumassnahme("Geheim");
     messenger.clear();
     TessarinRun run(messenger, profile);
     RunOptions wrong = options();
@@ -152,6 +152,6 @@ TEST_F(ProgramRun, WrongPasswordFailsWithoutTouchingTheFiles) {
     ASSERT_EQ(messenger.shown().size(), 2u);
     // Said as what it is, not as some failure to open the file.
     EXPECT_EQ(messenger.shown()[0].text, "Das Kennwort passt nicht zur Datenbank.");
-    EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Geheim"}));
+    EXPECT_EQ(baumassnahmeNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Geheim"}));
     EXPECT_FALSE(fs::exists(dbDir() + "/temp.mdb")); // the copy made for this start goes again
 }

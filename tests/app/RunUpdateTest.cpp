@@ -12,7 +12,7 @@ class RunUpdate : public RunFixture {
 protected:
     // A master of version 3.9 that holds the project "Alt".
     void SetUp() override {
-        saveProject("Alt");
+        saveBaumassnahme("Alt");
         setMasterVersion("3.9");
         messenger.clear();
     }
@@ -52,7 +52,7 @@ TEST_F(RunUpdate, AnOlderMasterIsUpdatedOnYesAndCountsAsChanged) {
     EXPECT_EQ(run.close(), CloseResult::Closed);
     EXPECT_TRUE(messenger.sawText("Änderungen speichern?"));
     EXPECT_EQ(masterVersion(), "4.0");
-    EXPECT_EQ(projectNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Alt"}));
+    EXPECT_EQ(baumassnahmeNames(dbDir() + "/Tessarin.mdb"), (std::vector<std::string>{"Alt"}));
 }
 
 TEST_F(RunUpdate, NoLeavesTheMasterAsItWasAndTheRunDoesNotStart) {

@@ -55,9 +55,9 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
             TessarinRun run(quiet, childProfile);
             if (run.start(plainOptions()) != StartResult::Started)
                 _exit(2);
-            CBaumassnahme project;
-            project.Name = name;
-            if (!run.db().add(project))
+            CBaumassnahme baumassnahme;
+            baumassnahme.Name = name;
+            if (!run.db().add(baumassnahme))
                 _exit(3);
             run.saveStepHook = [&](const char* step) {
                 if (std::string(step) == "begin")
@@ -72,8 +72,8 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
 
         std::vector<std::string> withNew = saved;
         withNew.push_back(name);
-        auto master = projectNames(dbDir() + "/Tessarin.mdb", "");
-        auto old = projectNames(dbDir() + "/old.mdb", "");
+        auto master = baumassnahmeNames(dbDir() + "/Tessarin.mdb", "");
+        auto old = baumassnahmeNames(dbDir() + "/old.mdb", "");
         bool masterGood = master && (*master == saved || *master == withNew);
         bool oldGood = old && (*old == saved || *old == withNew);
         ASSERT_TRUE(masterGood || oldGood);
@@ -83,10 +83,10 @@ TEST_F(SaveCrash, KilledAnywhereDuringSaveLosesNothing) {
         TessarinRun next(messenger, profile);
         ASSERT_EQ(next.start(plainOptions()), StartResult::Started);
         EXPECT_TRUE(next.takenOver());
-        std::vector<CBaumassnahme> projects;
-        ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects));
-        ASSERT_EQ(projects.size(), withNew.size());
-        EXPECT_EQ(projects.back().Name, name);
+        std::vector<CBaumassnahme> baumassnahmen;
+        ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen));
+        ASSERT_EQ(baumassnahmen.size(), withNew.size());
+        EXPECT_EQ(baumassnahmen.back().Name, name);
         ASSERT_TRUE(next.save());
         ASSERT_EQ(next.close(), CloseResult::Closed);
         saved = withNew;

@@ -34,14 +34,14 @@ protected:
         TessarinRun run(quiet, profile);
         ASSERT_EQ(run.start({dir.path().string(), dir.file("daten"), std::nullopt}), StartResult::Started);
         CDb& db = run.db();
-        CBaumassnahme project;
-        ASSERT_TRUE(db.add(project));
+        CBaumassnahme baumassnahme;
+        ASSERT_TRUE(db.add(baumassnahme));
         const auto ztva =
             static_cast<int16_t>(db.findOrAdd(eingebauteZTVA("ZTV Asphalt - StB 07 / 13").daten));
         const auto ztvt = static_cast<int16_t>(db.findOrAdd(eingebauteZTVT("ZTVT - StB 95")));
         const auto bauleistung = [&](const std::vector<Punkt>& punkte) {
             CBauleistung w;
-            w.Baumassnahme_ID = project.Baumassnahme_ID;
+            w.Baumassnahme_ID = baumassnahme.Baumassnahme_ID;
             w.ZTV_Asphalt_ID = ztva, w.ZTVT_ID = ztvt;
             w.Deckschicht_ID = 12, w.Binderschicht_ID = 3, w.Tragschicht_ID = 4;
             w.Soll_Deckschicht = 4.0f, w.Soll_Abi1 = 4.0f, w.Soll_Tragschicht = 10.0f;

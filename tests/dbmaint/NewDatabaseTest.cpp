@@ -79,9 +79,9 @@ TEST(NewDatabase, HoldsWhatAFirstStartNeeds) {
     ASSERT_TRUE(db.list(ListQuery{}, schemas));
     EXPECT_EQ(schemas.size(), 5u);
 
-    std::vector<CBaumassnahme> projects;
-    ASSERT_TRUE(db.list(ListQuery{}, projects));
-    EXPECT_TRUE(projects.empty());
+    std::vector<CBaumassnahme> baumassnahmen;
+    ASSERT_TRUE(db.list(ListQuery{}, baumassnahmen));
+    EXPECT_TRUE(baumassnahmen.empty());
     EXPECT_TRUE(messenger.shown().empty());
 }
 

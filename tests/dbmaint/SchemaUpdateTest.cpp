@@ -2,7 +2,7 @@
 #include "dbmaint/NewDatabase.h"
 #include "dbmaint/Stammeintraege.h"
 #include "store/BauleistungTables.h"
-#include "store/ProjectTables.h"
+#include "store/BaumassnahmeTables.h"
 #include "store/ReferenceTables.h"
 #include "store/SchemaCheck.h"
 
@@ -77,17 +77,17 @@ TEST_F(SchemaUpdate, NoKeepsTheOlderDatabaseClosed) {
 TEST_F(SchemaUpdate, Version39RunsOnlyTheLastEntries) {
     {
         OldDatabase old(path(), 39);
-        CBauleistung workItem;
-        workItem.Bauleistung_ID = 4;
-        workItem.Geraetetyp_ID = 3;
-        old.add<store::CTable_Bauleistung>(workItem);
-        CAufmassblatt sheet;
-        sheet.Aufmassblatt_ID = 0;
-        sheet.Bauleistung_ID = 4;
-        old.add<store::CTable_Aufmassblatt>(sheet);
-        sheet.Aufmassblatt_ID = 1;
-        sheet.Bauleistung_ID = 99; // its work item is gone
-        old.add<store::CTable_Aufmassblatt>(sheet);
+        CBauleistung bauleistung;
+        bauleistung.Bauleistung_ID = 4;
+        bauleistung.Geraetetyp_ID = 3;
+        old.add<store::CTable_Bauleistung>(bauleistung);
+        CAufmassblatt aufmassblatt;
+        aufmassblatt.Aufmassblatt_ID = 0;
+        aufmassblatt.Bauleistung_ID = 4;
+        old.add<store::CTable_Aufmassblatt>(aufmassblatt);
+        aufmassblatt.Aufmassblatt_ID = 1;
+        aufmassblatt.Bauleistung_ID = 99; // its work item is gone
+        old.add<store::CTable_Aufmassblatt>(aufmassblatt);
         old.add<store::CTable_Gegenpol>(CGegenpol{"AL 33x33", 7});
     }
     EXPECT_TRUE(open());
@@ -99,12 +99,12 @@ TEST_F(SchemaUpdate, Version39RunsOnlyTheLastEntries) {
     EXPECT_TRUE(db.isChanged());
     EXPECT_TRUE(store::verifySchema(db.database()).ok());
 
-    auto sheets = rows<CAufmassblatt>(ListQuery{}.orderBy("Aufmassblatt_ID"));
-    ASSERT_EQ(sheets.size(), 2u);
-    EXPECT_EQ(sheets[0].GeraeteTyp_ID, 3);
-    EXPECT_EQ(sheets[1].GeraeteTyp_ID, 0);
-    for (const CAufmassblatt& sheet : sheets)
-        for (int16_t pole : sheet.Gegenpol)
+    auto aufmassblaetter = rows<CAufmassblatt>(ListQuery{}.orderBy("Aufmassblatt_ID"));
+    ASSERT_EQ(aufmassblaetter.size(), 2u);
+    EXPECT_EQ(aufmassblaetter[0].GeraeteTyp_ID, 3);
+    EXPECT_EQ(aufmassblaetter[1].GeraeteTyp_ID, 0);
+    for (const CAufmassblatt& aufmassblatt : aufmassblaetter)
+        for (int16_t pole : aufmassblatt.Gegenpol)
             EXPECT_EQ(pole, 0);
 
     // The missing counter-poles follow the highest identifier in list order; the one there stays.
@@ -147,9 +147,9 @@ TEST_F(SchemaUpdate, Entry14ReportsAnExistingMeasuringMethodTableAndGoesOn) {
         ASSERT_TRUE(old.db()
                         .execute("INSERT INTO Messmethode (Messmethode, Messmethode_ID) VALUES ('Eigene', 0)")
                         .ok());
-        CBauleistung workItem;
-        workItem.Bauleistung_ID = 0;
-        old.add<store::CTable_Bauleistung>(workItem);
+        CBauleistung bauleistung;
+        bauleistung.Bauleistung_ID = 0;
+        old.add<store::CTable_Bauleistung>(bauleistung);
     }
     EXPECT_TRUE(open());
     ASSERT_EQ(messenger.shown().size(), 2u);
@@ -171,42 +171,44 @@ TEST_F(SchemaUpdate, Entry14ReportsAnExistingMeasuringMethodTableAndGoesOn) {
 TEST_F(SchemaUpdate, Entry22MergesThreeSheetsOfOnePointIntoTheFirst) {
     {
         OldDatabase old(path(), 22);
-        CBauleistung workItem;
-        workItem.Bauleistung_ID = 0;
-        workItem.Tragschicht_ID = 3;
-        workItem.AD_Tragschicht = 2.5f;
-        workItem.Soll_Tragschicht = 10;
-        old.add<store::CTable_Bauleistung>(workItem);
+        CBauleistung bauleistung;
+        bauleistung.Bauleistung_ID = 0;
+        bauleistung.Tragschicht_ID = 3;
+        bauleistung.AD_Tragschicht = 2.5f;
+        bauleistung.Soll_Tragschicht = 10;
+        old.add<store::CTable_Bauleistung>(bauleistung);
         CMesspunkt point;
         point.Bauleistung_ID = 0;
         point.LfdNr = 1;
         point.Station = 0.1f;
         old.add<store::CTable_Messpunkt>(point);
-        struct Sheet {
+        struct Aufmassblatt {
             const char* texts[3];
             uint8_t layers[3];
             float values[3];
             const char* remark;
         };
-        const Sheet sheets[] = {{{"AB", "", ""}, {1, 0, 0}, {4.0f, 0, 0}, "Kante"},
-                                {{"", "Abi1", ""}, {0, 2, 0}, {0, 8.0f, 0}, "Riss"},
-                                {{"", "", "ATS"}, {0, 0, 8}, {0, 0, 20.0f}, "Kante Riss"}};
+        const Aufmassblatt aufmassblaetter[] = {{{"AB", "", ""}, {1, 0, 0}, {4.0f, 0, 0}, "Kante"},
+                                                {{"", "Abi1", ""}, {0, 2, 0}, {0, 8.0f, 0}, "Riss"},
+                                                {{"", "", "ATS"}, {0, 0, 8}, {0, 0, 20.0f}, "Kante Riss"}};
         for (int16_t i = 0; i < 3; ++i) {
-            CAufmassblatt sheet;
-            sheet.Aufmassblatt_ID = 10 + i;
-            sheet.Bauleistung_ID = 0;
-            sheet.LfdNr = static_cast<int16_t>(i + 1);
-            sheet.Teilleistung1 = sheets[i].texts[0];
-            sheet.Teilleistung2 = sheets[i].texts[1];
-            sheet.Teilleistung3 = sheets[i].texts[2];
-            std::copy(std::begin(sheets[i].layers), std::end(sheets[i].layers), sheet.MessType);
-            old.add<store::CTable_Aufmassblatt>(sheet);
+            CAufmassblatt aufmassblatt;
+            aufmassblatt.Aufmassblatt_ID = 10 + i;
+            aufmassblatt.Bauleistung_ID = 0;
+            aufmassblatt.LfdNr = static_cast<int16_t>(i + 1);
+            aufmassblatt.Teilleistung1 = aufmassblaetter[i].texts[0];
+            aufmassblatt.Teilleistung2 = aufmassblaetter[i].texts[1];
+            aufmassblatt.Teilleistung3 = aufmassblaetter[i].texts[2];
+            std::copy(std::begin(aufmassblaetter[i].layers), std::end(aufmassblaetter[i].layers),
+                      aufmassblatt.MessType);
+            old.add<store::CTable_Aufmassblatt>(aufmassblatt);
             CMessung row;
-            row.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
+            row.Aufmassblatt_ID = aufmassblatt.Aufmassblatt_ID;
             row.LfdNr = 1;
-            std::copy(std::begin(sheets[i].values), std::end(sheets[i].values), row.Schicht);
+            std::copy(std::begin(aufmassblaetter[i].values), std::end(aufmassblaetter[i].values),
+                      row.Schicht);
             row.Schicht[3] = 9; // the new columns start from 0
-            row.Bemerkungen = sheets[i].remark;
+            row.Bemerkungen = aufmassblaetter[i].remark;
             old.add<store::CTable_Messung>(row);
         }
     }
@@ -222,26 +224,26 @@ TEST_F(SchemaUpdate, Entry22MergesThreeSheetsOfOnePointIntoTheFirst) {
     merged.Bemerkungen = "Kante Riss";
     EXPECT_EQ(rows<CMessung>(), std::vector<CMessung>{merged});
 
-    auto sheets = rows<CAufmassblatt>();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets[0].Aufmassblatt_ID, 10);
-    EXPECT_EQ(sheets[0].Teilleistung1, "AB");
-    EXPECT_EQ(sheets[0].Teilleistung2, "Abi1");
-    EXPECT_EQ(sheets[0].Teilleistung3, "ATS");
-    EXPECT_EQ(std::vector<int>(sheets[0].MessType, sheets[0].MessType + 5),
+    auto aufmassblaetter = rows<CAufmassblatt>();
+    ASSERT_EQ(aufmassblaetter.size(), 1u);
+    EXPECT_EQ(aufmassblaetter[0].Aufmassblatt_ID, 10);
+    EXPECT_EQ(aufmassblaetter[0].Teilleistung1, "AB");
+    EXPECT_EQ(aufmassblaetter[0].Teilleistung2, "Abi1");
+    EXPECT_EQ(aufmassblaetter[0].Teilleistung3, "ATS");
+    EXPECT_EQ(std::vector<int>(aufmassblaetter[0].MessType, aufmassblaetter[0].MessType + 5),
               (std::vector<int>{1, 2, 8, 0, 0}));
 
-    CBauleistung workItem = rows<CBauleistung>().at(0);
-    EXPECT_EQ(workItem.Tragschicht2_ID, 3);
-    EXPECT_EQ(workItem.AD_Tragschicht2, 2.5f);
-    EXPECT_EQ(workItem.Soll_Tragschicht2, 10);
-    EXPECT_EQ(workItem.Tragschicht_ID, 0);
-    EXPECT_EQ(workItem.Soll_Tragschicht, 0);
-    EXPECT_EQ(workItem.AD_Tragschicht, 2.5f);
+    CBauleistung bauleistung = rows<CBauleistung>().at(0);
+    EXPECT_EQ(bauleistung.Tragschicht2_ID, 3);
+    EXPECT_EQ(bauleistung.AD_Tragschicht2, 2.5f);
+    EXPECT_EQ(bauleistung.Soll_Tragschicht2, 10);
+    EXPECT_EQ(bauleistung.Tragschicht_ID, 0);
+    EXPECT_EQ(bauleistung.Soll_Tragschicht, 0);
+    EXPECT_EQ(bauleistung.AD_Tragschicht, 2.5f);
 
     // The one row now carries every layer of the point.
     MesspunktList points;
-    ASSERT_TRUE(db.loadPointList(workItem, points));
+    ASSERT_TRUE(db.loadPointList(bauleistung, points));
     ASSERT_EQ(points.size(), 1);
     EXPECT_EQ(points[0].DS, 4);
     EXPECT_EQ(points[0].BS, 8);

@@ -8,7 +8,7 @@
 #include "exchange/EdxExport.h"
 #include "exchange/EdxImport.h"
 #include "store/BauleistungTables.h"
-#include "store/ProjectTables.h"
+#include "store/BaumassnahmeTables.h"
 #include "store/ReferenceTables.h"
 #include "store/SchemaCheck.h"
 
@@ -25,7 +25,7 @@ constexpr int16_t kNotStored = 77;
 // Layer indexes of the evaluation's cells.
 constexpr int kSchichtTS2 = 1, kSchichtBS = 2, kSchichtDS = 3;
 
-CBaumassnahme project() {
+CBaumassnahme baumassnahme() {
     CBaumassnahme p;
     p.Baumassnahme_ID = 0;
     p.Auftraggeber_ID = 0;
@@ -38,7 +38,7 @@ CBaumassnahme project() {
     return p;
 }
 
-CBauleistung workItem(int32_t id, int16_t geraetetyp) {
+CBauleistung bauleistung(int32_t id, int16_t geraetetyp) {
     CBauleistung w;
     w.Bauleistung_ID = id;
     w.Baumassnahme_ID = 0;
@@ -87,10 +87,11 @@ CBauleistung updated(CBauleistung w) {
     return w;
 }
 
-CAufmassblatt sheet(int32_t id, int32_t workItemId, int16_t lfdNr, std::array<int16_t, 3> subItems) {
+CAufmassblatt aufmassblatt(int32_t id, int32_t bauleistungId, int16_t lfdNr,
+                           std::array<int16_t, 3> subItems) {
     CAufmassblatt s;
     s.Aufmassblatt_ID = id;
-    s.Bauleistung_ID = workItemId;
+    s.Bauleistung_ID = bauleistungId;
     s.LfdNr = lfdNr;
     s.Station_Anfang = 0.1f, s.Station_Ende = 0.4f;
     s.Ort = "li";
@@ -118,9 +119,9 @@ CAufmassblatt updated(CAufmassblatt s, std::array<const char*, 3> texts, std::ar
     return s;
 }
 
-CMessung row(int32_t sheetId, float lfdNr, std::array<float, 3> values, const char* remark) {
+CMessung row(int32_t aufmassblattId, float lfdNr, std::array<float, 3> values, const char* remark) {
     CMessung m;
-    m.Aufmassblatt_ID = sheetId;
+    m.Aufmassblatt_ID = aufmassblattId;
     m.LfdNr = lfdNr;
     std::copy(values.begin(), values.end(), m.Schicht);
     m.Bemerkungen = remark;
@@ -140,9 +141,9 @@ CMessung updated(CMessung m) {
     return m;
 }
 
-CMesspunkt point(int32_t workItemId, float lfdNr) {
+CMesspunkt point(int32_t bauleistungId, float lfdNr) {
     CMesspunkt p;
-    p.Bauleistung_ID = workItemId;
+    p.Bauleistung_ID = bauleistungId;
     p.LfdNr = lfdNr;
     p.Station = lfdNr / 10;
     p.LZA = "mi";
@@ -152,7 +153,7 @@ CMesspunkt point(int32_t workItemId, float lfdNr) {
     return p;
 }
 
-CAbrBereich billingArea(int16_t id, float from, float to) {
+CAbrBereich abrechnungsbereich(int16_t id, float from, float to) {
     CAbrBereich a;
     a.Bauleistung_ID = 0;
     a.AbrBer_ID = id;
@@ -217,10 +218,10 @@ CZTVAData builtIn(int16_t id, std::string_view vorschrift, int16_t defZtvt) {
 }
 
 // The layer texts DS, BS and TS2 of every point of a work item's evaluation.
-std::vector<std::vector<std::string>> evaluatedPoints(CDb& db, int32_t workItemId) {
+std::vector<std::vector<std::string>> evaluatedPoints(CDb& db, int32_t bauleistungId) {
     DbAuswertungsQuelle quelle(db);
     CAuswertung auswertung;
-    EXPECT_TRUE(auswertung.auswerten(quelle, workItemId));
+    EXPECT_TRUE(auswertung.auswerten(quelle, bauleistungId));
     std::vector<std::vector<std::string>> points;
     for (int zeile = 0; zeile < auswertung.zeilen().size(); ++zeile)
         if (!auswertung.zeilen()[zeile].Objektzeile)
@@ -259,10 +260,10 @@ protected:
         old.add<store::CTable_ZTVA>(oldAsphaltEdition());
         old.add<store::CTable_Standard>(defaults());
 
-        old.add<store::CTable_Baumassnahme>(project());
-        old.add<store::CTable_Bauleistung>(workItem(0, 2));
-        old.add<store::CTable_Bauleistung>(workItem(1, 5));
-        for (const CAufmassblatt& s : sheets)
+        old.add<store::CTable_Baumassnahme>(baumassnahme());
+        old.add<store::CTable_Bauleistung>(bauleistung(0, 2));
+        old.add<store::CTable_Bauleistung>(bauleistung(1, 5));
+        for (const CAufmassblatt& s : aufmassblaetter)
             old.add<store::CTable_Aufmassblatt>(s);
         for (const CMessung& m : measurements)
             old.add<store::CTable_Messung>(m);
@@ -271,17 +272,18 @@ protected:
         for (float lfdNr : {1.f, 2.f, 3.f})
             old.add<store::CTable_Messpunkt>(point(1, lfdNr));
         old.add<store::CTable_Objekt>(CBLObjekt{0, 0.15f, 0.25f, "li", true, 1, "Brücke"});
-        old.add<store::CTable_AbrBer>(billingArea(0, 1, 4));
-        old.add<store::CTable_AbrBer>(billingArea(1, 2, 9));
+        old.add<store::CTable_AbrBer>(abrechnungsbereich(0, 1, 4));
+        old.add<store::CTable_AbrBer>(abrechnungsbereich(1, 2, 9));
         old.add<store::CTable_Abzugsberechnung>(deduction());
     }
 
     // Work item 0 measured every layer on a sheet of its own (the first sheet DS, the second
     // BS, the third TS2); work item 1 has sheets with all three sub-items; one sheet has lost
     // its work item.
-    const std::vector<CAufmassblatt> sheets{
-        sheet(0, 0, 1, {1, 0, -1}), sheet(1, 0, 2, {-1, 2, 0}), sheet(2, 0, 3, {0, -1, 1}),
-        sheet(3, 1, 1, {4, 1, 2}),  sheet(4, 1, 2, {9, 3, 3}),  sheet(5, 77, 1, {5, 0, 0}),
+    const std::vector<CAufmassblatt> aufmassblaetter{
+        aufmassblatt(0, 0, 1, {1, 0, -1}), aufmassblatt(1, 0, 2, {-1, 2, 0}),
+        aufmassblatt(2, 0, 3, {0, -1, 1}), aufmassblatt(3, 1, 1, {4, 1, 2}),
+        aufmassblatt(4, 1, 2, {9, 3, 3}),  aufmassblatt(5, 77, 1, {5, 0, 0}),
     };
     const std::vector<CMessung> measurements{
         row(0, 1, {4.0f, 0, 0}, "Kante"), row(0, 2, {4.1f, 0, 0}, ""),     row(0, 3, {3.9f, 0, 0}, "Naht"),
@@ -316,38 +318,39 @@ TEST_F(UpdateFromVersion10, KeepsEveryValueTheStepsDoNotChange) {
     ASSERT_TRUE(schema.ok()) << schema.error().text();
 
     // ---- projects ----
-    CBaumassnahme p = project();
+    CBaumassnahme p = baumassnahme();
     p.OZ4 = p.OZ5 = "";
     expectTable<store::CTable_Baumassnahme>(ListQuery{}, std::vector{p});
     // No work item gets a new change time from the update.
-    expectTable<store::CTable_Bauleistung>(ListQuery{}.orderBy("Bauleistung_ID"),
-                                           std::vector{updated(workItem(0, 2)), updated(workItem(1, 5))});
+    expectTable<store::CTable_Bauleistung>(
+        ListQuery{}.orderBy("Bauleistung_ID"),
+        std::vector{updated(bauleistung(0, 2)), updated(bauleistung(1, 5))});
 
     // Sheet 2 gave its row and sub-item to sheet 0 and went; sheet 1 kept a row of its own
     // and with it its sub-item and column layer.
     expectTable<store::CTable_Aufmassblatt>(
         ListQuery{}.orderBy("Aufmassblatt_ID"),
-        std::vector{updated(sheets[0], {"AB", "Abi1", "ATS"}, {1, 2, 8}, 2),
-                    updated(sheets[1], {"", "Abi1", ""}, {0, 2, 0}, 2),
-                    updated(sheets[3], {"GA", "Abi2", "TDS"}, {1, 3, 11}, 5),
-                    updated(sheets[4], {"", "Abi", "Abi1"}, {0, 2, 10}, 5),
-                    updated(sheets[5], {"Abi2", "", ""}, {1, 0, 0}, 0)});
+        std::vector{updated(aufmassblaetter[0], {"AB", "Abi1", "ATS"}, {1, 2, 8}, 2),
+                    updated(aufmassblaetter[1], {"", "Abi1", ""}, {0, 2, 0}, 2),
+                    updated(aufmassblaetter[3], {"GA", "Abi2", "TDS"}, {1, 3, 11}, 5),
+                    updated(aufmassblaetter[4], {"", "Abi", "Abi1"}, {0, 2, 10}, 5),
+                    updated(aufmassblaetter[5], {"Abi2", "", ""}, {1, 0, 0}, 0)});
     expectTable<store::CTable_Messung>(
         ListQuery{}.orderBy("Aufmassblatt_ID").orderBy("LfdNr"),
         std::vector{updated(row(0, 1, {4.0f, 8.0f, 20.0f}, "Kante Riss")), updated(measurements[1]),
                     updated(row(0, 3, {3.9f, 7.5f, 0}, "Naht")), updated(measurements[5]),
                     updated(measurements[7]), updated(measurements[8]), updated(measurements[9])});
     std::vector<CMesspunkt> points;
-    for (auto [workItemId, lfdNr] :
+    for (auto [bauleistungId, lfdNr] :
          {std::pair{0, 1.f}, {0, 2.f}, {0, 3.f}, {0, 4.f}, {1, 1.f}, {1, 2.f}, {1, 3.f}}) {
-        points.push_back(point(workItemId, lfdNr));
+        points.push_back(point(bauleistungId, lfdNr));
         points.back().Flaeche_TS2 = 0;
     }
     expectTable<store::CTable_Messpunkt>(ListQuery{}.orderBy("Bauleistung_ID").orderBy("LfdNr"), points);
     expectTable<store::CTable_Objekt>(ListQuery{},
                                       std::vector{CBLObjekt{0, 0.15f, 0.25f, "li", true, 1, "Brücke"}});
     // The stations of the points with the area's first and last number; 0 for a number without point.
-    CAbrBereich area0 = billingArea(0, 1, 4), area1 = billingArea(1, 2, 9);
+    CAbrBereich area0 = abrechnungsbereich(0, 1, 4), area1 = abrechnungsbereich(1, 2, 9);
     area0.Station_Anfang = 0.1f, area0.Station_Ende = 0.4f;
     area1.Station_Anfang = 0.2f, area1.Station_Ende = 0;
     expectTable<store::CTable_AbrBer>(ListQuery{}.orderBy("AbrBer_ID"), std::vector{area0, area1});
@@ -443,10 +446,11 @@ TEST_F(UpdateFromVersion10, TheUpdatedProjectIsEvaluatedExportedAndImportedLikeA
     edx::ImportResult imported = edx::importExchangeFile(fresh, quiet, decider, copy);
     ASSERT_EQ(imported.outcome, edx::ImportOutcome::Imported) << ::testing::PrintToString(quiet.texts());
     EXPECT_TRUE(quiet.shown().empty()) << quiet.texts().front();
-    std::vector<CBauleistung> workItems;
-    ASSERT_TRUE(fresh.list(ListQuery::where("Baumassnahme_ID", imported.projectId).orderBy("Bauleistung_ID"),
-                           workItems));
-    ASSERT_EQ(workItems.size(), 2u);
-    EXPECT_EQ(workItems[0].Name, "Fahrbahn 0");
-    EXPECT_EQ(evaluatedPoints(fresh, workItems[0].Bauleistung_ID), expected);
+    std::vector<CBauleistung> bauleistungen;
+    ASSERT_TRUE(
+        fresh.list(ListQuery::where("Baumassnahme_ID", imported.baumassnahmeId).orderBy("Bauleistung_ID"),
+                   bauleistungen));
+    ASSERT_EQ(bauleistungen.size(), 2u);
+    EXPECT_EQ(bauleistungen[0].Name, "Fahrbahn 0");
+    EXPECT_EQ(evaluatedPoints(fresh, bauleistungen[0].Bauleistung_ID), expected);
 }

@@ -18,7 +18,7 @@ class AuswertungViewFixture : public FrameFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(run.start(options()), StartResult::Started);
-        messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+        messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
         ASSERT_TRUE(
             beispielprojektAnbieten(run, messenger, beispielprojektDatei(dir.path().string()).value_or("")));
         messenger.clear();

@@ -1,7 +1,7 @@
 #include "exchange/D66Import.h"
 
 #include "ImportFixture.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 
 #include <cstdio>
 
@@ -29,10 +29,10 @@ std::string line(int type, int code, int stationMm, std::initializer_list<Pair> 
 class D66ImportTest : public ImportFixture {
 protected:
     std::optional<int32_t> import(const std::string& bytes, CImpIList codes = kStandardEbenencodes) {
-        codes = ebenencodesFuer(workItem, codes);
+        codes = ebenencodesFuer(bauleistung, codes);
         d66Liste elements;
         d66Lesen(bytes, codes, elements);
-        return d66Importieren(cdb, workItem, d66Aufbereiten(std::move(elements), codes), codes);
+        return d66Importieren(cdb, bauleistung, d66Aufbereiten(std::move(elements), codes), codes);
     }
 };
 
@@ -95,18 +95,19 @@ TEST(D66Datei, ColumnsAcrossTheRoadAndTheStatistics) {
 }
 
 TEST_F(D66ImportTest, HeightDifferencesBecomeThicknessesFromTheTop) {
-    const auto sheetId =
+    const auto aufmassblattId =
         import(line(66, 90, 1250000, {{-2000, 10450}}) + line(66, 80, 1250000, {{-2000, 10410}}) +
                line(66, 70, 1250000, {{-2000, 10330}}) + line(66, 20, 1250000, {{-2000, 10150}}) +
                line(66, 10, 1250000, {{-2000, 10100}}));
-    ASSERT_TRUE(sheetId) << messenger.texts().front();
-    const CAufmassblatt sheet = sheets().front();
-    EXPECT_EQ(sheet.Aufmassblatt_ID, *sheetId);
-    EXPECT_EQ(std::vector<int>(sheet.MessType, sheet.MessType + 5), (std::vector<int>{1, 3, 11, 0, 0}));
-    EXPECT_EQ(sheet.Station_Anfang, 1.25f);
-    EXPECT_EQ(sheet.Station_Ende, 1.25f);
-    EXPECT_EQ(sheet.aufgestellt_am, clock);
-    const std::vector<CMessung> rows = rowsOf(*sheetId);
+    ASSERT_TRUE(aufmassblattId) << messenger.texts().front();
+    const CAufmassblatt aufmassblatt = aufmassblaetter().front();
+    EXPECT_EQ(aufmassblatt.Aufmassblatt_ID, *aufmassblattId);
+    EXPECT_EQ(std::vector<int>(aufmassblatt.MessType, aufmassblatt.MessType + 5),
+              (std::vector<int>{1, 3, 11, 0, 0}));
+    EXPECT_EQ(aufmassblatt.Station_Anfang, 1.25f);
+    EXPECT_EQ(aufmassblatt.Station_Ende, 1.25f);
+    EXPECT_EQ(aufmassblatt.aufgestellt_am, clock);
+    const std::vector<CMessung> rows = rowsOf(*aufmassblattId);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FLOAT_EQ(rows[0].Schicht[0], 4.0f);
     EXPECT_FLOAT_EQ(rows[0].Schicht[1], 12.0f);
@@ -121,14 +122,15 @@ TEST_F(D66ImportTest, HeightDifferencesBecomeThicknessesFromTheTop) {
 }
 
 TEST_F(D66ImportTest, AMissingLayerLeavesItsValueMissingAndItsLevelUnused) {
-    workItem.Binderschicht_ID = 0;
-    EXPECT_EQ(ebenencodesFuer(workItem, kStandardEbenencodes)[kEbeneBS], 0);
-    EXPECT_EQ(ebenencodesFuer(workItem, kStandardEbenencodes)[kEbeneDS], 90);
+    bauleistung.Binderschicht_ID = 0;
+    EXPECT_EQ(ebenencodesFuer(bauleistung, kStandardEbenencodes)[kEbeneBS], 0);
+    EXPECT_EQ(ebenencodesFuer(bauleistung, kStandardEbenencodes)[kEbeneDS], 90);
     ASSERT_TRUE(import(line(66, 90, 1500000, {{0, 10450}}) + line(66, 80, 1500000, {{0, 10410}}) +
                        line(66, 70, 1500000, {{0, 10330}})));
-    const CAufmassblatt sheet = sheets().front();
-    EXPECT_EQ(std::vector<int>(sheet.MessType, sheet.MessType + 5), (std::vector<int>{1, 0, 9, 0, 0}));
-    const CMessung row = rowsOf(sheet.Aufmassblatt_ID).front();
+    const CAufmassblatt aufmassblatt = aufmassblaetter().front();
+    EXPECT_EQ(std::vector<int>(aufmassblatt.MessType, aufmassblatt.MessType + 5),
+              (std::vector<int>{1, 0, 9, 0, 0}));
+    const CMessung row = rowsOf(aufmassblatt.Aufmassblatt_ID).front();
     EXPECT_EQ(row.Schicht[0], kMissingValue);
     EXPECT_EQ(row.Schicht[1], kMissingValue);
 }
@@ -136,7 +138,7 @@ TEST_F(D66ImportTest, AMissingLayerLeavesItsValueMissingAndItsLevelUnused) {
 TEST_F(D66ImportTest, TwoPositionSchemaTakesTheOuterColumns) {
     CLZA twoPositions;
     twoPositions.LZA = "li ; re";
-    workItem.LZA_ID = static_cast<int16_t>(cdb.findOrAdd(twoPositions));
+    bauleistung.LZA_ID = static_cast<int16_t>(cdb.findOrAdd(twoPositions));
     ASSERT_TRUE(import(line(66, 90, 1100000, {{-3000, 10450}, {0, 10460}, {3000, 10440}}) +
                        line(66, 80, 1100000, {{-3000, 10410}, {0, 10420}, {3000, 10400}}) +
                        line(66, 90, 2500000, {{-3000, 10450}}))); // beyond the work item: not stored
@@ -144,19 +146,19 @@ TEST_F(D66ImportTest, TwoPositionSchemaTakesTheOuterColumns) {
     for (const CMesspunkt& p : points())
         positions.push_back(p.LZA);
     EXPECT_EQ(positions, (std::vector<std::string>{"li", "re"}));
-    EXPECT_EQ(sheets().front().Station_Ende, 2.0f);
-    EXPECT_EQ(rowsOf(sheets().front().Aufmassblatt_ID)[1].LageZurAchse, 3000);
+    EXPECT_EQ(aufmassblaetter().front().Station_Ende, 2.0f);
+    EXPECT_EQ(rowsOf(aufmassblaetter().front().Aufmassblatt_ID)[1].LageZurAchse, 3000);
 }
 
 TEST_F(D66ImportTest, AnOccupiedRangeOrNoUsableDataImportsNothing) {
-    workItem.Station_Anfang = 0;
-    ASSERT_TRUE(cdb.update(workItem));
+    bauleistung.Station_Anfang = 0;
+    ASSERT_TRUE(cdb.update(bauleistung));
     CAufmassblatt first;
-    first.Bauleistung_ID = workItem.Bauleistung_ID;
+    first.Bauleistung_ID = bauleistung.Bauleistung_ID;
     first.LfdNr = 1;
     first.Station_Anfang = 0.4f;
     first.Station_Ende = 0.6f;
-    ASSERT_TRUE(saveSheet(cdb, first, {}));
+    ASSERT_TRUE(saveAufmassblatt(cdb, first, {}));
     messenger.clear();
 
     EXPECT_FALSE(import(line(66, 90, 500000, {{0, 10450}}) + line(66, 90, 800000, {{0, 10450}})));
@@ -168,6 +170,6 @@ TEST_F(D66ImportTest, AnOccupiedRangeOrNoUsableDataImportsNothing) {
     EXPECT_FALSE(import(std::string("\x01\x02\xFF\n", 4) + line(65, 90, 900000, {{0, 1}}) + "\n\n"));
     EXPECT_FALSE(import(line(66, 90, 900000, {{0, 1}}), {10, 15, 20, 0, 70, 80, 91, 99}));
     EXPECT_EQ(messenger.texts().size(), 2u);
-    EXPECT_EQ(sheets().size(), 1u);
+    EXPECT_EQ(aufmassblaetter().size(), 1u);
     EXPECT_EQ(points().size(), 0u);
 }

@@ -20,38 +20,38 @@ protected:
     // A project whose records were stored out of the order in which the file lists them.
     void SetUp() override {
         EdxFixture::SetUp();
-        project.Name = "Straße Süd 1";
-        ASSERT_TRUE(db.add(project));
+        baumassnahme.Name = "Straße Süd 1";
+        ASSERT_TRUE(db.add(baumassnahme));
         for (int i = 0; i < 2; ++i) {
-            CBauleistung workItem;
-            workItem.Baumassnahme_ID = project.Baumassnahme_ID;
-            workItem.Name = "Los " + std::to_string(i + 1);
-            ASSERT_TRUE(db.add(workItem));
-            workItems.push_back(workItem.Bauleistung_ID);
+            CBauleistung bauleistung;
+            bauleistung.Baumassnahme_ID = baumassnahme.Baumassnahme_ID;
+            bauleistung.Name = "Los " + std::to_string(i + 1);
+            ASSERT_TRUE(db.add(bauleistung));
+            bauleistungen.push_back(bauleistung.Bauleistung_ID);
         }
         for (float from : {30.0f, 10.0f}) {
             CAbrBereich area;
-            area.Bauleistung_ID = workItems[1];
+            area.Bauleistung_ID = bauleistungen[1];
             area.LfdNr_von = from;
             ASSERT_TRUE(db.add(area));
         }
-        CAufmassblatt sheet;
-        sheet.Bauleistung_ID = workItems[1];
-        ASSERT_TRUE(db.add(sheet));
-        CAufmassblatt first = sheet;
+        CAufmassblatt aufmassblatt;
+        aufmassblatt.Bauleistung_ID = bauleistungen[1];
+        ASSERT_TRUE(db.add(aufmassblatt));
+        CAufmassblatt first = aufmassblatt;
         first.Aufmassblatt_ID = kNoId;
-        first.Bauleistung_ID = workItems[0];
+        first.Bauleistung_ID = bauleistungen[0];
         ASSERT_TRUE(db.add(first));
         for (float number : {3.0f, 1.0f, 2.0f}) {
             CMessung row;
-            row.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
+            row.Aufmassblatt_ID = aufmassblatt.Aufmassblatt_ID;
             row.LfdNr = number;
             ASSERT_TRUE(db.add(row));
         }
     }
 
-    CBaumassnahme project;
-    std::vector<int32_t> workItems;
+    CBaumassnahme baumassnahme;
+    std::vector<int32_t> bauleistungen;
 };
 
 std::vector<std::string> firstFields(const std::vector<std::string>& lines, size_t field) {
@@ -64,7 +64,7 @@ std::vector<std::string> firstFields(const std::vector<std::string>& lines, size
 } // namespace
 
 TEST_F(EdxExport, SectionsAndRecordsComeInTheirOrder) {
-    std::vector<std::string> lines = exportLines(project.Baumassnahme_ID);
+    std::vector<std::string> lines = exportLines(baumassnahme.Baumassnahme_ID);
     EXPECT_EQ(firstFields(lines, 1), (std::vector<std::string>{"[Version: Tessarin 2.6.23]",
                                                                "[**BEGIN BAUMASSNAHME**]",
                                                                "", // field 1: AG1
@@ -95,31 +95,34 @@ TEST_F(EdxExport, SectionsAndRecordsComeInTheirOrder) {
 }
 
 TEST_F(EdxExport, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
-    const std::string path = dir.file(edx::proposedFileName(project.Name));
+    const std::string path = dir.file(edx::proposedFileName(baumassnahme.Name));
     EXPECT_EQ(path, dir.file("Strasse_Sued_1.edx"));
     std::ofstream(path) << "alt";
     messenger.answerNext(Question::OverwriteFile, Answer::No);
-    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Cancelled);
+    EXPECT_EQ(edx::exportBaumassnahme(db, messenger, baumassnahme.Baumassnahme_ID, path),
+              ExportResult::Cancelled);
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>{"Die Datei existiert bereits. Soll sie überschrieben werden?\n"});
     EXPECT_EQ(std::filesystem::file_size(path), 3u);
 
     messenger.answerNext(Question::OverwriteFile, Answer::Yes);
-    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Written);
+    EXPECT_EQ(edx::exportBaumassnahme(db, messenger, baumassnahme.Baumassnahme_ID, path),
+              ExportResult::Written);
     CDatei written(path);
     ASSERT_TRUE(written.read());
-    EXPECT_EQ(written.lines(), exportLines(project.Baumassnahme_ID));
+    EXPECT_EQ(written.lines(), exportLines(baumassnahme.Baumassnahme_ID));
 }
 
 TEST_F(EdxExport, AFailedWriteIsReportedAndAMissingProjectWritesNothing) {
     const std::string path = dir.file("fehlt/x.edx");
-    EXPECT_EQ(edx::exportProject(db, messenger, project.Baumassnahme_ID, path), ExportResult::Failed);
+    EXPECT_EQ(edx::exportBaumassnahme(db, messenger, baumassnahme.Baumassnahme_ID, path),
+              ExportResult::Failed);
     ASSERT_EQ(messenger.shown().size(), 1u);
     EXPECT_EQ(messenger.shown()[0].text, "Fehler beim Speichern der DB");
     EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
 
     messenger.clear();
-    EXPECT_EQ(edx::exportProject(db, messenger, 42, dir.file("x.edx")), ExportResult::Failed);
+    EXPECT_EQ(edx::exportBaumassnahme(db, messenger, 42, dir.file("x.edx")), ExportResult::Failed);
     EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die Baumaßnahme 42 konnte nicht gelesen werden."});
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.edx")));
 }

@@ -19,17 +19,17 @@ edx::ImportResult EdxFixture::importBytes(const std::string& bytes) {
     return importFile(file);
 }
 
-std::string EdxFixture::exportBytes(int32_t projectId) {
+std::string EdxFixture::exportBytes(int32_t baumassnahmeId) {
     CDatei file;
     std::string bytes;
-    EXPECT_TRUE(edx::buildExchangeFile(db, projectId, file));
+    EXPECT_TRUE(edx::buildExchangeFile(db, baumassnahmeId, file));
     EXPECT_TRUE(file.toBytes(bytes));
     return bytes;
 }
 
-std::vector<std::string> EdxFixture::exportLines(int32_t projectId) {
+std::vector<std::string> EdxFixture::exportLines(int32_t baumassnahmeId) {
     CDatei file;
-    EXPECT_TRUE(edx::buildExchangeFile(db, projectId, file));
+    EXPECT_TRUE(edx::buildExchangeFile(db, baumassnahmeId, file));
     return file.lines();
 }
 
@@ -60,12 +60,12 @@ std::vector<std::string> exchangeLines(const EdxSections& s) {
         lines.insert(lines.end(), records.begin(), records.end());
         lines.emplace_back(section.end);
     };
-    add(edx::kProjectSection, s.project);
-    add(edx::kWorkItemSection, s.workItems);
+    add(edx::kBaumassnahmeSection, s.baumassnahme);
+    add(edx::kBauleistungSection, s.bauleistungen);
     add(edx::kObjectSection, s.objects);
-    add(edx::kBillingAreaSection, s.areas);
+    add(edx::kAbrechnungsbereichSection, s.areas);
     add(edx::kPointSection, s.points);
-    add(edx::kSheetSection, s.sheets);
+    add(edx::kAufmassblattSection, s.aufmassblaetter);
     add(edx::kRowSection, s.rows);
     return lines;
 }

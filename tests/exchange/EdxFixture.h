@@ -44,8 +44,8 @@ protected:
         return edx::importExchangeFile(db, messenger, decider, file);
     }
     // The exchange file of a project as bytes or lines; fails the test when it cannot be built.
-    std::string exportBytes(int32_t projectId);
-    std::vector<std::string> exportLines(int32_t projectId);
+    std::string exportBytes(int32_t baumassnahmeId);
+    std::vector<std::string> exportLines(int32_t baumassnahmeId);
 
     template <class Rec> std::vector<Rec> all() {
         std::vector<Rec> rows;
@@ -74,8 +74,8 @@ std::string windows1252Bytes(const std::vector<std::string>& lines);
 
 // The record lines of the sections of a hand-made exchange file.
 struct EdxSections {
-    std::vector<std::string> project = {}, workItems = {}, objects = {}, areas = {}, points = {}, sheets = {},
-                             rows = {};
+    std::vector<std::string> baumassnahme = {}, bauleistungen = {}, objects = {}, areas = {}, points = {},
+                             aufmassblaetter = {}, rows = {};
 };
 // The version line and the seven sections with their begin and end lines.
 std::vector<std::string> exchangeLines(const EdxSections& sections);

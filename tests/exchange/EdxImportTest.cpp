@@ -8,21 +8,21 @@ using namespace tessarin::edx;
 
 namespace {
 
-std::string project(const std::string& name) {
-    EdxProject p;
+std::string baumassnahme(const std::string& name) {
+    EdxBaumassnahme p;
     p.record.Name = name;
     p.client = {kNoId, "Stadt Riedlingen", "Tiefbauamt", ""};
     p.contractor = {kNoId, "Muster Bau", "", ""};
-    return projectLine(p);
+    return baumassnahmeLine(p);
 }
 
-std::string workItem(int32_t id, const std::string& name, const std::string& schema = "li ; re") {
-    EdxWorkItem w;
+std::string bauleistung(int32_t id, const std::string& name, const std::string& schema = "li ; re") {
+    EdxBauleistung w;
     w.record.Bauleistung_ID = id;
     w.record.Name = name;
     w.schema.LZA = schema;
     w.device = {"T3", kNoId, "T3-0815", "", ""};
-    return workItemLine(w);
+    return bauleistungLine(w);
 }
 
 std::string point(int32_t owner, float number, const std::string& position, const std::string& remark = "") {
@@ -34,17 +34,17 @@ std::string point(int32_t owner, float number, const std::string& position, cons
     return pointLine(p);
 }
 
-std::string sheet(int32_t owner, int32_t id, int16_t number = 1) {
-    EdxSheet s;
+std::string aufmassblatt(int32_t owner, int32_t id, int16_t number = 1) {
+    EdxAufmassblatt s;
     s.record.Bauleistung_ID = owner;
     s.record.Aufmassblatt_ID = id;
     s.record.LfdNr = number;
-    return sheetLine(s);
+    return aufmassblattLine(s);
 }
 
-std::string row(int32_t sheetId, float number) {
+std::string row(int32_t aufmassblattId, float number) {
     CMessung r;
-    r.Aufmassblatt_ID = sheetId;
+    r.Aufmassblatt_ID = aufmassblattId;
     r.LfdNr = number;
     r.Schicht[0] = 4.2f;
     return rowLine(r);
@@ -73,8 +73,8 @@ TEST_F(EdxImport, PointsWithoutPositionAskForASchemaWithX) {
         messenger.answerNext(Question::FixPositionSchema, answer);
         decider.renameTo("Radweg 2");
         CDatei file =
-            fileOf(exchangeLines({.project = {project("Radweg")},
-                                  .workItems = {workItem(5, "Radweg")},
+            fileOf(exchangeLines({.baumassnahme = {baumassnahme("Radweg")},
+                                  .bauleistungen = {bauleistung(5, "Radweg")},
                                   .points = {point(5, 1, "li"), point(5, 2, "", "alt"), point(5, 3, "re"),
                                              point(5, 3.5f, ""), point(5, 4, "mi"), point(5, 5, "")}}));
         ImportResult result = importFile(file);
@@ -85,13 +85,13 @@ TEST_F(EdxImport, PointsWithoutPositionAskForASchemaWithX) {
                   "Ungültige Lage zur Achse in der Baumassnahme 'Radweg': 'li ; re'\n"
                   "Korrektur auf: 'li ; X ; re ; mi' ?");
 
-        auto workItems = where<CBauleistung>("Baumassnahme_ID", result.projectId, "Bauleistung_ID");
-        ASSERT_EQ(workItems.size(), 1u);
+        auto bauleistungen = where<CBauleistung>("Baumassnahme_ID", result.baumassnahmeId, "Bauleistung_ID");
+        ASSERT_EQ(bauleistungen.size(), 1u);
         CLZA schema;
-        schema.LZA_ID = workItems[0].LZA_ID;
+        schema.LZA_ID = bauleistungen[0].LZA_ID;
         ASSERT_TRUE(db.read(schema));
         EXPECT_EQ(schema.LZA, answer == Answer::Yes ? "li ; X ; re ; mi" : "li ; re");
-        auto points = where<CMesspunkt>("Bauleistung_ID", workItems[0].Bauleistung_ID, "LfdNr");
+        auto points = where<CMesspunkt>("Bauleistung_ID", bauleistungen[0].Bauleistung_ID, "LfdNr");
         ASSERT_EQ(points.size(), 6u);
         EXPECT_EQ(points[1].LZA, "X");
         EXPECT_EQ(points[1].Bemerkungen, "altLZA leer");
@@ -101,11 +101,11 @@ TEST_F(EdxImport, PointsWithoutPositionAskForASchemaWithX) {
 }
 
 TEST_F(EdxImport, ChildrenGoToTheFirstOwnerOfTheirIdentifierAndOrphansAreLeftOut) {
-    CDatei file = fileOf(exchangeLines({.project = {project("Radweg")},
-                                        .workItems = {workItem(5, "Radweg"), workItem(5, "Zweite")},
+    CDatei file = fileOf(exchangeLines({.baumassnahme = {baumassnahme("Radweg")},
+                                        .bauleistungen = {bauleistung(5, "Radweg"), bauleistung(5, "Zweite")},
                                         .objects = {object(9, 1), object(5, 1)},
                                         .points = {point(5, 1, "li"), point(9, 1, "li"), point(9, 2, "re")},
-                                        .sheets = {sheet(5, 20), sheet(9, 22)},
+                                        .aufmassblaetter = {aufmassblatt(5, 20), aufmassblatt(9, 22)},
                                         .rows = {row(20, 1), row(21, 1), row(22, 1)}}));
     ImportResult result = importFile(file);
     ASSERT_EQ(result.outcome, ImportOutcome::Imported);
@@ -115,21 +115,21 @@ TEST_F(EdxImport, ChildrenGoToTheFirstOwnerOfTheirIdentifierAndOrphansAreLeftOut
                   "nicht importiert: 1 Objekt, 2 Messpunkte, 1 Aufmaßblatt, 1 Messung.",
                   "Die Datei enthält kein Aufmaßblatt 21.\nDiese Zeilen gehören zu ihm und "
                   "werden nicht importiert: 1 Messung."}));
-    auto workItems = where<CBauleistung>("Baumassnahme_ID", result.projectId, "Bauleistung_ID");
-    ASSERT_EQ(workItems.size(), 2u);
-    const int32_t first = workItems[0].Bauleistung_ID;
-    EXPECT_EQ(workItems[0].Name, "Radweg");
+    auto bauleistungen = where<CBauleistung>("Baumassnahme_ID", result.baumassnahmeId, "Bauleistung_ID");
+    ASSERT_EQ(bauleistungen.size(), 2u);
+    const int32_t first = bauleistungen[0].Bauleistung_ID;
+    EXPECT_EQ(bauleistungen[0].Name, "Radweg");
     EXPECT_EQ(where<CBLObjekt>("Bauleistung_ID", first, "LfdNr").size(), 1u);
     EXPECT_EQ(where<CMesspunkt>("Bauleistung_ID", first, "LfdNr").size(), 1u);
     EXPECT_EQ(all<CBLObjekt>().size(), 1u);
     EXPECT_EQ(all<CMesspunkt>().size(), 1u);
-    auto sheets = all<CAufmassblatt>();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets[0].Bauleistung_ID, first);
-    EXPECT_EQ(sheets[0].GeraeteTyp_ID, workItems[0].Geraetetyp_ID); // no device of its own
+    auto aufmassblaetter = all<CAufmassblatt>();
+    ASSERT_EQ(aufmassblaetter.size(), 1u);
+    EXPECT_EQ(aufmassblaetter[0].Bauleistung_ID, first);
+    EXPECT_EQ(aufmassblaetter[0].GeraeteTyp_ID, bauleistungen[0].Geraetetyp_ID); // no device of its own
     auto rows = all<CMessung>();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].Aufmassblatt_ID, sheets[0].Aufmassblatt_ID);
+    EXPECT_EQ(rows[0].Aufmassblatt_ID, aufmassblaetter[0].Aufmassblatt_ID);
 }
 
 TEST_F(EdxImport, PointsThatCannotBeStoredAreSkippedUntilTheSixthFailure) {
@@ -139,12 +139,13 @@ TEST_F(EdxImport, PointsThatCannotBeStoredAreSkippedUntilTheSixthFailure) {
         decider.renameTo("Radweg " + std::to_string(duplicates));
         std::vector<std::string> points(duplicates + 1, point(5, 1, "li"));
         points.push_back(point(5, 2, "re"));
-        CDatei file = fileOf(exchangeLines(
-            {.project = {project("Radweg")}, .workItems = {workItem(5, "Radweg")}, .points = points}));
+        CDatei file = fileOf(exchangeLines({.baumassnahme = {baumassnahme("Radweg")},
+                                            .bauleistungen = {bauleistung(5, "Radweg")},
+                                            .points = points}));
         ImportResult result = importFile(file);
         ASSERT_EQ(result.outcome, ImportOutcome::Imported);
-        auto workItems = where<CBauleistung>("Baumassnahme_ID", result.projectId, "Bauleistung_ID");
-        auto stored = where<CMesspunkt>("Bauleistung_ID", workItems.at(0).Bauleistung_ID, "LfdNr");
+        auto bauleistungen = where<CBauleistung>("Baumassnahme_ID", result.baumassnahmeId, "Bauleistung_ID");
+        auto stored = where<CMesspunkt>("Bauleistung_ID", bauleistungen.at(0).Bauleistung_ID, "LfdNr");
         std::vector<std::string> texts = messenger.texts();
         if (duplicates == 5) {
             EXPECT_EQ(stored.size(), 2u);
@@ -165,10 +166,10 @@ TEST_F(EdxImport, AFailureWhileStoringLeavesNothingOfTheProjectAndKeepsAReplaced
     db.setChanged(false);
     const std::vector<size_t> before = referenceCounts();
     decider.replace();
-    CDatei file = fileOf(exchangeLines({.project = {project("Radweg")},
-                                        .workItems = {workItem(5, "Radweg")},
+    CDatei file = fileOf(exchangeLines({.baumassnahme = {baumassnahme("Radweg")},
+                                        .bauleistungen = {bauleistung(5, "Radweg")},
                                         .points = {point(5, 1, "li")},
-                                        .sheets = {sheet(5, 20)},
+                                        .aufmassblaetter = {aufmassblatt(5, 20)},
                                         .rows = {row(20, 1), row(20, 1)}}));
     ImportResult result = importFile(file);
     EXPECT_EQ(result.outcome, ImportOutcome::Failed);
@@ -177,9 +178,9 @@ TEST_F(EdxImport, AFailureWhileStoringLeavesNothingOfTheProjectAndKeepsAReplaced
     EXPECT_EQ(texts[0].rfind("DAO error", 0), 0u) << texts[0];
     EXPECT_EQ(texts[1], kAbortedRow);
 
-    auto projects = all<CBaumassnahme>();
-    ASSERT_EQ(projects.size(), 1u);
-    EXPECT_EQ(projects[0], stored);
+    auto baumassnahmen = all<CBaumassnahme>();
+    ASSERT_EQ(baumassnahmen.size(), 1u);
+    EXPECT_EQ(baumassnahmen[0], stored);
     EXPECT_EQ(referenceCounts(), before);
     EXPECT_TRUE(all<CBauleistung>().empty());
     EXPECT_TRUE(all<CMesspunkt>().empty());
@@ -189,7 +190,7 @@ TEST_F(EdxImport, AFailureWhileStoringLeavesNothingOfTheProjectAndKeepsAReplaced
 }
 
 TEST_F(EdxImport, FilesWithoutAProjectLineOfTwentyFieldsAreRefused) {
-    std::string twenty = project("Radweg");
+    std::string twenty = baumassnahme("Radweg");
     std::string binary(4096, '\0');
     for (size_t i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>((i * 131 + 7) % 256);
@@ -198,8 +199,9 @@ TEST_F(EdxImport, FilesWithoutAProjectLineOfTwentyFieldsAreRefused) {
         junk += "Lorem;ipsum;" + std::to_string(i) + "\r\n";
     const std::pair<const char*, std::string> cases[] = {
         {"leer", ""},
-        {"19 Felder", windows1252Bytes(exchangeLines({.project = {twenty.substr(0, twenty.rfind(';'))}}))},
-        {"21 Felder", windows1252Bytes(exchangeLines({.project = {twenty + ";"}}))},
+        {"19 Felder",
+         windows1252Bytes(exchangeLines({.baumassnahme = {twenty.substr(0, twenty.rfind(';'))}}))},
+        {"21 Felder", windows1252Bytes(exchangeLines({.baumassnahme = {twenty + ";"}}))},
         {"ohne Projektzeile", windows1252Bytes({"[**BEGIN BAUMASSNAHME**]"})},
         {"ohne Abschnitte", windows1252Bytes({twenty})},
         {"Binärdaten", binary},
@@ -228,7 +230,7 @@ std::string withField(const std::string& line, size_t field, const std::string& 
 // A whole number that its stored field cannot hold would wrap (70000 m of spacing became 4464 m)
 // or stop at a limit; the import is refused instead, naming line and field.
 TEST_F(EdxImport, AValueItsFieldCannotHoldRefusesTheImport) {
-    const std::string item = workItem(5, "Radweg");
+    const std::string item = bauleistung(5, "Radweg");
     struct Fall {
         const char* name;
         EdxSections sections;
@@ -236,21 +238,21 @@ TEST_F(EdxImport, AValueItsFieldCannotHoldRefusesTheImport) {
     };
     const Fall faelle[] = {
         {"Stationsabstand",
-         {.project = {project("Radweg")}, .workItems = {withField(item, 20, "70000")}},
+         {.baumassnahme = {baumassnahme("Radweg")}, .bauleistungen = {withField(item, 20, "70000")}},
          "Der Import wurde abgebrochen: In Zeile 6 passt der Wert „70000“ in Feld 21 nicht in die Datenbank "
          "(erlaubt sind ganze Zahlen von -32.768 bis 32.767).\nVon der Baumaßnahme wurde nichts "
          "gespeichert."},
         {"Identifikator über 32 Bit",
-         {.project = {project("Radweg")}, .workItems = {withField(item, 0, "4294967301")}},
+         {.baumassnahme = {baumassnahme("Radweg")}, .bauleistungen = {withField(item, 0, "4294967301")}},
          "Der Import wurde abgebrochen: In Zeile 6 passt der Wert „4294967301“ in Feld 1"},
         {"Blattnummer",
-         {.project = {project("Radweg")},
-          .workItems = {item},
-          .sheets = {withField(sheet(5, 20), 2, "-40000")}},
+         {.baumassnahme = {baumassnahme("Radweg")},
+          .bauleistungen = {item},
+          .aufmassblaetter = {withField(aufmassblatt(5, 20), 2, "-40000")}},
          "Der Import wurde abgebrochen: In Zeile 15 passt der Wert „-40000“ in Feld 3"},
         {"Objektnummer",
-         {.project = {project("Radweg")},
-          .workItems = {item},
+         {.baumassnahme = {baumassnahme("Radweg")},
+          .bauleistungen = {item},
           .objects = {object(5, 1), withField(object(5, 2), 1, "32768")}},
          "Der Import wurde abgebrochen: In Zeile 10 passt der Wert „32768“ in Feld 2"},
     };
@@ -265,8 +267,8 @@ TEST_F(EdxImport, AValueItsFieldCannotHoldRefusesTheImport) {
         EXPECT_FALSE(db.isChanged());
     }
     // The largest value that fits is imported as it stands.
-    CDatei file =
-        fileOf(exchangeLines({.project = {project("Radweg")}, .workItems = {withField(item, 20, "32767")}}));
+    CDatei file = fileOf(exchangeLines(
+        {.baumassnahme = {baumassnahme("Radweg")}, .bauleistungen = {withField(item, 20, "32767")}}));
     ASSERT_EQ(importFile(file).outcome, ImportOutcome::Imported)
         << ::testing::PrintToString(messenger.texts());
     ASSERT_EQ(all<CBauleistung>().size(), 1u);
@@ -277,11 +279,11 @@ TEST_F(EdxImport, BrokenRecordsAreReadAsFarAsTheyGo) {
     std::string manyFields = point(5, 2, "re");
     for (int i = 0; i < 5000; ++i)
         manyFields += ";Feld";
-    std::string cutWorkItem = workItem(5, "Radweg").substr(0, 40); // cut inside the first fields
-    std::vector<std::string> lines = exchangeLines({.project = {project("Radweg{#SK#}\x01")},
-                                                    .workItems = {cutWorkItem},
+    std::string cutBauleistung = bauleistung(5, "Radweg").substr(0, 40); // cut inside the first fields
+    std::vector<std::string> lines = exchangeLines({.baumassnahme = {baumassnahme("Radweg{#SK#}\x01")},
+                                                    .bauleistungen = {cutBauleistung},
                                                     .points = {"5;abc;km 3;li;x;;;;;;", manyFields, "@"},
-                                                    .sheets = {sheet(5, 20)},
+                                                    .aufmassblaetter = {aufmassblatt(5, 20)},
                                                     .rows = {"20;1,0;viel;4,5;;;;", row(20, 2)}});
     // The end line of the row section is cut off: the last line of a file is never a record.
     lines.pop_back();
@@ -292,13 +294,13 @@ TEST_F(EdxImport, BrokenRecordsAreReadAsFarAsTheyGo) {
     ASSERT_EQ(result.outcome, ImportOutcome::Imported) << ::testing::PrintToString(messenger.texts());
 
     CBaumassnahme imported;
-    imported.Baumassnahme_ID = result.projectId;
+    imported.Baumassnahme_ID = result.baumassnahmeId;
     ASSERT_TRUE(db.read(imported));
     EXPECT_EQ(imported.Name, "Radweg;\x01");
-    auto workItems = where<CBauleistung>("Baumassnahme_ID", result.projectId, "Bauleistung_ID");
-    ASSERT_EQ(workItems.size(), 1u);
-    EXPECT_EQ(workItems[0].Name, "Radweg");
-    auto points = where<CMesspunkt>("Bauleistung_ID", workItems[0].Bauleistung_ID, "LfdNr");
+    auto bauleistungen = where<CBauleistung>("Baumassnahme_ID", result.baumassnahmeId, "Bauleistung_ID");
+    ASSERT_EQ(bauleistungen.size(), 1u);
+    EXPECT_EQ(bauleistungen[0].Name, "Radweg");
+    auto points = where<CMesspunkt>("Bauleistung_ID", bauleistungen[0].Bauleistung_ID, "LfdNr");
     ASSERT_EQ(points.size(), 2u); // the line of bytes names no owner of the file
     EXPECT_EQ(points[0].LfdNr, 0);
     EXPECT_EQ(points[0].Station, 0);

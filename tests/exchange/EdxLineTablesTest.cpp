@@ -2,7 +2,7 @@
 // by a round trip: one member is written there, and both are read from it.
 #include "exchange/EdxLineTables.h"
 
-#include "exchange/EdxWorkItemTable.h"
+#include "exchange/EdxBauleistungTable.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -44,11 +44,11 @@ template <class Table> void expectEachIndexOnceWithinTheLine(const char* table) 
 } // namespace
 
 TEST(EdxLineTables, EachTableNamesAFieldAtMostOnceAndNoneBeyondItsLine) {
-    expectEachIndexOnceWithinTheLine<ProjectLine>("ProjectLine");
-    expectEachIndexOnceWithinTheLine<WorkItemLine>("WorkItemLine");
+    expectEachIndexOnceWithinTheLine<BaumassnahmeLine>("ProjectLine");
+    expectEachIndexOnceWithinTheLine<BauleistungLine>("WorkItemLine");
     expectEachIndexOnceWithinTheLine<ObjectLine>("ObjectLine");
-    expectEachIndexOnceWithinTheLine<BillingAreaLine>("BillingAreaLine");
+    expectEachIndexOnceWithinTheLine<AbrechnungsbereichLine>("BillingAreaLine");
     expectEachIndexOnceWithinTheLine<PointLine>("PointLine");
-    expectEachIndexOnceWithinTheLine<SheetLine>("SheetLine");
+    expectEachIndexOnceWithinTheLine<AufmassblattLine>("SheetLine");
     expectEachIndexOnceWithinTheLine<RowLine>("RowLine");
 }

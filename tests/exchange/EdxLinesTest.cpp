@@ -20,8 +20,8 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
-EdxWorkItem fullWorkItem() {
-    EdxWorkItem item;
+EdxBauleistung fullBauleistung() {
+    EdxBauleistung item;
     CBauleistung& r = item.record;
     r.Bauleistung_ID = 12;
     r.Name = "Los 1";
@@ -105,18 +105,18 @@ EdxWorkItem fullWorkItem() {
 } // namespace
 
 TEST(EdxLines, EveryRecordLineHasItsFixedNumberOfFields) {
-    EXPECT_EQ(fieldCount(projectLine({})), 20u);
-    EXPECT_EQ(fieldCount(workItemLine({})), 186u);
+    EXPECT_EQ(fieldCount(baumassnahmeLine({})), 20u);
+    EXPECT_EQ(fieldCount(bauleistungLine({})), 186u);
     EXPECT_EQ(fieldCount(objectLine({})), 17u);
-    EXPECT_EQ(fieldCount(billingAreaLine({})), 24u);
+    EXPECT_EQ(fieldCount(abrechnungsbereichLine({})), 24u);
     EXPECT_EQ(fieldCount(pointLine({})), 20u);
-    EXPECT_EQ(fieldCount(sheetLine({})), 31u);
+    EXPECT_EQ(fieldCount(aufmassblattLine({})), 31u);
     EXPECT_EQ(fieldCount(rowLine({})), 16u);
 }
 
 TEST(EdxLines, AWorkItemLineCarriesEveryFieldAndComesBackUnchanged) {
-    EdxWorkItem item = fullWorkItem();
-    const std::string line = workItemLine(item);
+    EdxBauleistung item = fullBauleistung();
+    const std::string line = bauleistungLine(item);
     std::vector<std::string> f = fieldsOf(line);
     ASSERT_EQ(f.size(), 186u);
     EXPECT_EQ(f[0], "12");
@@ -142,7 +142,7 @@ TEST(EdxLines, AWorkItemLineCarriesEveryFieldAndComesBackUnchanged) {
     EXPECT_EQ(std::vector<std::string>(f.begin() + 181, f.begin() + 185),
               (std::vector<std::string>{"10.000", "25.000", "15.000", "15.000"}));
 
-    EdxWorkItem back = readWorkItemLine(line);
+    EdxBauleistung back = readBauleistungLine(line);
     EXPECT_EQ(back.record, item.record);
     EXPECT_EQ(back.deduction, item.deduction);
     EXPECT_EQ(back.client, item.client);
@@ -159,12 +159,12 @@ TEST(EdxLines, AWorkItemLineCarriesEveryFieldAndComesBackUnchanged) {
 }
 
 TEST(EdxLines, TargetsOfAbsentLayersAndZeroLimitsAreWrittenEmpty) {
-    EdxWorkItem item;
+    EdxBauleistung item;
     item.record.Soll_Deckschicht = 4;  // no surface mix chosen
     item.record.Soll_Tragschicht2 = 8; // no TS2 mix chosen
     item.record.Fundschicht_ID = 1;
     item.record.Soll_Fundschicht = 0;
-    std::vector<std::string> f = fieldsOf(workItemLine(item));
+    std::vector<std::string> f = fieldsOf(bauleistungLine(item));
     for (size_t i : {21u, 24u, 25u, 27u, 28u, 171u, 173u, 174u, 175u, 176u})
         EXPECT_EQ(f[i], "") << i;
     EXPECT_EQ(f[172], "FS");
@@ -174,7 +174,7 @@ TEST(EdxLines, FoundationKindsAndUnknownMixNames) {
     for (int16_t id : {0, 1, 2, 3, 7})
         EXPECT_EQ(foundationKindOf(fundschichtName(id)), id >= 1 && id <= 3 ? id : 0) << id;
     EXPECT_EQ(foundationKindOf("hgt"), 0);
-    std::string line = workItemLine({});
+    std::string line = bauleistungLine({});
     std::vector<std::string> f = fieldsOf(line);
     f[21] = "Gussasphalt X"; // no such mix: 0
     f[22] = "AC 16 B S";
@@ -182,20 +182,20 @@ TEST(EdxLines, FoundationKindsAndUnknownMixNames) {
     std::string changed;
     for (size_t i = 0; i < f.size(); ++i)
         changed += (i ? ";" : "") + f[i];
-    EdxWorkItem back = readWorkItemLine(changed);
+    EdxBauleistung back = readBauleistungLine(changed);
     EXPECT_EQ(back.record.Deckschicht_ID, 0);
     EXPECT_EQ(back.record.Binderschicht_ID, 4);
     EXPECT_EQ(back.record.LZA_Typ, kLzaNormal);
 }
 
 TEST(EdxLines, AnOlderWorkItemLineHasItsBaseCourseMovedToTS2) {
-    EdxWorkItem item = fullWorkItem();
-    std::vector<std::string> f = fieldsOf(workItemLine(item));
+    EdxBauleistung item = fullBauleistung();
+    std::vector<std::string> f = fieldsOf(bauleistungLine(item));
     f.resize(168); // the older, shorter form ends before AEP_TS2
     std::string line;
     for (size_t i = 0; i < f.size(); ++i)
         line += (i ? ";" : "") + f[i];
-    EdxWorkItem back = readWorkItemLine(line);
+    EdxBauleistung back = readBauleistungLine(line);
     EXPECT_EQ(back.record.Tragschicht_ID, 0);
     EXPECT_EQ(back.record.Tragschicht2_ID, 3);
     EXPECT_EQ(back.record.Soll_Tragschicht, 0);
@@ -209,27 +209,27 @@ TEST(EdxLines, AnOlderWorkItemLineHasItsBaseCourseMovedToTS2) {
 }
 
 TEST(EdxLines, SheetColumnsWithoutALayerTakeTheDefaultsOfANewSheet) {
-    EdxSheet sheet;
-    sheet.record.Bauleistung_ID = 3;
-    sheet.record.Aufmassblatt_ID = 9;
-    sheet.record.LfdNr = 2;
+    EdxAufmassblatt aufmassblatt;
+    aufmassblatt.record.Bauleistung_ID = 3;
+    aufmassblatt.record.Aufmassblatt_ID = 9;
+    aufmassblatt.record.LfdNr = 2;
     const uint8_t types[] = {1, 3, 0, 15, 0};
-    std::copy(std::begin(types), std::end(types), sheet.record.MessType);
-    sheet.counterPoles[1].Gegenpol = "AL 30x50";
-    std::vector<std::string> f = fieldsOf(sheetLine(sheet));
+    std::copy(std::begin(types), std::end(types), aufmassblatt.record.MessType);
+    aufmassblatt.counterPoles[1].Gegenpol = "AL 30x50";
+    std::vector<std::string> f = fieldsOf(aufmassblattLine(aufmassblatt));
     ASSERT_EQ(f.size(), 31u);
     EXPECT_EQ(f[15], "0");
     f[17] = "-4";
     std::string line;
     for (size_t i = 0; i < f.size(); ++i)
         line += (i ? ";" : "") + f[i];
-    EdxSheet back = readSheetLine(line);
+    EdxAufmassblatt back = readAufmassblattLine(line);
     EXPECT_EQ(std::vector<int>(back.record.MessType, back.record.MessType + 5),
               (std::vector<int>{1, 3, 11, 15, 31}));
     EXPECT_FALSE(back.deviceGiven);
     EXPECT_EQ(back.counterPoles[1].Gegenpol, "AL 30x50");
     EXPECT_EQ(back.record.Teilleistung1_ID, 0);
-    EXPECT_TRUE(readSheetLine("1;2;3;;;;0;0;;0;;0;0;1;1;1;1;1;;T3").deviceGiven);
+    EXPECT_TRUE(readAufmassblattLine("1;2;3;;;;0;0;;0;;0;0;1;1;1;1;1;;T3").deviceGiven);
 }
 
 TEST(EdxLines, PointAndRowNumbersTravelWithOneDecimal) {
@@ -268,11 +268,11 @@ TEST(EdxLines, ProposedFileNames) {
 }
 
 TEST(EdxLines, OnlyAProjectLineOfExactlyTwentyFieldsMakesAnExchangeFile) {
-    auto fileWith = [](const std::string& projectLine) {
+    auto fileWith = [](const std::string& baumassnahmeLine) {
         CDatei file;
         file.append(std::string(kVersionLine));
-        file.append(std::string(kProjectSection.begin));
-        file.append(projectLine);
+        file.append(std::string(kBaumassnahmeSection.begin));
+        file.append(baumassnahmeLine);
         return file;
     };
     const std::string twenty = "Name;AG1;AG2;AN1;;;;;;Bem{#CR#}{#LF#}2;;;;;;;;;;";
@@ -281,7 +281,7 @@ TEST(EdxLines, OnlyAProjectLineOfExactlyTwentyFieldsMakesAnExchangeFile) {
     EXPECT_FALSE(isExchangeFile(fileWith(twenty.substr(0, twenty.size() - 1))));
     EXPECT_FALSE(isExchangeFile(fileWith(twenty + ";")));
     CDatei noLineAfter;
-    noLineAfter.append(std::string(kProjectSection.begin));
+    noLineAfter.append(std::string(kBaumassnahmeSection.begin));
     EXPECT_FALSE(isExchangeFile(noLineAfter));
 
     EXPECT_EQ(importPreview(fileWith(twenty)),

@@ -1,6 +1,6 @@
 // Export and import through a real database: identifiers, reference entries, name conflicts.
+#include "Beispielprojekt.h"
 #include "EdxFixture.h"
-#include "SampleProject.h"
 #include "exchange/EdxExport.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ class EdxRoundTrip : public EdxFixture {
 protected:
     void SetUp() override {
         EdxFixture::SetUp();
-        sample = buildSampleProject(db);
+        sample = buildBeispielprojekt(db);
         ASSERT_GE(sample, 0);
     }
 
@@ -44,7 +44,7 @@ TEST_F(EdxRoundTrip, ARenamedImportGetsNewIdentifiersAndFindsEveryReferenceAgain
 
     CBaumassnahme original, copy;
     original.Baumassnahme_ID = sample;
-    copy.Baumassnahme_ID = result.projectId;
+    copy.Baumassnahme_ID = result.baumassnahmeId;
     ASSERT_TRUE(db.read(original));
     ASSERT_TRUE(db.read(copy));
     EXPECT_NE(copy.Baumassnahme_ID, original.Baumassnahme_ID);
@@ -53,11 +53,11 @@ TEST_F(EdxRoundTrip, ARenamedImportGetsNewIdentifiersAndFindsEveryReferenceAgain
     EXPECT_EQ(copy.Auftraggeber_ID, original.Auftraggeber_ID);
     EXPECT_EQ(copy.Bemerkungen, original.Bemerkungen);
 
-    auto workItems = where<CBauleistung>("Baumassnahme_ID", sample, "Bauleistung_ID");
+    auto bauleistungen = where<CBauleistung>("Baumassnahme_ID", sample, "Bauleistung_ID");
     auto copies = where<CBauleistung>("Baumassnahme_ID", copy.Baumassnahme_ID, "Bauleistung_ID");
-    ASSERT_EQ(copies.size(), workItems.size());
+    ASSERT_EQ(copies.size(), bauleistungen.size());
     for (size_t i = 0; i < copies.size(); ++i) {
-        const CBauleistung &w = workItems[i], &c = copies[i];
+        const CBauleistung &w = bauleistungen[i], &c = copies[i];
         EXPECT_NE(c.Bauleistung_ID, w.Bauleistung_ID);
         CBauleistung expected = w;
         expected.Bauleistung_ID = c.Bauleistung_ID;
@@ -85,19 +85,20 @@ TEST_F(EdxRoundTrip, ARenamedImportGetsNewIdentifiersAndFindsEveryReferenceAgain
             EXPECT_EQ(areaCopies[a].LfdNr_bis, areas[a].LfdNr_bis);
         }
 
-        auto sheets = where<CAufmassblatt>("Bauleistung_ID", w.Bauleistung_ID, "Aufmassblatt_ID");
-        auto sheetCopies = where<CAufmassblatt>("Bauleistung_ID", c.Bauleistung_ID, "Aufmassblatt_ID");
-        ASSERT_EQ(sheetCopies.size(), sheets.size());
-        for (size_t s = 0; s < sheets.size(); ++s) {
-            EXPECT_NE(sheetCopies[s].Aufmassblatt_ID, sheets[s].Aufmassblatt_ID);
-            EXPECT_EQ(sheetCopies[s].GeraeteTyp_ID, sheets[s].GeraeteTyp_ID);
-            EXPECT_EQ(sheetCopies[s].Gegenpol[0], sheets[s].Gegenpol[0]);
-            EXPECT_EQ(sheetCopies[s].LfdNr, sheets[s].LfdNr);
-            auto rows = where<CMessung>("Aufmassblatt_ID", sheets[s].Aufmassblatt_ID, "LfdNr");
-            auto rowCopies = where<CMessung>("Aufmassblatt_ID", sheetCopies[s].Aufmassblatt_ID, "LfdNr");
+        auto aufmassblaetter = where<CAufmassblatt>("Bauleistung_ID", w.Bauleistung_ID, "Aufmassblatt_ID");
+        auto aufmassblattCopies = where<CAufmassblatt>("Bauleistung_ID", c.Bauleistung_ID, "Aufmassblatt_ID");
+        ASSERT_EQ(aufmassblattCopies.size(), aufmassblaetter.size());
+        for (size_t s = 0; s < aufmassblaetter.size(); ++s) {
+            EXPECT_NE(aufmassblattCopies[s].Aufmassblatt_ID, aufmassblaetter[s].Aufmassblatt_ID);
+            EXPECT_EQ(aufmassblattCopies[s].GeraeteTyp_ID, aufmassblaetter[s].GeraeteTyp_ID);
+            EXPECT_EQ(aufmassblattCopies[s].Gegenpol[0], aufmassblaetter[s].Gegenpol[0]);
+            EXPECT_EQ(aufmassblattCopies[s].LfdNr, aufmassblaetter[s].LfdNr);
+            auto rows = where<CMessung>("Aufmassblatt_ID", aufmassblaetter[s].Aufmassblatt_ID, "LfdNr");
+            auto rowCopies =
+                where<CMessung>("Aufmassblatt_ID", aufmassblattCopies[s].Aufmassblatt_ID, "LfdNr");
             ASSERT_EQ(rowCopies.size(), rows.size());
             for (size_t r = 0; r < rows.size(); ++r) {
-                rows[r].Aufmassblatt_ID = sheetCopies[s].Aufmassblatt_ID;
+                rows[r].Aufmassblatt_ID = aufmassblattCopies[s].Aufmassblatt_ID;
                 EXPECT_EQ(rowCopies[r], rows[r]);
             }
         }
@@ -133,14 +134,14 @@ TEST_F(EdxRoundTrip, ReplacingDeletesTheStoredProjectAndLeavesNothingOfItBehind)
     decider.replace();
     edx::ImportResult result = importBytes(file);
     ASSERT_EQ(result.outcome, ImportOutcome::Imported) << ::testing::PrintToString(messenger.texts());
-    auto projects = all<CBaumassnahme>();
-    ASSERT_EQ(projects.size(), 1u);
-    EXPECT_EQ(projects[0].Baumassnahme_ID, result.projectId);
+    auto baumassnahmen = all<CBaumassnahme>();
+    ASSERT_EQ(baumassnahmen.size(), 1u);
+    EXPECT_EQ(baumassnahmen[0].Baumassnahme_ID, result.baumassnahmeId);
     // The work items take the identifiers of the deleted ones, but not their old rows.
     EXPECT_EQ(all<CMesspunkt>().size(), points);
     EXPECT_EQ(all<CMessung>().size(), rows);
     EXPECT_EQ(all<CAbzugsberechnung>().size(), 2u);
-    EXPECT_EQ(exportBytes(result.projectId), file);
+    EXPECT_EQ(exportBytes(result.baumassnahmeId), file);
 }
 
 TEST_F(EdxRoundTrip, RenamingLooksForConflictsAgainAndTheSameNameIsRefused) {
@@ -159,7 +160,7 @@ TEST_F(EdxRoundTrip, RenamingLooksForConflictsAgainAndTheSameNameIsRefused) {
               std::vector<std::string>{"Der Name der zu importierenden Baumaßnahme muss sich\n"
                                        "vom Namen der vorhandenen Baumaßnahme unterscheiden!"});
     CBaumassnahme imported;
-    imported.Baumassnahme_ID = result.projectId;
+    imported.Baumassnahme_ID = result.baumassnahmeId;
     ASSERT_TRUE(db.read(imported));
     EXPECT_EQ(imported.Name, "Kopie 2");
     EXPECT_EQ(imported.Baumassnahme_ID, 2); // the smallest identifier no project uses

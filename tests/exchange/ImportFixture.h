@@ -14,42 +14,43 @@ protected:
         StoreFixture::SetUp();
         CLZA schema;
         schema.LZA = "li ; mi ; re";
-        workItem.LZA_ID = static_cast<int16_t>(cdb.findOrAdd(schema));
-        workItem.Station_Anfang = 1.0f;
-        workItem.Station_Ende = 2.0f;
-        workItem.Station_Abstand = 50;
-        workItem.Deckschicht_ID = 1;
-        workItem.Binderschicht_ID = 1;
-        workItem.Tragschicht2_ID = 1;
-        ASSERT_TRUE(cdb.add(workItem));
+        bauleistung.LZA_ID = static_cast<int16_t>(cdb.findOrAdd(schema));
+        bauleistung.Station_Anfang = 1.0f;
+        bauleistung.Station_Ende = 2.0f;
+        bauleistung.Station_Abstand = 50;
+        bauleistung.Deckschicht_ID = 1;
+        bauleistung.Binderschicht_ID = 1;
+        bauleistung.Tragschicht2_ID = 1;
+        ASSERT_TRUE(cdb.add(bauleistung));
         messenger.clear();
     }
 
-    std::vector<CAufmassblatt> sheets() {
+    std::vector<CAufmassblatt> aufmassblaetter() {
         std::vector<CAufmassblatt> rows;
         EXPECT_TRUE(cdb.list(
-            store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
+            store::ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID).orderBy("LfdNr"), rows));
         return rows;
     }
-    std::vector<CMessung> rowsOf(int32_t sheetId) {
+    std::vector<CMessung> rowsOf(int32_t aufmassblattId) {
         std::vector<CMessung> rows;
-        EXPECT_TRUE(cdb.list(store::ListQuery::where("Aufmassblatt_ID", sheetId).orderBy("LfdNr"), rows));
+        EXPECT_TRUE(
+            cdb.list(store::ListQuery::where("Aufmassblatt_ID", aufmassblattId).orderBy("LfdNr"), rows));
         return rows;
     }
     std::vector<CMesspunkt> points() {
         std::vector<CMesspunkt> rows;
         EXPECT_TRUE(cdb.list(
-            store::ListQuery::where("Bauleistung_ID", workItem.Bauleistung_ID).orderBy("LfdNr"), rows));
+            store::ListQuery::where("Bauleistung_ID", bauleistung.Bauleistung_ID).orderBy("LfdNr"), rows));
         return rows;
     }
-    CBauleistung storedWorkItem() {
+    CBauleistung storedBauleistung() {
         CBauleistung stored;
-        stored.Bauleistung_ID = workItem.Bauleistung_ID;
+        stored.Bauleistung_ID = bauleistung.Bauleistung_ID;
         EXPECT_TRUE(cdb.read(stored));
         return stored;
     }
 
-    CBauleistung workItem;
+    CBauleistung bauleistung;
 };
 
 } // namespace tessarin::test

@@ -3,7 +3,7 @@
 #include "ImportFixture.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 
 using namespace tessarin;
 using namespace tessarin::test;
@@ -25,7 +25,7 @@ MitDatei fileOf(const std::string& bytes) {
 
 class MitImportTest : public ImportFixture {
 protected:
-    std::optional<MitImportErgebnis> import(MitDatei file) { return mitImportieren(cdb, workItem, file); }
+    std::optional<MitImportErgebnis> import(MitDatei file) { return mitImportieren(cdb, bauleistung, file); }
 };
 
 } // namespace
@@ -100,9 +100,9 @@ TEST(MitDatei, ReadingsPreviewAndPlaceLines) {
 
 TEST_F(MitImportTest, TwoPlacesMakeTwoSheetsNumberedAfterTheExistingOnes) {
     CAufmassblatt existing;
-    existing.Bauleistung_ID = workItem.Bauleistung_ID;
+    existing.Bauleistung_ID = bauleistung.Bauleistung_ID;
     existing.LfdNr = 1;
-    ASSERT_TRUE(saveSheet(cdb, existing, std::vector<SheetRow>(3)));
+    ASSERT_TRUE(saveAufmassblatt(cdb, existing, std::vector<AufmassblattRow>(3)));
 
     const auto result = import(fileOf(reading(1, "Nord", "1 km100 m", 40, "a", "D", "M") +
                                       reading(2,
@@ -112,7 +112,7 @@ TEST_F(MitImportTest, TwoPlacesMakeTwoSheetsNumberedAfterTheExistingOnes) {
                                       reading(3, "Nord", "1 km150 m", 42, "b", "D", "R")));
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->stationierungAngepasst);
-    const std::vector<CAufmassblatt> all = sheets();
+    const std::vector<CAufmassblatt> all = aufmassblaetter();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(result->blaetter, (std::vector<int32_t>{all[1].Aufmassblatt_ID, all[2].Aufmassblatt_ID}));
     EXPECT_EQ(all[1].LfdNr, 2);
@@ -150,15 +150,16 @@ TEST_F(MitImportTest, ReadingsAtOneStationAndPositionShareARow) {
         reading(6, "A", "1 km500 m", 30, "", "T", "M")); // TS2 alone has a column of its own
     const auto result = import(std::move(file));
     ASSERT_TRUE(result);
-    const CAufmassblatt sheet = sheets().front();
-    EXPECT_EQ(std::vector<int>(sheet.MessType, sheet.MessType + 5), (std::vector<int>{1, 8, 3, 0, 0}));
-    EXPECT_EQ(sheet.Station_Ende, 1.55f);
-    const std::vector<CMessung> rows = rowsOf(sheet.Aufmassblatt_ID);
+    const CAufmassblatt aufmassblatt = aufmassblaetter().front();
+    EXPECT_EQ(std::vector<int>(aufmassblatt.MessType, aufmassblatt.MessType + 5),
+              (std::vector<int>{1, 8, 3, 0, 0}));
+    EXPECT_EQ(aufmassblatt.Station_Ende, 1.55f);
+    const std::vector<CMessung> rows = rowsOf(aufmassblatt.Aufmassblatt_ID);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Schicht[0], 4.5f);
     EXPECT_EQ(rows[0].Schicht[2], 12.0f);
     EXPECT_EQ(rows[0].Bemerkungen, "?? 4.0");
-    EXPECT_FLOAT_EQ(schichtDicke(kBS, sheet.MessType, rows[0].Schicht), 7.5f);
+    EXPECT_FLOAT_EQ(schichtDicke(kBS, aufmassblatt.MessType, rows[0].Schicht), 7.5f);
     EXPECT_EQ(rows[1].Schicht[1], 3.0f); // the TS2 column
     EXPECT_EQ(points()[1].LZA, "mi");
 }
@@ -167,22 +168,23 @@ TEST_F(MitImportTest, ReadingsBeforeTheStartWidenTheWorkItemWithAMessage) {
     const auto result = import(fileOf(reading(1, "A", "0 km950 m", 40, "", "D", "L")));
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->stationierungAngepasst);
-    EXPECT_EQ(workItem.Station_Anfang, 0.95f);
-    EXPECT_EQ(storedWorkItem().Station_Anfang, 0.95f);
+    EXPECT_EQ(bauleistung.Station_Anfang, 0.95f);
+    EXPECT_EQ(storedBauleistung().Station_Anfang, 0.95f);
     EXPECT_EQ(
         messenger.texts(),
         std::vector<std::string>{"Die Stationierung der Bauleistung wurde auf 0,950 - 2,000 angepasst\n"});
 }
 
 TEST_F(MitImportTest, WithoutBinderCourseTheBinderColumnStaysEmpty) {
-    workItem.Binderschicht_ID = 0;
-    workItem.Flags = kFlagStationenAbsteigend;
-    ASSERT_TRUE(cdb.update(workItem));
+    bauleistung.Binderschicht_ID = 0;
+    bauleistung.Flags = kFlagStationenAbsteigend;
+    ASSERT_TRUE(cdb.update(bauleistung));
     ASSERT_TRUE(import(fileOf(reading(1, "A", "1 km100 m", 40, "", "D", "R") +
                               reading(2, "A", "1 km200 m", 90, "", "DT", "L") +
                               reading(3, "A", "1 km100 m", 50, "", "T", "L"))));
-    const CAufmassblatt sheet = sheets().front();
-    EXPECT_EQ(std::vector<int>(sheet.MessType, sheet.MessType + 5), (std::vector<int>{1, 0, 8, 9, 0}));
+    const CAufmassblatt aufmassblatt = aufmassblaetter().front();
+    EXPECT_EQ(std::vector<int>(aufmassblatt.MessType, aufmassblatt.MessType + 5),
+              (std::vector<int>{1, 0, 8, 9, 0}));
     // Descending stations, and across the road in schema order.
     std::vector<std::pair<float, std::string>> order;
     for (const CMesspunkt& p : points())
@@ -198,26 +200,26 @@ TEST_F(MitImportTest, BadFilesAndFailuresStoreNothing) {
     // Overlong texts are cut to what the fields hold.
     const std::string longPlace(100000, 'p');
     ASSERT_TRUE(import(fileOf(reading(1, longPlace, "1 km0 m", 40, std::string(300, 't'), "D", "L"))));
-    EXPECT_EQ(sheets().front().Ort, std::string(255, 'p'));
+    EXPECT_EQ(aufmassblaetter().front().Ort, std::string(255, 'p'));
 
     // A work item that is not stored: the range change cannot be saved at the very end.
     messenger.clear();
     cdb.setChanged(false);
-    std::vector<CAufmassblatt> sheetsBefore;
+    std::vector<CAufmassblatt> aufmassblaetterBefore;
     std::vector<CMesspunkt> pointsBefore;
-    ASSERT_TRUE(cdb.list(store::ListQuery{}, sheetsBefore));
+    ASSERT_TRUE(cdb.list(store::ListQuery{}, aufmassblaetterBefore));
     ASSERT_TRUE(cdb.list(store::ListQuery{}, pointsBefore));
-    CBauleistung missing = workItem;
-    missing.Bauleistung_ID = workItem.Bauleistung_ID + 1;
+    CBauleistung missing = bauleistung;
+    missing.Bauleistung_ID = bauleistung.Bauleistung_ID + 1;
     MitDatei file =
         fileOf(reading(1, "A", "3 km0 m", 40, "", "D", "L") + reading(2, "B", "1 km0 m", 40, "", "D", "L"));
     EXPECT_FALSE(mitImportieren(cdb, missing, file));
     EXPECT_EQ(missing.Station_Ende, 2.0f);
-    std::vector<CAufmassblatt> sheetsAfter;
+    std::vector<CAufmassblatt> aufmassblaetterAfter;
     std::vector<CMesspunkt> pointsAfter;
-    ASSERT_TRUE(cdb.list(store::ListQuery{}, sheetsAfter));
+    ASSERT_TRUE(cdb.list(store::ListQuery{}, aufmassblaetterAfter));
     ASSERT_TRUE(cdb.list(store::ListQuery{}, pointsAfter));
-    EXPECT_EQ(sheetsAfter, sheetsBefore);
+    EXPECT_EQ(aufmassblaetterAfter, aufmassblaetterBefore);
     EXPECT_EQ(pointsAfter, pointsBefore);
     EXPECT_FALSE(cdb.isChanged());
     EXPECT_EQ(messenger.texts(),

@@ -2,7 +2,7 @@
 
 #include "app/DbAuswertungsQuelle.h"
 #include "evaluation/CAuswertung.h"
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 #include "store/StoreFixture.h"
 #include "support/FileBytes.h"
 
@@ -14,8 +14,9 @@ using namespace tessarin::test;
 
 namespace {
 
-SheetRow row(float station, const char* position, std::array<float, 4> values, const char* remark = "") {
-    SheetRow r;
+AufmassblattRow row(float station, const char* position, std::array<float, 4> values,
+                    const char* remark = "") {
+    AufmassblattRow r;
     r.punkt.Station = station;
     r.punkt.LZA = position;
     std::copy(values.begin(), values.end(), r.messung.Schicht);
@@ -28,31 +29,31 @@ protected:
     // DS, BS, TS2 and TS1 (both asphalt base courses) from 12.000 to 13.000.
     void SetUp() override {
         StoreFixture::SetUp();
-        workItem.Station_Anfang = 12.0f;
-        workItem.Station_Ende = 13.0f;
-        workItem.Deckschicht_ID = 1;
-        workItem.Binderschicht_ID = 1;
-        workItem.Tragschicht_ID = 1;
-        workItem.Tragschicht2_ID = 1;
-        ASSERT_TRUE(cdb.add(workItem));
+        bauleistung.Station_Anfang = 12.0f;
+        bauleistung.Station_Ende = 13.0f;
+        bauleistung.Deckschicht_ID = 1;
+        bauleistung.Binderschicht_ID = 1;
+        bauleistung.Tragschicht_ID = 1;
+        bauleistung.Tragschicht2_ID = 1;
+        ASSERT_TRUE(cdb.add(bauleistung));
     }
 
     void addMeasurements() {
-        CAufmassblatt sheet;
-        sheet.Bauleistung_ID = workItem.Bauleistung_ID;
-        sheet.LfdNr = 1;
+        CAufmassblatt aufmassblatt;
+        aufmassblatt.Bauleistung_ID = bauleistung.Bauleistung_ID;
+        aufmassblatt.LfdNr = 1;
         const uint8_t codes[] = {1, 3, 11, 15, 0};
-        std::copy(std::begin(codes), std::end(codes), sheet.MessType);
-        std::vector<SheetRow> rows{row(12.034f, "mi", {4, 12, 20, 30}, "ca. 1.5 cm"),
-                                   row(12.034f, "re", {4.5f, 12.5f, 20.5f, 30.5f}),
-                                   row(12.084f, "li", {4, 12, 20, 30})};
+        std::copy(std::begin(codes), std::end(codes), aufmassblatt.MessType);
+        std::vector<AufmassblattRow> rows{row(12.034f, "mi", {4, 12, 20, 30}, "ca. 1.5 cm"),
+                                          row(12.034f, "re", {4.5f, 12.5f, 20.5f, 30.5f}),
+                                          row(12.084f, "li", {4, 12, 20, 30})};
         rows[2].messung.Hoehe[0] = 10.1; // HoeheDecke
         rows[2].messung.Hoehe[1] = 10.2; // HoeheDeckbuch
         rows[2].messung.Hoehe[2] = 10.3; // Hoehe3
         rows[2].messung.Hoehe[3] = 10.4;
         rows[2].messung.Hoehe[4] = 10.5;
         rows[2].messung.LageZurAchse = -2500;
-        ASSERT_TRUE(saveSheet(cdb, sheet, rows));
+        ASSERT_TRUE(saveAufmassblatt(cdb, aufmassblatt, rows));
         BLObjektList objects;
         CBLObjekt bridge;
         bridge.Name = "Brücke B.1";
@@ -60,16 +61,16 @@ protected:
         bridge.Station_Ende = 12.07f;
         bridge.Messwerte_erfassen = true;
         objects.add(bridge);
-        ASSERT_TRUE(cdb.saveObjects(workItem.Bauleistung_ID, objects));
+        ASSERT_TRUE(cdb.saveObjects(bauleistung.Bauleistung_ID, objects));
     }
 
     CAuswertung evaluate() {
         CAuswertung evaluation;
-        EXPECT_TRUE(evaluation.auswerten(source, workItem.Bauleistung_ID));
+        EXPECT_TRUE(evaluation.auswerten(source, bauleistung.Bauleistung_ID));
         return evaluation;
     }
 
-    CBauleistung workItem;
+    CBauleistung bauleistung;
     DbAuswertungsQuelle source{cdb};
 };
 
@@ -104,10 +105,10 @@ TEST_F(TabellenExportTest, HeaderFollowsTheLayersAndTheConstructionCode) {
          "Bestand [m];Deckbuch [m];Decke [m];Frässchicht [m];STS/FSS [m];zur Achse [m];"},
     };
     for (const Case& c : cases) {
-        workItem.Tragschicht_ID = c.ts1;
-        workItem.Tragschicht2_ID = c.ts2;
-        workItem.Binderschicht_ID = c.bs;
-        ASSERT_TRUE(cdb.update(workItem));
+        bauleistung.Tragschicht_ID = c.ts1;
+        bauleistung.Tragschicht2_ID = c.ts2;
+        bauleistung.Binderschicht_ID = c.bs;
+        ASSERT_TRUE(cdb.update(bauleistung));
         EXPECT_EQ(tabellenKopf(evaluate()), c.line1 + "\n" + c.line2 + "\n" + kNumbers);
     }
 }
@@ -126,7 +127,7 @@ TEST_F(TabellenExportTest, RowsCarryNumericStationsAndDecimalCommas) {
 
     // A billing area narrows the rows, not the header.
     CAbrBereich area;
-    area.Bauleistung_ID = workItem.Bauleistung_ID;
+    area.Bauleistung_ID = bauleistung.Bauleistung_ID;
     area.LfdNr_von = 3;
     area.LfdNr_bis = 3;
     ASSERT_TRUE(cdb.add(area));

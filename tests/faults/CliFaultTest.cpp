@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         CliFixture::SetUp();
         unsetenv("TESSARIN_DB_PASSWORD");
-        Result imported = cli({"import-edx", kSampleProject});
+        Result imported = cli({"import-edx", kBeispielprojekt});
         ASSERT_EQ(imported.code, kExitDone) << imported.err;
     }
     void TearDown() override { unsetenv("TESSARIN_DB_PASSWORD"); }
@@ -71,7 +71,7 @@ TEST_F(CliFault, DamagedMasterOrWrongPasswordFailsAndTouchesNothing) {
             SCOPED_TRACE(command);
             Result result = std::string(command) == "list"
                                 ? cli({"list"})
-                                : cli({"import-edx", kSampleProject, "--rename", "Zweite"});
+                                : cli({"import-edx", kBeispielprojekt, "--rename", "Zweite"});
             EXPECT_EQ(result.code, kExitFailed) << result.err;
             EXPECT_EQ(result.err, std::string("Fehler: ") + c.storeError + "\n" +
                                       (c.oldOffered ? offer : "") +
@@ -95,7 +95,7 @@ TEST_F(CliFault, DiskFullDuringImportFailsAndTouchesNothing) {
     Result result;
     {
         FileSizeLimit full(before.size());
-        result = cli({"import-edx", kSampleProject, "--rename", "Zweite"});
+        result = cli({"import-edx", kBeispielprojekt, "--rename", "Zweite"});
     }
     EXPECT_EQ(result.code, kExitFailed);
     EXPECT_EQ(result.err.rfind("Fehler: ", 0), 0u) << result.err;
@@ -106,7 +106,7 @@ TEST_F(CliFault, DiskFullDuringImportFailsAndTouchesNothing) {
     Result list = cli({"--json", "list"});
     ASSERT_EQ(list.code, kExitDone) << list.err;
     EXPECT_EQ(list.out.find("Zweite"), std::string::npos);
-    EXPECT_EQ(cli({"import-edx", kSampleProject, "--rename", "Zweite"}).code, kExitDone);
+    EXPECT_EQ(cli({"import-edx", kBeispielprojekt, "--rename", "Zweite"}).code, kExitDone);
 }
 
 // Root may write anywhere, so the command runs in a child process as an ordinary user there.
@@ -128,7 +128,7 @@ TEST_F(CliFault, ReadOnlyDataDirectoryFailsWithExitCodeOne) {
         close(errPipe[0]);
         if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(99);
-        Result result = cli({"import-edx", kSampleProject, "--rename", "Zweite"});
+        Result result = cli({"import-edx", kBeispielprojekt, "--rename", "Zweite"});
         const std::string& err = result.err;
         if (write(errPipe[1], err.data(), err.size()) != static_cast<ssize_t>(err.size()))
             _exit(98);

@@ -18,14 +18,14 @@ namespace fs = std::filesystem;
 using DiskFull = RunFixture;
 
 TEST_F(DiskFull, SaveKeepsTheMasterAndTheRunGoesOn) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     const std::string master = dbDir() + "/Tessarin.mdb";
     const std::string before = test::fileBytes(master);
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
-    CBaumassnahme project;
-    project.Name = "Zweite";
-    ASSERT_TRUE(run.db().add(project));
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "Zweite";
+    ASSERT_TRUE(run.db().add(baumassnahme));
     messenger.clear();
     {
         FileSizeLimit full(fs::file_size(run.workingCopyPath()) / 2);
@@ -41,12 +41,12 @@ TEST_F(DiskFull, SaveKeepsTheMasterAndTheRunGoesOn) {
     EXPECT_EQ(integrityOf(run.db()), "ok");
 
     ASSERT_TRUE(run.save());
-    EXPECT_EQ(projectNames(master), (std::vector<std::string>{"Erste", "Zweite"}));
+    EXPECT_EQ(baumassnahmeNames(master), (std::vector<std::string>{"Erste", "Zweite"}));
     EXPECT_EQ(run.close(), CloseResult::Closed);
 }
 
 TEST_F(DiskFull, ImportStoresNothingAndTheRunGoesOn) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     const std::string master = dbDir() + "/Tessarin.mdb";
     const std::string before = test::fileBytes(master);
     TessarinRun run(messenger, profile);
@@ -68,16 +68,16 @@ TEST_F(DiskFull, ImportStoresNothingAndTheRunGoesOn) {
     ASSERT_TRUE(run.isOpen());
     EXPECT_EQ(run.db().isChanged(), changedBefore);
     EXPECT_EQ(integrityOf(run.db()), "ok");
-    std::vector<CBaumassnahme> projects;
-    ASSERT_TRUE(run.db().list(store::ListQuery{}, projects));
-    ASSERT_EQ(projects.size(), 1u);
+    std::vector<CBaumassnahme> baumassnahmen;
+    ASSERT_TRUE(run.db().list(store::ListQuery{}, baumassnahmen));
+    ASSERT_EQ(baumassnahmen.size(), 1u);
     std::vector<CMesspunkt> points;
     ASSERT_TRUE(run.db().list(store::ListQuery{}, points));
     EXPECT_TRUE(points.empty());
 
     EXPECT_EQ(importSample(run, messenger).outcome, edx::ImportOutcome::Imported);
     ASSERT_TRUE(run.save());
-    EXPECT_EQ(projectNames(master), (std::vector<std::string>{"Erste", "B 27 Ortsdurchfahrt Süd"}));
+    EXPECT_EQ(baumassnahmeNames(master), (std::vector<std::string>{"Erste", "B 27 Ortsdurchfahrt Süd"}));
     EXPECT_EQ(run.close(), CloseResult::Closed);
 }
 

@@ -11,7 +11,7 @@ std::string integrityOf(CDb& db) {
 }
 
 edx::ImportResult importSample(TessarinRun& run, Messenger& messenger) {
-    CDatei file(kSampleProject);
+    CDatei file(kBeispielprojekt);
     EXPECT_TRUE(file.read());
     CancelDecider decider;
     return edx::importExchangeFile(run.db(), messenger, decider, file);

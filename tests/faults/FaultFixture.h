@@ -12,7 +12,7 @@
 
 namespace tessarin::test {
 
-inline const std::string kSampleProject =
+inline const std::string kBeispielprojekt =
     std::string(TESSARIN_EXAMPLES_DIR) + "/B_27_Ortsdurchfahrt_Sued.edx";
 
 // A project name conflict is never expected in these tests; one cancels the import.

@@ -22,7 +22,7 @@ TEST_F(KilledBackup, LeavesNoFileThatLooksComplete) {
         // Enough data that the copy and its check take a while, so kills land inside both.
         for (const char* name : {"Eins", "Zwei", "Drei", "Vier"}) {
             CDatei datei;
-            datei.setBytes(mitProjektname(fileBytes(kSampleProject), name));
+            datei.setBytes(mitProjektname(fileBytes(kBeispielprojekt), name));
             CancelDecider decider;
             ASSERT_EQ(edx::importExchangeFile(run.db(), messenger, decider, datei).outcome,
                       edx::ImportOutcome::Imported);
@@ -34,7 +34,7 @@ TEST_F(KilledBackup, LeavesNoFileThatLooksComplete) {
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - beginn);
         ASSERT_EQ(run.close(), CloseResult::Closed);
     }
-    const std::optional<std::vector<std::string>> ganz = projectNames(ziel, "");
+    const std::optional<std::vector<std::string>> ganz = baumassnahmeNames(ziel, "");
     ASSERT_TRUE(ganz);
     RecordProperty("backup_microseconds", static_cast<int>(sicherungsdauer.count()));
 
@@ -61,7 +61,7 @@ TEST_F(KilledBackup, LeavesNoFileThatLooksComplete) {
         ASSERT_TRUE(killChild(kind));
 
         if (fs::exists(ziel)) {
-            EXPECT_EQ(projectNames(ziel, ""), ganz);
+            EXPECT_EQ(baumassnahmeNames(ziel, ""), ganz);
             ++ganzeSicherungen;
         }
         // The next run finds its directory as a killed run leaves it and goes on.

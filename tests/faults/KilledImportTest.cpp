@@ -47,7 +47,7 @@ TEST_F(KilledImport, TheNextStartHasAllOrNoneOfTheProject) {
     ASSERT_EQ(whole[0], 1u);
 
     const int kKills = 20;
-    int withProject = 0;
+    int withBaumassnahme = 0;
     for (int i = 0; i < kKills; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
         pid_t child = forkUntilReady([&](const std::function<void()>& ready) {
@@ -71,10 +71,10 @@ TEST_F(KilledImport, TheNextStartHasAllOrNoneOfTheProject) {
         EXPECT_EQ(integrityOf(next.db()), "ok");
         const std::vector<size_t> found = counts(next.db());
         EXPECT_TRUE(found == empty || found == whole) << found[0] << " projects, " << found[2] << " points";
-        withProject += found == whole;
+        withBaumassnahme += found == whole;
         // Back to the empty master for the next kill.
         messenger.answerNext(Question::SaveChanges, Answer::No);
         ASSERT_EQ(next.close(), CloseResult::Closed);
     }
-    RecordProperty("kills_with_project", withProject);
+    RecordProperty("kills_with_project", withBaumassnahme);
 }

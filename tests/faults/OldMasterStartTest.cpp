@@ -21,9 +21,9 @@ class OldMasterStart : public RunFixture {
 protected:
     // Two Saves: old.mdb holds "Erste", the master "Erste" and "Zweite" until it is damaged.
     void SetUp() override {
-        saveProject("Erste");
-        saveProject("Zweite");
-        ASSERT_EQ(projectNames(old()), (std::vector<std::string>{"Erste"}));
+        saveBaumassnahme("Erste");
+        saveBaumassnahme("Zweite");
+        ASSERT_EQ(baumassnahmeNames(old()), (std::vector<std::string>{"Erste"}));
         overwrite(master(), kDamaged);
         messenger.clear();
     }
@@ -58,10 +58,10 @@ TEST_F(OldMasterStart, YesKeepsTheDamagedMasterAsDefektAndStartsOnOldMdb) {
     EXPECT_EQ(fileBytes(damaged()), "frueher");
     EXPECT_EQ(fileBytes(damaged() + ".2"), kDamaged);
     EXPECT_EQ(fileBytes(master()), fileBytes(old()));
-    std::vector<CBaumassnahme> projects;
-    ASSERT_TRUE(run.db().list(store::ListQuery{}, projects));
-    ASSERT_EQ(projects.size(), 1u);
-    EXPECT_EQ(projects[0].Name, "Erste");
+    std::vector<CBaumassnahme> baumassnahmen;
+    ASSERT_TRUE(run.db().list(store::ListQuery{}, baumassnahmen));
+    ASSERT_EQ(baumassnahmen.size(), 1u);
+    EXPECT_EQ(baumassnahmen[0].Name, "Erste");
 
     // The run works on as on any master: the next Save makes the new one.
     CBaumassnahme dritte;
@@ -69,7 +69,7 @@ TEST_F(OldMasterStart, YesKeepsTheDamagedMasterAsDefektAndStartsOnOldMdb) {
     ASSERT_TRUE(run.db().add(dritte));
     ASSERT_TRUE(run.save());
     EXPECT_EQ(run.close(), CloseResult::Closed);
-    EXPECT_EQ(projectNames(master()), (std::vector<std::string>{"Erste", "Dritte"}));
+    EXPECT_EQ(baumassnahmeNames(master()), (std::vector<std::string>{"Erste", "Dritte"}));
     EXPECT_EQ(fileBytes(damaged() + ".2"), kDamaged);
 }
 

@@ -11,7 +11,7 @@ using WorkingCopyGone = RunFixture;
 // Save writes the working copy again from the connection and the run goes on on that file, so
 // a crash after the Save loses nothing.
 TEST_F(WorkingCopyGone, SaveWritesItAgainAndACrashAfterwardsLosesNothing) {
-    saveProject("Erste");
+    saveBaumassnahme("Erste");
     TessarinRun run(messenger, profile);
     ASSERT_EQ(run.start(options()), StartResult::Started);
     CBaumassnahme second;
@@ -25,7 +25,7 @@ TEST_F(WorkingCopyGone, SaveWritesItAgainAndACrashAfterwardsLosesNothing) {
     ASSERT_TRUE(run.save());
     EXPECT_EQ(messenger.texts(), std::vector<std::string>{});
     const std::vector<std::string> saved{"Erste", "Zweite", "Dritte"};
-    EXPECT_EQ(projectNames(run.masterPath()), saved);
+    EXPECT_EQ(baumassnahmeNames(run.masterPath()), saved);
     EXPECT_TRUE(fs::exists(run.workingCopyPath()));
 
     // Work after the Save lands in the new working copy, which the next start takes over.
@@ -36,10 +36,10 @@ TEST_F(WorkingCopyGone, SaveWritesItAgainAndACrashAfterwardsLosesNothing) {
     TessarinRun next(messenger, profile);
     ASSERT_EQ(next.start(options()), StartResult::Started);
     EXPECT_TRUE(next.takenOver());
-    std::vector<CBaumassnahme> projects;
-    ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), projects));
-    ASSERT_EQ(projects.size(), 4u);
-    EXPECT_EQ(projects[3].Name, "Vierte");
+    std::vector<CBaumassnahme> baumassnahmen;
+    ASSERT_TRUE(next.db().list(store::ListQuery{}.orderBy("Baumassnahme_ID"), baumassnahmen));
+    ASSERT_EQ(baumassnahmen.size(), 4u);
+    EXPECT_EQ(baumassnahmen[3].Name, "Vierte");
     messenger.answerNext(Question::SaveChanges, Answer::No);
     EXPECT_EQ(next.close(), CloseResult::Closed);
     EXPECT_FALSE(fs::exists(next.workingCopyPath()));

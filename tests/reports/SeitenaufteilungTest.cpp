@@ -78,8 +78,8 @@ TEST(Aufmassblattseiten, AllSheetsOfAWorkItemInTheOrderOfTheirFirstPoint) {
     CAufmassblatt erstes, zweites;
     erstes.Aufmassblatt_ID = 7;
     zweites.Aufmassblatt_ID = 3;
-    punkte.addSheet(erstes, ersteZeilen);
-    punkte.addSheet(zweites, zweiteZeilen);
+    punkte.addAufmassblatt(erstes, ersteZeilen);
+    punkte.addAufmassblatt(zweites, zweiteZeilen);
     BLObjektList objekte({{0, 0.3f, 0.31f, "", true, 1, "Brücke"}});
     const std::vector<Blattbereich> bereiche = {{3, 0.04f, 0.24f}, {7, 0.0f, 0.45f}};
 

@@ -42,7 +42,7 @@ class AufmassblattView : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+        messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
         ASSERT_TRUE(
             beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         messenger.clear();
@@ -258,10 +258,10 @@ TEST_F(AufmassblattView, StationColumnShowsTheLongestStationWhole) {
 TEST_F(AufmassblattView, AbbrechenAfterTypingAsksAndOnOkStoresNothing) {
     oeffnen();
     tippen(0, messspalte(), QStringLiteral("4,2"));
-    messenger.answerNext(Question::LeaveSheet, Answer::Cancel);
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Cancel);
     klick(1164);
     EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
-    messenger.answerNext(Question::LeaveSheet, Answer::Ok);
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Ok);
     klick(1164);
     EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
     EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kVerlassen, kVerlassen}));

@@ -8,10 +8,10 @@ using store::ListQuery;
 
 namespace {
 
-CAufmassblatt sheet(int32_t id, int32_t workItem, int16_t lfdNr) {
+CAufmassblatt aufmassblatt(int32_t id, int32_t bauleistung, int16_t lfdNr) {
     CAufmassblatt s;
     s.Aufmassblatt_ID = id;
-    s.Bauleistung_ID = workItem;
+    s.Bauleistung_ID = bauleistung;
     s.LfdNr = lfdNr;
     return s;
 }
@@ -39,11 +39,11 @@ TEST_F(RecordAccess, ValuesRoundTripExactly) {
     EXPECT_EQ(back, bl);
     EXPECT_EQ(std::bit_cast<uint32_t>(back.Station_Anfang), std::bit_cast<uint32_t>(12.034f));
 
-    CAufmassblatt s = sheet(-1, bl.Bauleistung_ID, 1);
+    CAufmassblatt s = aufmassblatt(-1, bl.Bauleistung_ID, 1);
     s.MessType[0] = 255;
     s.MessType[4] = 31;
     ASSERT_TRUE(cdb.add(s));
-    CAufmassblatt sBack = sheet(s.Aufmassblatt_ID, 0, 0);
+    CAufmassblatt sBack = aufmassblatt(s.Aufmassblatt_ID, 0, 0);
     ASSERT_TRUE(cdb.read(sBack));
     EXPECT_EQ(sBack, s);
 
@@ -70,15 +70,15 @@ TEST_F(RecordAccess, ValuesBeyondTheirTypeAreRefusedWithTheStoreMessage) {
 }
 
 TEST_F(RecordAccess, SheetNumbersAreUniquePerWorkItemOnly) {
-    CAufmassblatt a = sheet(-1, 1, 1), b = sheet(-1, 2, 1);
+    CAufmassblatt a = aufmassblatt(-1, 1, 1), b = aufmassblatt(-1, 2, 1);
     a.Ort = "A";
     b.Ort = "B";
     ASSERT_TRUE(cdb.add(a));
     ASSERT_TRUE(cdb.add(b));
     CAufmassblatt found;
-    ASSERT_TRUE(cdb.readSheet(2, 1, found));
+    ASSERT_TRUE(cdb.readAufmassblatt(2, 1, found));
     EXPECT_EQ(found.Ort, "B");
-    EXPECT_FALSE(cdb.readSheet(3, 1, found));
+    EXPECT_FALSE(cdb.readAufmassblatt(3, 1, found));
     EXPECT_EQ(found.Ort, "B"); // not found leaves the record alone
 }
 
@@ -110,10 +110,10 @@ TEST_F(RecordAccess, FractionalNumbersAreFoundByExactSeek) {
 }
 
 TEST_F(RecordAccess, ListsARangeOfNumbers) {
-    for (int32_t workItem : {1, 2})
+    for (int32_t bauleistung : {1, 2})
         for (float number : {1.0f, 2.0f, 2.5f, 3.0f, 4.0f}) {
             CMesspunkt p;
-            p.Bauleistung_ID = workItem;
+            p.Bauleistung_ID = bauleistung;
             p.LfdNr = number;
             ASSERT_TRUE(cdb.add(p));
         }
@@ -151,24 +151,24 @@ TEST_F(RecordAccess, BillingAreaIdentifiersAreUniqueOverTheDatabase) {
 }
 
 TEST_F(RecordAccess, NewIdentifiers) {
-    CAufmassblatt first = sheet(-1, 1, 1);
+    CAufmassblatt first = aufmassblatt(-1, 1, 1);
     ASSERT_TRUE(cdb.addWithFreeId(first));
     EXPECT_EQ(first.Aufmassblatt_ID, 0);
     ASSERT_TRUE(cdb.remove(first));
 
-    CAufmassblatt added = sheet(-1, 1, 1);
+    CAufmassblatt added = aufmassblatt(-1, 1, 1);
     ASSERT_TRUE(cdb.add(added));
     EXPECT_EQ(added.Aufmassblatt_ID, 0); // empty table
 
     for (int id : {1, 3}) {
-        CAufmassblatt s = sheet(id, 1, static_cast<int16_t>(id + 1));
+        CAufmassblatt s = aufmassblatt(id, 1, static_cast<int16_t>(id + 1));
         ASSERT_TRUE(cdb.add(s));
         EXPECT_EQ(s.Aufmassblatt_ID, id);
     }
-    CAufmassblatt imported = sheet(77, 1, 9);
+    CAufmassblatt imported = aufmassblatt(77, 1, 9);
     ASSERT_TRUE(cdb.addWithFreeId(imported));
     EXPECT_EQ(imported.Aufmassblatt_ID, 2);
-    CAufmassblatt appended = sheet(-1, 1, 10);
+    CAufmassblatt appended = aufmassblatt(-1, 1, 10);
     ASSERT_TRUE(cdb.add(appended));
     EXPECT_EQ(appended.Aufmassblatt_ID, 4);
     EXPECT_EQ(appended.angelegt_am, clock);
@@ -259,21 +259,21 @@ TEST_F(RecordAccess, DeletingAProjectDeletesItsWorkItemsAndTheirSheets) {
     ASSERT_TRUE(cdb.add(bl2));
     ASSERT_TRUE(cdb.add(other));
     for (int32_t owner : {bl1.Bauleistung_ID, bl2.Bauleistung_ID, other.Bauleistung_ID}) {
-        CAufmassblatt s = sheet(-1, owner, 1);
+        CAufmassblatt s = aufmassblatt(-1, owner, 1);
         ASSERT_TRUE(cdb.add(s));
     }
     cdb.setChanged(false);
     ASSERT_TRUE(cdb.remove(bm));
     EXPECT_TRUE(cdb.isChanged());
 
-    std::vector<CBauleistung> workItems;
-    ASSERT_TRUE(cdb.list(ListQuery{}, workItems));
-    ASSERT_EQ(workItems.size(), 1u);
-    EXPECT_EQ(workItems[0].Bauleistung_ID, other.Bauleistung_ID);
-    std::vector<CAufmassblatt> sheets;
-    ASSERT_TRUE(cdb.list(ListQuery{}, sheets));
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets[0].Bauleistung_ID, other.Bauleistung_ID);
+    std::vector<CBauleistung> bauleistungen;
+    ASSERT_TRUE(cdb.list(ListQuery{}, bauleistungen));
+    ASSERT_EQ(bauleistungen.size(), 1u);
+    EXPECT_EQ(bauleistungen[0].Bauleistung_ID, other.Bauleistung_ID);
+    std::vector<CAufmassblatt> aufmassblaetter;
+    ASSERT_TRUE(cdb.list(ListQuery{}, aufmassblaetter));
+    ASSERT_EQ(aufmassblaetter.size(), 1u);
+    EXPECT_EQ(aufmassblaetter[0].Bauleistung_ID, other.Bauleistung_ID);
     EXPECT_FALSE(cdb.remove(bm)); // already gone
 }
 
@@ -282,7 +282,7 @@ TEST_F(RecordAccess, DeletingAProjectDeletesItsWorkItemsAndTheirSheets) {
 TEST_F(RecordAccess, ADeletedWorkItemLeavesNothingForItsSuccessor) {
     auto fill = [&](CBauleistung& bl) {
         ASSERT_TRUE(cdb.add(bl));
-        CAufmassblatt s = sheet(-1, bl.Bauleistung_ID, 1);
+        CAufmassblatt s = aufmassblatt(-1, bl.Bauleistung_ID, 1);
         ASSERT_TRUE(cdb.add(s));
         CMessung row;
         row.Aufmassblatt_ID = s.Aufmassblatt_ID;
@@ -304,11 +304,13 @@ TEST_F(RecordAccess, ADeletedWorkItemLeavesNothingForItsSuccessor) {
         EXPECT_TRUE(cdb.list(ListQuery::where(field, id), rows));
         return rows.size();
     };
-    auto contents = [&](int32_t bl, int32_t sheetId) {
-        return std::vector<std::size_t>{
-            count(CAufmassblatt{}, "Bauleistung_ID", bl), count(CMessung{}, "Aufmassblatt_ID", sheetId),
-            count(CMesspunkt{}, "Bauleistung_ID", bl),    count(CBLObjekt{}, "Bauleistung_ID", bl),
-            count(CAbrBereich{}, "Bauleistung_ID", bl),   count(CAbzugsberechnung{}, "Bauleistung_ID", bl)};
+    auto contents = [&](int32_t bl, int32_t aufmassblattId) {
+        return std::vector<std::size_t>{count(CAufmassblatt{}, "Bauleistung_ID", bl),
+                                        count(CMessung{}, "Aufmassblatt_ID", aufmassblattId),
+                                        count(CMesspunkt{}, "Bauleistung_ID", bl),
+                                        count(CBLObjekt{}, "Bauleistung_ID", bl),
+                                        count(CAbrBereich{}, "Bauleistung_ID", bl),
+                                        count(CAbzugsberechnung{}, "Bauleistung_ID", bl)};
     };
     CBauleistung other, gone;
     fill(other);
@@ -353,7 +355,7 @@ TEST_F(RecordAccess, PointListFromPointsSheetsAndRows) {
         p.LfdNr = n;
         ASSERT_TRUE(cdb.add(p));
     }
-    CAufmassblatt s1 = sheet(-1, bl.Bauleistung_ID, 1), s2 = sheet(-1, bl.Bauleistung_ID, 2);
+    CAufmassblatt s1 = aufmassblatt(-1, bl.Bauleistung_ID, 1), s2 = aufmassblatt(-1, bl.Bauleistung_ID, 2);
     s1.MessType[0] = s2.MessType[0] = 1;
     ASSERT_TRUE(cdb.add(s1));
     ASSERT_TRUE(cdb.add(s2));

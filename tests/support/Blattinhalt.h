@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -10,10 +10,10 @@ namespace tessarin::test {
 
 // `anzahl` rows 10 m apart from station 1, in the middle of the lane, surface course `wert`
 // and binder course `wert` + 4.
-inline std::vector<SheetRow> blattZeilen(int anzahl, float wert) {
-    std::vector<SheetRow> rows(static_cast<size_t>(anzahl));
+inline std::vector<AufmassblattRow> blattZeilen(int anzahl, float wert) {
+    std::vector<AufmassblattRow> rows(static_cast<size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
-        SheetRow& r = rows[static_cast<size_t>(i)];
+        AufmassblattRow& r = rows[static_cast<size_t>(i)];
         r.punkt.Station = 1.0f + 0.01f * static_cast<float>(i);
         r.punkt.LZA = "mi";
         r.messung.Schicht[0] = wert;

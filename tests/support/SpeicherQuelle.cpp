@@ -72,7 +72,7 @@ bool SpeicherQuelle::leseAbzugsberechnung(int32_t id, CAbzugsberechnung& abzug) 
 
 const MesspunktList& SpeicherQuelle::punktliste(const CBauleistung& bl) {
     m_punktliste.reset(punkte, {bl.SpAuswertung, bl.Deckschicht_ID});
-    m_punktliste.addSheet(blatt, messungen);
+    m_punktliste.addAufmassblatt(blatt, messungen);
     return m_punktliste;
 }
 

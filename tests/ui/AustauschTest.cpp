@@ -44,7 +44,7 @@ protected:
         austausch = frame->findChild<Austausch*>(QStringLiteral("austausch"));
         ASSERT_NE(austausch, nullptr);
         view = static_cast<CViewAuswahl*>(frame->view(kViewAuswahl));
-        messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+        messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
         ASSERT_TRUE(
             beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         view->neuLaden();
@@ -142,7 +142,7 @@ TEST_F(AustauschView, AnExchangeFileDroppedOnTheWindowIsImported) {
     QCoreApplication::sendEvent(frame.get(), &ziehen);
     EXPECT_TRUE(ziehen.isAccepted());
     whenModalShows([&](QWidget& konflikt) { klick(konflikt, 1093); });
-    messenger.answerNext(Question::ReplaceProject, Answer::Yes);
+    messenger.answerNext(Question::ReplaceBaumassnahme, Answer::Yes);
     run.db().setChanged(false);
     QDropEvent ablegen(QPointF(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame.get(), &ablegen);

@@ -155,18 +155,18 @@ TEST_F(AuswahlView, ChoosingAnotherProjectMakesItsFirstWorkItemCurrentAndMarksTh
 TEST_F(AuswahlView, DeletingTheSecondOfFourSheetsRenumbersTheRestAndTakesOnlyItsPoints) {
     const CBaumassnahme bm = projekt("Baustelle");
     const CBauleistung bl = bauleistung(bm.Baumassnahme_ID, "Los");
-    std::vector<CAufmassblatt> sheets;
+    std::vector<CAufmassblatt> aufmassblaetter;
     for (int16_t n = 1; n <= 4; ++n)
-        sheets.push_back(blatt(bl.Bauleistung_ID, n, {n * 10 + 1, n * 10 + 2}));
+        aufmassblaetter.push_back(blatt(bl.Bauleistung_ID, n, {n * 10 + 1, n * 10 + 2}));
     run.auswahl().setAuswahl(Auswahl{bm.Baumassnahme_ID, bl.Bauleistung_ID, kNoId});
     view->neuLaden();
 
     klickeZeile(*form->blaetter, 1);
-    messenger.answerNext(Question::DeleteSheet, Answer::No);
+    messenger.answerNext(Question::DeleteAufmassblatt, Answer::No);
     QTest::mouseClick(form->blattLoeschen, Qt::LeftButton);
     EXPECT_EQ(form->blaetter->zeilen(), 4);
     klickeZeile(*form->blaetter, 1);
-    messenger.answerNext(Question::DeleteSheet, Answer::Yes);
+    messenger.answerNext(Question::DeleteAufmassblatt, Answer::Yes);
     QTest::mouseClick(form->blattLoeschen, Qt::LeftButton);
     EXPECT_EQ(messenger.texts(),
               std::vector<std::string>(2, "Soll das Aufmaßblatt wirklich gelöscht werden?"));
@@ -174,8 +174,8 @@ TEST_F(AuswahlView, DeletingTheSecondOfFourSheetsRenumbersTheRestAndTakesOnlyIts
     EXPECT_EQ(spalte(*form->blaetter, 0),
               (QStringList{QStringLiteral("  1"), QStringLiteral("  2"), QStringLiteral("  3")}));
     EXPECT_EQ(ids(*form->blaetter),
-              (std::vector<int32_t>{sheets[0].Aufmassblatt_ID, sheets[2].Aufmassblatt_ID,
-                                    sheets[3].Aufmassblatt_ID}));
+              (std::vector<int32_t>{aufmassblaetter[0].Aufmassblatt_ID, aufmassblaetter[2].Aufmassblatt_ID,
+                                    aufmassblaetter[3].Aufmassblatt_ID}));
     std::vector<CMesspunkt> points;
     ASSERT_TRUE(run.db().list(store::ListQuery::where("Bauleistung_ID", bl.Bauleistung_ID), points));
     std::vector<int> numbers;
@@ -184,7 +184,8 @@ TEST_F(AuswahlView, DeletingTheSecondOfFourSheetsRenumbersTheRestAndTakesOnlyIts
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{11, 12, 31, 32, 41, 42}));
     std::vector<CMessung> rows;
-    ASSERT_TRUE(run.db().list(store::ListQuery::where("Aufmassblatt_ID", sheets[1].Aufmassblatt_ID), rows));
+    ASSERT_TRUE(
+        run.db().list(store::ListQuery::where("Aufmassblatt_ID", aufmassblaetter[1].Aufmassblatt_ID), rows));
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(run.auswahl().aufmassblatt(), kNoId);
 }
@@ -286,7 +287,7 @@ TEST_F(AuswahlView, TheProjectDialogRefusesInTheOrderOfItsChecks) {
 }
 
 // What tessarin-cli says about the pages of a report of the sample project.
-int cliPages(const QString& dataDir, const QString& kind, int workItem) {
+int cliPages(const QString& dataDir, const QString& kind, int bauleistung) {
     const QString cli = QStringLiteral(TESSARIN_CLI);
     auto runCli = [&](const QStringList& args) {
         QProcess process;
@@ -299,14 +300,14 @@ int cliPages(const QString& dataDir, const QString& kind, int workItem) {
     if (runCli({QStringLiteral("list")}).value(QStringLiteral("projects")).toArray().isEmpty())
         runCli({QStringLiteral("import-edx"),
                 QStringLiteral(TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx")});
-    return runCli({QStringLiteral("report"), kind, QString::number(workItem), QStringLiteral("--pdf"),
+    return runCli({QStringLiteral("report"), kind, QString::number(bauleistung), QStringLiteral("--pdf"),
                    dataDir + QStringLiteral("/report.pdf")})
         .value(QStringLiteral("pages"))
         .toInt(-1);
 }
 
 TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
-    messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+    messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
     ASSERT_TRUE(
         beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
     view->neuLaden();
@@ -321,17 +322,17 @@ TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
     for (int index = 0; index < form->bauleistungen->count(); ++index) {
         form->bauleistungen->setCurrentIndex(index);
         emit form->bauleistungen->activated(index);
-        const int workItem = run.auswahl().bauleistung();
-        SCOPED_TRACE(workItem);
+        const int bauleistung = run.auswahl().bauleistung();
+        SCOPED_TRACE(bauleistung);
 
         frame->runCommand(cmd::kSeitenansicht);
         EXPECT_EQ(docName, QStringLiteral("Aufmassblatt"));
-        EXPECT_EQ(pages, cliPages(cliDir, QStringLiteral("sheets"), workItem));
+        EXPECT_EQ(pages, cliPages(cliDir, QStringLiteral("sheets"), bauleistung));
         EXPECT_GT(pages, 1);
 
         view->bauleistungsblattVorschau();
         EXPECT_EQ(docName, QStringLiteral("Bauleistung"));
-        EXPECT_EQ(pages, cliPages(cliDir, QStringLiteral("summary"), workItem));
+        EXPECT_EQ(pages, cliPages(cliDir, QStringLiteral("summary"), bauleistung));
         // The preview closed without printing goes back to the work item dialog.
         QString wieder;
         whenModalShows([&](QWidget& dialog) {

@@ -29,7 +29,7 @@ using namespace tessarin::test;
 
 namespace {
 
-class BauleistungDialogView : public SampleProjectFrame {
+class BauleistungDialogView : public BeispielprojektFrame {
 protected:
     // Fills the fields a new work item needs.
     static void ausfuellen(QWidget& dialog) {

@@ -6,7 +6,7 @@ using namespace tessarin::test;
 
 namespace {
 
-class BaumassnahmeDialogView : public SampleProjectFrame {
+class BaumassnahmeDialogView : public BeispielprojektFrame {
 protected:
     size_t projekte() {
         std::vector<CBaumassnahme> alle;

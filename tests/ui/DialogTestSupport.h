@@ -49,12 +49,12 @@ inline QString feldtext(QWidget& dialog, int id) {
     return control<QLineEdit>(dialog, id)->text();
 }
 
-class SampleProjectFrame : public FrameFixture {
+class BeispielprojektFrame : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
         view = static_cast<CViewAuswahl*>(frame->view(kViewAuswahl));
-        messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+        messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
         ASSERT_TRUE(
             beispielprojektAnbieten(run, messenger, TESSARIN_EXAMPLES_DIR "/B_27_Ortsdurchfahrt_Sued.edx"));
         view->neuLaden();

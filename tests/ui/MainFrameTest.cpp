@@ -96,13 +96,13 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     frame->runCommand(cmd::kAuswertung);
     EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
 
-    messenger.answerNext(Question::LoadSampleProject, Answer::Yes);
+    messenger.answerNext(Question::LoadBeispielprojekt, Answer::Yes);
     ASSERT_TRUE(
         beispielprojektAnbieten(run, messenger, beispielprojektDatei(dir.path().string()).value_or("")));
     static_cast<CViewAuswahl*>(frame->view(kViewAuswahl))->neuLaden();
-    const std::optional<Berichtsauftrag> sheets =
+    const std::optional<Berichtsauftrag> aufmassblaetter =
         aufmassblaetterAuftrag(run.db(), frame->druckeinstellungen(), run.auswahl().bauleistung());
-    ASSERT_TRUE(sheets);
+    ASSERT_TRUE(aufmassblaetter);
     int shown = -1;
     QString title;
     frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
@@ -112,8 +112,8 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     };
     EXPECT_TRUE(enabled(*frame, cmd::kSeitenansicht));
     frame->runCommand(cmd::kSeitenansicht);
-    EXPECT_GT(sheets->seiten, 1);
-    EXPECT_EQ(shown, sheets->seiten);
+    EXPECT_GT(aufmassblaetter->seiten, 1);
+    EXPECT_EQ(shown, aufmassblaetter->seiten);
     EXPECT_EQ(title, QStringLiteral("Tessarin 2.6.23 - Seitenansicht"));
     EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Aufmassblatt"));
 

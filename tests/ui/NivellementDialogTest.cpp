@@ -52,7 +52,7 @@ std::string vermessung() {
     return text + zeile(66, 55, 12150000, {{0, 9000}});
 }
 
-class NivellementDialogView : public SampleProjectFrame {
+class NivellementDialogView : public BeispielprojektFrame {
 protected:
     // A copy of the sample's first work item without sheets, made current.
     CBauleistung leereBauleistung() {

@@ -67,9 +67,9 @@ void prepareDataDirectory(const std::string& dataDir) {
     KeyValueProfile profile((fs::path(dataDir).parent_path() / "profile.conf").string());
     TessarinRun run(quiet, profile);
     ASSERT_EQ(run.start(RunOptions{dataDir, dataDir, std::nullopt}), StartResult::Started);
-    CBaumassnahme project;
-    project.Name = "Vorhanden";
-    ASSERT_TRUE(run.db().add(project));
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "Vorhanden";
+    ASSERT_TRUE(run.db().add(baumassnahme));
     ASSERT_TRUE(run.save());
     ASSERT_EQ(run.close(), CloseResult::Closed);
 }
@@ -157,10 +157,10 @@ TEST_F(HandedOverFile, AnExchangeFileGivenToASecondStartIsImportedThroughTheFirs
                  {QStringLiteral("--data-dir"), QString::fromStdString(dir.file("db")),
                   QStringLiteral("B_27_Ortsdurchfahrt_Sued.edx")});
     auto imported = [&] {
-        std::vector<CBaumassnahme> projects;
-        return run.db().list(store::ListQuery{}, projects) && projects.size() == 1 &&
-               projects[0].Name == "B 27 Ortsdurchfahrt S\xC3\xBC"
-                                   "d";
+        std::vector<CBaumassnahme> baumassnahmen;
+        return run.db().list(store::ListQuery{}, baumassnahmen) && baumassnahmen.size() == 1 &&
+               baumassnahmen[0].Name == "B 27 Ortsdurchfahrt S\xC3\xBC"
+                                        "d";
     };
     for (int i = 0; i < 400 && !imported(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -16,21 +16,21 @@ enum class Answer { Ok, Cancel, Yes, No };
 // test's script — decides by what is asked and not by the wording, which carries names and
 // values and may change.
 enum class Question {
-    SaveChanges,         // closing with unsaved changes
-    UpdateDatabase,      // the database is older than the program
-    ChangeStationFormat, // a new station format rewrites the stations of a work item
-    FixPositionSchema,   // an imported work item names an invalid position schema
-    OverwriteFile,       // a file to be written exists already
-    DeleteProject,       // the selection view deletes a project with its work items
-    DeleteWorkItem,      // ... a work item with its sheets
-    DeleteSheet,         // ... a sheet with its rows and points
-    LoadSampleProject,   // the first start of the window program on an empty database
-    DeleteListEntry,     // a reference list or rule edition editor deletes an entry
-    ReplaceProject,      // an imported project replaces the stored one of the same name
-    LeaveSheet,          // the sheet view is left without saving its changes
-    DeleteObject,        // the work item dialog deletes an object from its list
-    DeleteBillingArea,   // the evaluation view deletes a billing area of the work item
-    OpenOldMaster,       // the master cannot be opened; start on old.mdb, the state of the Save before
+    SaveChanges,              // closing with unsaved changes
+    UpdateDatabase,           // the database is older than the program
+    ChangeStationFormat,      // a new station format rewrites the stations of a work item
+    FixPositionSchema,        // an imported work item names an invalid position schema
+    OverwriteFile,            // a file to be written exists already
+    DeleteBaumassnahme,       // the selection view deletes a project with its work items
+    DeleteBauleistung,        // ... a work item with its sheets
+    DeleteAufmassblatt,       // ... a sheet with its rows and points
+    LoadBeispielprojekt,      // the first start of the window program on an empty database
+    DeleteListEntry,          // a reference list or rule edition editor deletes an entry
+    ReplaceBaumassnahme,      // an imported project replaces the stored one of the same name
+    LeaveAufmassblatt,        // the sheet view is left without saving its changes
+    DeleteObject,             // the work item dialog deletes an object from its list
+    DeleteAbrechnungsbereich, // the evaluation view deletes a billing area of the work item
+    OpenOldMaster,            // the master cannot be opened; start on old.mdb, the state of the Save before
 };
 
 // The one channel through which code below the window layer shows a message or asks a

@@ -1,7 +1,7 @@
 #include "core/model/EntryRule.h"
 
 #include "core/model/NumberText.h"
-#include "core/stations/WorkItemStationFields.h"
+#include "core/stations/BauleistungStationFields.h"
 
 #include <charconv>
 #include <optional>

@@ -42,7 +42,7 @@ int MesspunktList::indexOf(float lfdNr, int hint) const {
     return static_cast<int>(it - m_entries.begin());
 }
 
-void MesspunktList::addSheet(const CAufmassblatt& sheet, std::span<const CMessung> rows) {
+void MesspunktList::addAufmassblatt(const CAufmassblatt& aufmassblatt, std::span<const CMessung> rows) {
     int index = -1;
     for (const CMessung& row : rows) {
         const int found = indexOf(row.LfdNr, index);
@@ -51,15 +51,15 @@ void MesspunktList::addSheet(const CAufmassblatt& sheet, std::span<const CMessun
         index = found;
         MesspunktEintrag& entry = m_entries[index];
         entry.gemessen = true;
-        entry.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
-        DeckschichtWert ds = deckschichtKappen(schichtDicke(kDS, sheet.MessType, row.Schicht),
+        entry.Aufmassblatt_ID = aufmassblatt.Aufmassblatt_ID;
+        DeckschichtWert ds = deckschichtKappen(schichtDicke(kDS, aufmassblatt.MessType, row.Schicht),
                                                m_regel.spAuswertung, m_regel.deckschichtId);
         entry.DS = ds.value;
         entry.dsGekappt = ds.capped;
-        entry.BS = schichtDicke(kBS, sheet.MessType, row.Schicht);
-        entry.TS2 = schichtDicke(kTS2, sheet.MessType, row.Schicht);
-        entry.TS1 = schichtDicke(kTS1, sheet.MessType, row.Schicht);
-        entry.FS = schichtDicke(kFS, sheet.MessType, row.Schicht);
+        entry.BS = schichtDicke(kBS, aufmassblatt.MessType, row.Schicht);
+        entry.TS2 = schichtDicke(kTS2, aufmassblatt.MessType, row.Schicht);
+        entry.TS1 = schichtDicke(kTS1, aufmassblatt.MessType, row.Schicht);
+        entry.FS = schichtDicke(kFS, aufmassblatt.MessType, row.Schicht);
         std::copy(std::begin(row.Hoehe), std::end(row.Hoehe), std::begin(entry.Hoehe));
         entry.LageZurAchse = row.LageZurAchse;
         entry.messungBemerkungen = row.Bemerkungen;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/BauleistungRecords.h"
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 #include <span>
 #include <vector>
@@ -40,7 +40,7 @@ public:
     // its place, after the points with the same number.
     void addPoint(CMesspunkt point);
     // Rows whose number has no point change nothing; a later row for the same point wins.
-    void addSheet(const CAufmassblatt& sheet, std::span<const CMessung> rows);
+    void addAufmassblatt(const CAufmassblatt& aufmassblatt, std::span<const CMessung> rows);
 
     const MesspunktEintrag* find(int32_t bauleistungId, float lfdNr) const;
     bool replace(const MesspunktEintrag& eintrag);

@@ -50,9 +50,9 @@ bool isBlank(std::string_view text) {
 
 } // namespace
 
-bool isSchemaSubset(std::string_view objektSchema, std::string_view workItemSchema) {
+bool isSchemaSubset(std::string_view objektSchema, std::string_view bauleistungSchema) {
     const std::vector<std::string> names = splitSchema(objektSchema);
-    const std::vector<std::string> known = splitSchema(workItemSchema);
+    const std::vector<std::string> known = splitSchema(bauleistungSchema);
     if (names.empty())
         return false;
     return std::all_of(names.begin(), names.end(),
@@ -61,7 +61,7 @@ bool isSchemaSubset(std::string_view objektSchema, std::string_view workItemSche
 
 ObjektSchemaFieldResult checkObjektSchemaField(std::string_view entered, std::string_view previous,
                                                std::optional<bool> messwerteErfassen,
-                                               std::string_view workItemSchema, Messenger& messenger) {
+                                               std::string_view bauleistungSchema, Messenger& messenger) {
     ObjektSchemaFieldResult result;
     if (!messwerteErfassen) {
         result.text = entered;
@@ -75,7 +75,7 @@ ObjektSchemaFieldResult checkObjektSchemaField(std::string_view entered, std::st
         return result;
     }
 
-    const std::vector<std::string> known = splitSchema(workItemSchema);
+    const std::vector<std::string> known = splitSchema(bauleistungSchema);
     std::vector<std::string> seen;
     for (const std::string& name : splitSchema(entered)) {
         if (name.empty()) {

@@ -15,7 +15,7 @@ class Messenger;
 // measurements could not be placed across the road: every name of the object's schema must be
 // a name of the work item's schema, compared exactly, upper and lower case included. Pure
 // test without messages; an empty name or an empty schema is no subset.
-bool isSchemaSubset(std::string_view objektSchema, std::string_view workItemSchema);
+bool isSchemaSubset(std::string_view objektSchema, std::string_view bauleistungSchema);
 
 // What the schema field of the object dialog shows after the user leaves it.
 struct ObjektSchemaFieldResult {
@@ -31,7 +31,7 @@ struct ObjektSchemaFieldResult {
 // chosen either way (no value), the text is left as it is.
 ObjektSchemaFieldResult checkObjektSchemaField(std::string_view entered, std::string_view previous,
                                                std::optional<bool> messwerteErfassen,
-                                               std::string_view workItemSchema, Messenger& messenger);
+                                               std::string_view bauleistungSchema, Messenger& messenger);
 
 // The field the dialog should put the focus on after a refused save.
 enum class ObjektField { None, Name, Anfang, Ende, MesswerteErfassen, Schema };

@@ -6,8 +6,9 @@ namespace tessarin {
 
 namespace {
 
-constexpr const char* kSheetsExistMessage = "Da zu dieser Bauleistung schon Aufmaßblätter existieren,\n"
-                                            "kann das Stationsformat nicht mehr geändert werden!\n";
+constexpr const char* kAufmassblaetterExistMessage =
+    "Da zu dieser Bauleistung schon Aufmaßblätter existieren,\n"
+    "kann das Stationsformat nicht mehr geändert werden!\n";
 constexpr const char* kConfirmQuestion = "Bei einer Änderung des Stationsformats werden\n"
                                          "sämtliche bisherigen Stationseingaben gelöscht!\n"
                                          "\n"
@@ -15,17 +16,17 @@ constexpr const char* kConfirmQuestion = "Bei einer Änderung des Stationsformat
 
 } // namespace
 
-StationFormatChange changeStationFormat(bool hasSheets, Messenger& messenger, WorkItemStationTexts& texts,
-                                        std::vector<CBLObjekt>& objekte) {
-    if (hasSheets) {
-        messenger.message(kSheetsExistMessage, Icon::Warning);
+StationFormatChange changeStationFormat(bool hasAufmassblaetter, Messenger& messenger,
+                                        BauleistungStationTexts& texts, std::vector<CBLObjekt>& objekte) {
+    if (hasAufmassblaetter) {
+        messenger.message(kAufmassblaetterExistMessage, Icon::Warning);
         return StationFormatChange::Refused;
     }
     if (messenger.ask(Question::ChangeStationFormat, kConfirmQuestion, Buttons::YesNoCancel,
                       Icon::Question) != Answer::Yes)
         return StationFormatChange::Declined;
 
-    texts = WorkItemStationTexts{};
+    texts = BauleistungStationTexts{};
     for (CBLObjekt& objekt : objekte) {
         objekt.Station_Anfang = 0;
         objekt.Station_Ende = 0;

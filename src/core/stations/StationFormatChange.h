@@ -10,7 +10,7 @@ namespace tessarin {
 class Messenger;
 
 // The station texts of the work item dialog that a change of the station format throws away.
-struct WorkItemStationTexts {
+struct BauleistungStationTexts {
     std::string anfang;
     std::string ende;
     std::string abstand;
@@ -26,7 +26,7 @@ enum class StationFormatChange {
 // one format mean nothing in the other, so the switch is refused once sheets exist and
 // otherwise costs every station entered so far: the start, end and spacing texts are emptied
 // and every object gets start and end 0. Nothing changes unless the user answers Yes.
-StationFormatChange changeStationFormat(bool hasSheets, Messenger& messenger, WorkItemStationTexts& texts,
-                                        std::vector<CBLObjekt>& objekte);
+StationFormatChange changeStationFormat(bool hasAufmassblaetter, Messenger& messenger,
+                                        BauleistungStationTexts& texts, std::vector<CBLObjekt>& objekte);
 
 } // namespace tessarin

@@ -1,7 +1,7 @@
 #include "core/stations/StationText.h"
 
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/NumberText.h"
-#include "core/model/ProjectRecords.h"
 #include "core/stations/NumberScan.h"
 
 #include <charconv>

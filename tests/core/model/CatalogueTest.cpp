@@ -1,7 +1,7 @@
+#include "core/model/BaumassnahmeRecords.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/Mischgutkataloge.h"
 #include "core/model/NumberText.h"
-#include "core/model/ProjectRecords.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -60,8 +60,8 @@ TEST(Records, FreshRecordsReferToNothing) {
     EXPECT_EQ(bl.Deckschicht_ID, 0); // no layer until a mix type is chosen
     CMessung row;
     EXPECT_EQ(row.LageZurAchse, -99999999);
-    CAufmassblatt sheet;
-    EXPECT_EQ(sheet.Aufmassblatt_ID, -1);
+    CAufmassblatt aufmassblatt;
+    EXPECT_EQ(aufmassblatt.Aufmassblatt_ID, -1);
 }
 
 TEST(Records, LargeLotIsDerivedFromItsType) {

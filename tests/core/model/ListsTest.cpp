@@ -34,7 +34,7 @@ CMessung row(float lfdNr, float ds, float bs) {
     return m;
 }
 
-CAufmassblatt sheet(int32_t id, uint8_t t0, uint8_t t1) {
+CAufmassblatt aufmassblatt(int32_t id, uint8_t t0, uint8_t t1) {
     CAufmassblatt s;
     s.Aufmassblatt_ID = id;
     s.MessType[0] = t0;
@@ -111,12 +111,12 @@ TEST(MesspunktList, RowsFillTheirPointsAndTheLastRowWins) {
     list.reset({punkt(1, 0.0f), punkt(2, 0.05f), punkt(2.5f, 0.075f), punkt(3, 0.1f)},
                {kSpSchleswigHolstein, 0});
 
-    CAufmassblatt first = sheet(10, 3, 2); // DS+BS and BS
+    CAufmassblatt first = aufmassblatt(10, 3, 2); // DS+BS and BS
     std::vector<CMessung> firstRows{row(1, 9.0f, 4.0f), row(2, 8.0f, 4.0f), row(99, 1, 1)};
-    list.addSheet(first, firstRows);
-    CAufmassblatt second = sheet(11, 1, 2); // DS and BS directly
+    list.addAufmassblatt(first, firstRows);
+    CAufmassblatt second = aufmassblatt(11, 1, 2); // DS and BS directly
     std::vector<CMessung> secondRows{row(2, 3.0f, 5.0f), row(2.5f, 4.0f, -1)};
-    list.addSheet(second, secondRows);
+    list.addAufmassblatt(second, secondRows);
 
     const MesspunktEintrag* p1 = list.find(7, 1);
     ASSERT_NE(p1, nullptr);
@@ -155,7 +155,7 @@ TEST(MesspunktList, PointsOutOfOrderTakeTheirPlaceAndTheFirstOfANumberIsFound) {
     // Rows in the order of their points, a row for a number twice, and one without a point.
     std::vector<CMessung> rows{row(1, 4.0f, 4.0f), row(2, 4.1f, 4.0f), row(3, 4.2f, 4.0f), row(2, 4.3f, 4.0f),
                                row(7, 1, 1)};
-    list.addSheet(sheet(10, 1, 2), rows);
+    list.addAufmassblatt(aufmassblatt(10, 1, 2), rows);
     EXPECT_FLOAT_EQ(list.find(7, 2)->DS, 4.3f); // the later row wins
     EXPECT_FLOAT_EQ(list[2].DS, 4.3f);          // on the first point with the number
     EXPECT_FALSE(list[3].gemessen);

@@ -11,7 +11,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const char* const kWorkItemSchema = "li ; mi ; re";
+const char* const kBauleistungSchema = "li ; mi ; re";
 
 std::string unknownNameMessage(const std::string& name) {
     return "Der Eintrag \"" + name +
@@ -26,19 +26,19 @@ std::string unknownNameMessage(const std::string& name) {
 const std::string kEmptyNameMessage = "Sie müssen ein Schema \"Lage zur Achse\" eingeben!\n";
 
 TEST(SchemaSubsetTest, ComparesNamesExactly) {
-    EXPECT_TRUE(isSchemaSubset("li ; mi", kWorkItemSchema));
-    EXPECT_TRUE(isSchemaSubset("re;li", kWorkItemSchema));
+    EXPECT_TRUE(isSchemaSubset("li ; mi", kBauleistungSchema));
+    EXPECT_TRUE(isSchemaSubset("re;li", kBauleistungSchema));
     EXPECT_TRUE(isSchemaSubset("li ; mi ; re", "li;mi;re"));
-    EXPECT_FALSE(isSchemaSubset("LI ; mi", kWorkItemSchema));
-    EXPECT_FALSE(isSchemaSubset("li ;; re", kWorkItemSchema));
-    EXPECT_FALSE(isSchemaSubset("mi1", kWorkItemSchema));
-    EXPECT_FALSE(isSchemaSubset("", kWorkItemSchema));
+    EXPECT_FALSE(isSchemaSubset("LI ; mi", kBauleistungSchema));
+    EXPECT_FALSE(isSchemaSubset("li ;; re", kBauleistungSchema));
+    EXPECT_FALSE(isSchemaSubset("mi1", kBauleistungSchema));
+    EXPECT_FALSE(isSchemaSubset("", kBauleistungSchema));
 }
 
 TEST(ObjektSchemaFieldTest, AcceptsASubsetAndNormalisesIt) {
     for (const char* entered : {"li ; mi", "li;mi", "  li ;mi  "}) {
         test::ScriptedMessenger messenger;
-        const auto result = checkObjektSchemaField(entered, "re", true, kWorkItemSchema, messenger);
+        const auto result = checkObjektSchemaField(entered, "re", true, kBauleistungSchema, messenger);
         EXPECT_FALSE(result.refused) << entered;
         EXPECT_EQ(result.text, "li ; mi") << entered;
         EXPECT_TRUE(messenger.shown().empty()) << entered;
@@ -47,7 +47,8 @@ TEST(ObjektSchemaFieldTest, AcceptsASubsetAndNormalisesIt) {
 
 TEST(ObjektSchemaFieldTest, RefusesNamesOfOtherCase) {
     test::ScriptedMessenger messenger;
-    const auto result = checkObjektSchemaField("LI ; mi", "li ; mi ; re", true, kWorkItemSchema, messenger);
+    const auto result =
+        checkObjektSchemaField("LI ; mi", "li ; mi ; re", true, kBauleistungSchema, messenger);
     EXPECT_TRUE(result.refused);
     EXPECT_EQ(result.text, "li ; mi ; re");
     EXPECT_EQ(messenger.texts(), Texts{unknownNameMessage("LI")});
@@ -56,27 +57,27 @@ TEST(ObjektSchemaFieldTest, RefusesNamesOfOtherCase) {
 
 TEST(ObjektSchemaFieldTest, ReportsEveryUnknownNameButStopsAtAnEmptyOne) {
     test::ScriptedMessenger messenger;
-    auto result = checkObjektSchemaField("xx ; mi ; yy", "mi", true, kWorkItemSchema, messenger);
+    auto result = checkObjektSchemaField("xx ; mi ; yy", "mi", true, kBauleistungSchema, messenger);
     EXPECT_TRUE(result.refused);
     EXPECT_EQ(result.text, "mi");
     EXPECT_EQ(messenger.texts(), (Texts{unknownNameMessage("xx"), unknownNameMessage("yy")}));
 
     messenger.clear();
-    result = checkObjektSchemaField("li ;; re", "mi", true, kWorkItemSchema, messenger);
+    result = checkObjektSchemaField("li ;; re", "mi", true, kBauleistungSchema, messenger);
     EXPECT_TRUE(result.refused);
     EXPECT_EQ(result.text, "mi");
     EXPECT_EQ(messenger.texts(), Texts{kEmptyNameMessage});
     EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
 
     messenger.clear();
-    result = checkObjektSchemaField("xx ;; yy", "mi", true, kWorkItemSchema, messenger);
+    result = checkObjektSchemaField("xx ;; yy", "mi", true, kBauleistungSchema, messenger);
     EXPECT_EQ(result.text, "mi");
     EXPECT_EQ(messenger.texts(), (Texts{unknownNameMessage("xx"), kEmptyNameMessage}));
 }
 
 TEST(ObjektSchemaFieldTest, WithoutRecordingTheFieldIsEmptied) {
     test::ScriptedMessenger messenger;
-    auto result = checkObjektSchemaField("li ; mi", "li ; mi", false, kWorkItemSchema, messenger);
+    auto result = checkObjektSchemaField("li ; mi", "li ; mi", false, kBauleistungSchema, messenger);
     EXPECT_TRUE(result.refused);
     EXPECT_EQ(result.text, "");
     EXPECT_EQ(messenger.texts(), Texts{"Wenn keine Messwerte erfasst werden sollen,\n"
@@ -84,13 +85,13 @@ TEST(ObjektSchemaFieldTest, WithoutRecordingTheFieldIsEmptied) {
     EXPECT_EQ(messenger.shown()[0].icon, Icon::Warning);
 
     messenger.clear();
-    result = checkObjektSchemaField("", "li", false, kWorkItemSchema, messenger);
+    result = checkObjektSchemaField("", "li", false, kBauleistungSchema, messenger);
     EXPECT_FALSE(result.refused);
     EXPECT_EQ(result.text, "");
     EXPECT_TRUE(messenger.shown().empty());
 
     // Before the user has chosen, the text is not judged at all.
-    result = checkObjektSchemaField("XX;", "li", std::nullopt, kWorkItemSchema, messenger);
+    result = checkObjektSchemaField("XX;", "li", std::nullopt, kBauleistungSchema, messenger);
     EXPECT_FALSE(result.refused);
     EXPECT_EQ(result.text, "XX;");
     EXPECT_TRUE(messenger.shown().empty());

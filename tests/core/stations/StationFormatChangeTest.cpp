@@ -30,12 +30,12 @@ std::vector<CBLObjekt> twoObjekte() {
     return {a, b};
 }
 
-const WorkItemStationTexts kTexts{"1,000", "2,000", "50"};
+const BauleistungStationTexts kTexts{"1,000", "2,000", "50"};
 
 TEST(StationFormatChangeTest, RefusedOnceSheetsExist) {
     test::ScriptedMessenger messenger;
     messenger.answerNext(Question::ChangeStationFormat, Answer::Yes); // must not be asked
-    WorkItemStationTexts texts = kTexts;
+    BauleistungStationTexts texts = kTexts;
     auto objekte = twoObjekte();
 
     EXPECT_EQ(changeStationFormat(true, messenger, texts, objekte), StationFormatChange::Refused);
@@ -52,7 +52,7 @@ TEST(StationFormatChangeTest, OnlyYesChangesAnything) {
     for (Answer answer : {Answer::No, Answer::Cancel}) {
         test::ScriptedMessenger messenger;
         messenger.answerNext(Question::ChangeStationFormat, answer);
-        WorkItemStationTexts texts = kTexts;
+        BauleistungStationTexts texts = kTexts;
         auto objekte = twoObjekte();
 
         EXPECT_EQ(changeStationFormat(false, messenger, texts, objekte), StationFormatChange::Declined);
@@ -70,7 +70,7 @@ TEST(StationFormatChangeTest, OnlyYesChangesAnything) {
 TEST(StationFormatChangeTest, YesClearsEveryStation) {
     test::ScriptedMessenger messenger;
     messenger.answerNext(Question::ChangeStationFormat, Answer::Yes);
-    WorkItemStationTexts texts = kTexts;
+    BauleistungStationTexts texts = kTexts;
     auto objekte = twoObjekte();
 
     EXPECT_EQ(changeStationFormat(false, messenger, texts, objekte), StationFormatChange::Changed);

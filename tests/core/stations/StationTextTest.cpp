@@ -1,6 +1,6 @@
 #include "core/stations/StationText.h"
 
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 #include <gtest/gtest.h>
 #include <string>

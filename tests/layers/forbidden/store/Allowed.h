@@ -1,5 +1,5 @@
 #pragma once
 
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 #include <sqlite3.h>

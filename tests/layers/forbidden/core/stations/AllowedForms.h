@@ -1,8 +1,8 @@
 #pragma once
 
 // Includes within the layer in every form the compiler accepts: none of them is a breach.
-#include "../model/ProjectRecords.h"
-#include "core/model/ProjectRecords.h"
+#include "../model/BaumassnahmeRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
-#include <core/model/ProjectRecords.h>
+#include <core/model/BaumassnahmeRecords.h>
 #include <string>

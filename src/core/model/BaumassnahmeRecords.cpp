@@ -1,4 +1,4 @@
-#include "core/model/ProjectRecords.h"
+#include "core/model/BaumassnahmeRecords.h"
 
 namespace tessarin {
 

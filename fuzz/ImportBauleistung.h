@@ -7,22 +7,22 @@ namespace tessarin::fuzz {
 
 // The work item into which the gauge and levelling inputs are imported: surface, binder and
 // base course 2, stations 1.000 to 2.000 every 50 m, the levelling schema "li ; mi ; re".
-inline void addImportWorkItem(CDb& db) {
+inline void addImportBauleistung(CDb& db) {
     CLZA schema;
     schema.LZA = "li ; mi ; re";
-    CBauleistung workItem;
-    workItem.LZA_ID = static_cast<int16_t>(db.findOrAdd(schema));
-    workItem.Station_Anfang = 1.0f;
-    workItem.Station_Ende = 2.0f;
-    workItem.Station_Abstand = 50;
-    workItem.Deckschicht_ID = 1;
-    workItem.Binderschicht_ID = 1;
-    workItem.Tragschicht2_ID = 1;
-    require(workItem.LZA_ID >= 0 && db.add(workItem), "the work item is stored");
+    CBauleistung bauleistung;
+    bauleistung.LZA_ID = static_cast<int16_t>(db.findOrAdd(schema));
+    bauleistung.Station_Anfang = 1.0f;
+    bauleistung.Station_Ende = 2.0f;
+    bauleistung.Station_Abstand = 50;
+    bauleistung.Deckschicht_ID = 1;
+    bauleistung.Binderschicht_ID = 1;
+    bauleistung.Tragschicht2_ID = 1;
+    require(bauleistung.LZA_ID >= 0 && db.add(bauleistung), "the work item is stored");
 }
 
 // The work item as the template database holds it.
-inline CBauleistung importWorkItem(FreshDatabase& fresh) {
+inline CBauleistung importBauleistung(FreshDatabase& fresh) {
     std::vector<CBauleistung> items;
     fresh.run(
         [&](CDb& db) { require(db.list(store::ListQuery{}, items) && items.size() == 1, "one work item"); });

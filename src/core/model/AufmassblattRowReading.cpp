@@ -1,4 +1,4 @@
-#include "core/model/SheetRowReading.h"
+#include "core/model/AufmassblattRowReading.h"
 
 #include "core/stations/NumberScan.h"
 
@@ -29,16 +29,17 @@ float readValueCell(std::string_view text) {
     return std::max(scanFloat(number), 0.0f);
 }
 
-std::vector<SheetRow> readSheetRows(std::span<const SheetRowTexts> grid, StationForm form) {
-    std::vector<SheetRow> rows;
+std::vector<AufmassblattRow> readAufmassblattRows(std::span<const AufmassblattRowTexts> grid,
+                                                  StationForm form) {
+    std::vector<AufmassblattRow> rows;
     std::string_view shownStation;
-    for (const SheetRowTexts& texts : grid) {
+    for (const AufmassblattRowTexts& texts : grid) {
         const std::string_view station = withoutBlanks(texts.station);
         if (!station.empty() && station != kGridDitto)
             shownStation = texts.station;
         if (texts.position.empty())
             continue;
-        SheetRow row;
+        AufmassblattRow row;
         row.punkt.Station =
             static_cast<float>(stationValueOf(normaliseStationText(shownStation, form), form));
         row.punkt.LZA = texts.position;

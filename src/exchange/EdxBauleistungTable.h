@@ -13,9 +13,9 @@
 
 namespace tessarin::edx {
 
-struct WorkItemLine {
-    using Record = EdxWorkItem;
-    static constexpr const Section& kSection = kWorkItemSection;
+struct BauleistungLine {
+    using Record = EdxBauleistung;
+    static constexpr const Section& kSection = kBauleistungSection;
 
     // A line of the older form has this field empty.
     static constexpr size_t kOlderFormMarker = 168;
@@ -201,13 +201,13 @@ struct WorkItemLine {
 
     // An imported work item arranges its points the normal way; the older form had a single
     // base course, which the current one keeps as TS2.
-    static void completeRead(const FieldReader& fields, EdxWorkItem& item) {
+    static void completeRead(const FieldReader& fields, EdxBauleistung& item) {
         item.record.LZA_Typ = kLzaNormal;
         if (fields.isEmpty(kOlderFormMarker))
             moveBaseCourseToTS2(item);
     }
 
-    static void moveBaseCourseToTS2(EdxWorkItem& item) {
+    static void moveBaseCourseToTS2(EdxBauleistung& item) {
         CBauleistung& r = item.record;
         r.Tragschicht2_ID = std::exchange(r.Tragschicht_ID, 0);
         r.Soll_Tragschicht2 = std::exchange(r.Soll_Tragschicht, 0.0f);

@@ -1,6 +1,6 @@
-#include "SampleProject.h"
+#include "Beispielprojekt.h"
 
-#include "core/model/SheetDefaults.h"
+#include "core/model/AufmassblattDefaults.h"
 
 #include <cmath>
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace {
 
 // 19.09.2023, 14.09.2023 and 12.01.2023, 12:00 UTC.
 constexpr int32_t kEvaluationDate = 1695124800;
-constexpr int32_t kSheetDate = 1694692800;
+constexpr int32_t kAufmassblattDate = 1694692800;
 constexpr int32_t kCalibrationDate = 1673524800;
 
 const char* const kPositions[] = {"li", "mi", "re"};
@@ -38,7 +38,7 @@ float measured(float target, int point, int salt, float spread) {
 }
 
 struct Lot {
-    CBauleistung workItem;
+    CBauleistung bauleistung;
     std::vector<CMesspunkt> points;
 };
 
@@ -51,7 +51,7 @@ void addPoints(Lot& lot, int fromMetres, int toMetres, int step, int gapFrom, in
             continue;
         for (const char* position : kPositions) {
             CMesspunkt point;
-            point.Bauleistung_ID = lot.workItem.Bauleistung_ID;
+            point.Bauleistung_ID = lot.bauleistung.Bauleistung_ID;
             point.LfdNr = number++;
             point.Station = static_cast<float>(metres) / 1000.0f;
             point.LZA = position;
@@ -63,33 +63,33 @@ void addPoints(Lot& lot, int fromMetres, int toMetres, int step, int gapFrom, in
 }
 
 // A sheet keeps the column layers of a new sheet, with values in the first `columns` of them.
-bool storeSheet(CDb& db, const Lot& lot, int16_t number, float from, float to, uint8_t firstColumn,
-                int columns, const std::vector<std::string>& subItems,
-                float (*values)(const CMesspunkt&, int column)) {
-    CAufmassblatt sheet;
-    sheet.Bauleistung_ID = lot.workItem.Bauleistung_ID;
-    sheet.LfdNr = number;
-    sheet.Station_Anfang = from;
-    sheet.Station_Ende = to;
-    sheet.Ort = "Ulm";
-    sheet.aufgestellt_am = kSheetDate;
-    sheet.LastKalDate = kCalibrationDate;
-    sheet.PruefOK = true;
-    sheet.Teilleistung1 = subItems[0];
-    sheet.Teilleistung2 = subItems[1];
-    sheet.Teilleistung3 = subItems[2];
-    sheet.GeraeteTyp_ID = lot.workItem.Geraetetyp_ID;
+bool storeAufmassblatt(CDb& db, const Lot& lot, int16_t number, float from, float to, uint8_t firstColumn,
+                       int columns, const std::vector<std::string>& subItems,
+                       float (*values)(const CMesspunkt&, int column)) {
+    CAufmassblatt aufmassblatt;
+    aufmassblatt.Bauleistung_ID = lot.bauleistung.Bauleistung_ID;
+    aufmassblatt.LfdNr = number;
+    aufmassblatt.Station_Anfang = from;
+    aufmassblatt.Station_Ende = to;
+    aufmassblatt.Ort = "Ulm";
+    aufmassblatt.aufgestellt_am = kAufmassblattDate;
+    aufmassblatt.LastKalDate = kCalibrationDate;
+    aufmassblatt.PruefOK = true;
+    aufmassblatt.Teilleistung1 = subItems[0];
+    aufmassblatt.Teilleistung2 = subItems[1];
+    aufmassblatt.Teilleistung3 = subItems[2];
+    aufmassblatt.GeraeteTyp_ID = lot.bauleistung.Geraetetyp_ID;
     for (int c = 0; c < kValueColumns; ++c) {
-        sheet.MessType[c] = c == 0 ? firstColumn : kStandardSpaltencodes[c];
-        sheet.Gegenpol[c] = c < columns ? lot.workItem.Gegenpol_ID : 0;
+        aufmassblatt.MessType[c] = c == 0 ? firstColumn : kStandardSpaltencodes[c];
+        aufmassblatt.Gegenpol[c] = c < columns ? lot.bauleistung.Gegenpol_ID : 0;
     }
-    if (!db.add(sheet))
+    if (!db.add(aufmassblatt))
         return false;
     for (const CMesspunkt& point : lot.points) {
         if (point.Station < from || point.Station > to)
             continue;
         CMessung row;
-        row.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
+        row.Aufmassblatt_ID = aufmassblatt.Aufmassblatt_ID;
         row.LfdNr = point.LfdNr;
         for (int c = 0; c < kValueColumns; ++c)
             row.Schicht[c] = c < columns ? values(point, c) : 0;
@@ -125,13 +125,13 @@ float cyclePathValue(const CMesspunkt& point, int) {
 
 } // namespace
 
-std::string sampleProjectPath() {
+std::string beispielprojektPath() {
     // Joined as paths: GCC 12 reports an impossible overlap in the inlined string concatenation for
     // some lengths of the directory name, that is for some checkout folders.
     return (std::filesystem::path(TESSARIN_EXAMPLES_DIR) / "B_27_Ortsdurchfahrt_Sued.edx").string();
 }
 
-int32_t buildSampleProject(CDb& db) {
+int32_t buildBeispielprojekt(CDb& db) {
     store::Transaction transaction(db.database());
     CAuftraggeber client{kNoId, "Regierungspräsidium Tübingen", "Referat 44 - Straßenbau Süd",
                          "Konrad-Adenauer-Straße 20, 72072 Tübingen"};
@@ -141,20 +141,20 @@ int32_t buildSampleProject(CDb& db) {
     CLZA threePositions{kNoId, "li ; mi ; re"};
     CQSNr qsNumber{kNoId, "QS 2023/117"};
 
-    CBaumassnahme project;
-    project.Name = "B 27 Ortsdurchfahrt Süd";
-    project.Auftraggeber_ID = idOf(db, client);
-    project.Auftragnehmer_ID = idOf(db, contractor);
-    project.Kostenstelle = "4711-27";
-    project.OZ1 = "01.02.0010";
-    project.Bemerkungen = "Deckenerneuerung mit Binder- und Tragschichtersatz;\r\nAbnahme am 14.09.2023";
-    if (!db.add(project))
+    CBaumassnahme baumassnahme;
+    baumassnahme.Name = "B 27 Ortsdurchfahrt Süd";
+    baumassnahme.Auftraggeber_ID = idOf(db, client);
+    baumassnahme.Auftragnehmer_ID = idOf(db, contractor);
+    baumassnahme.Kostenstelle = "4711-27";
+    baumassnahme.OZ1 = "01.02.0010";
+    baumassnahme.Bemerkungen = "Deckenerneuerung mit Binder- und Tragschichtersatz;\r\nAbnahme am 14.09.2023";
+    if (!db.add(baumassnahme))
         return kNoId;
 
     CBauleistung base;
-    base.Baumassnahme_ID = project.Baumassnahme_ID;
-    base.Auftraggeber_ID = project.Auftraggeber_ID;
-    base.Auftragnehmer_ID = project.Auftragnehmer_ID;
+    base.Baumassnahme_ID = baumassnahme.Baumassnahme_ID;
+    base.Auftraggeber_ID = baumassnahme.Auftraggeber_ID;
+    base.Auftragnehmer_ID = baumassnahme.Auftragnehmer_ID;
     base.ZTV_Asphalt_ID = asphaltEdition(db, "ZTV Asphalt - StB 07 / 13", base.ZTVT_ID);
     base.TPD_ID = idOf(db, CTPDData{kNoId, "TP D-StB 12", "12", false});
     base.LZA_ID = idOf(db, threePositions);
@@ -168,10 +168,10 @@ int32_t buildSampleProject(CDb& db) {
     base.AD_Datum = kEvaluationDate;
     base.Ausgleich_nur1Schicht = true;
     base.autom_Berechnung = true;
-    base.Kostenstelle = project.Kostenstelle;
+    base.Kostenstelle = baumassnahme.Kostenstelle;
 
     Lot carriageway{base, {}};
-    CBauleistung& w1 = carriageway.workItem;
+    CBauleistung& w1 = carriageway.bauleistung;
     w1.Name = "Los 1: Fahrbahn km 12,000 - 13,000";
     w1.OZ1 = "01.02.0010";
     w1.OZ2 = "01.02.0020";
@@ -196,7 +196,7 @@ int32_t buildSampleProject(CDb& db) {
         return kNoId;
 
     Lot cyclePath{base, {}};
-    CBauleistung& w2 = cyclePath.workItem;
+    CBauleistung& w2 = cyclePath.bauleistung;
     w2.Name = "Los 2: Geh- und Radweg Riedlingen";
     w2.Kostenstelle = "4711-27-2";
     w2.Station_Anfang = 0.0f;
@@ -219,8 +219,8 @@ int32_t buildSampleProject(CDb& db) {
     area.LfdNr_bis = 66;
     area.Station_Anfang = 12.0f;
     area.Station_Ende = 12.48f;
-    area.Auftraggeber_ID = project.Auftraggeber_ID;
-    area.Auftragnehmer_ID = project.Auftragnehmer_ID;
+    area.Auftraggeber_ID = baumassnahme.Auftraggeber_ID;
+    area.Auftragnehmer_ID = baumassnahme.Auftragnehmer_ID;
     area.Kostenstelle = "4711-27-1";
     area.Bemerkungen = "1. Bauabschnitt";
     if (!db.add(area))
@@ -260,12 +260,12 @@ int32_t buildSampleProject(CDb& db) {
     const std::vector<std::string> cyclePathItems{"", "", "Tragdeckschicht AC 16 T D"};
     // The carriageway is measured in the columns DS, DS+BS and DS+BS+TS2, the cycle path's
     // single layer in a first column set to TS2.
-    if (!storeSheet(db, carriageway, 1, 12.0f, 12.48f, 1, 3, carriagewayItems, carriagewayValue) ||
-        !storeSheet(db, carriageway, 2, 12.5f, 12.98f, 1, 3, carriagewayItems, carriagewayValue) ||
-        !storeSheet(db, cyclePath, 1, 0.0f, 0.39f, 8, 1, cyclePathItems, cyclePathValue) ||
-        !storeSheet(db, cyclePath, 2, 0.4f, 0.79f, 8, 1, cyclePathItems, cyclePathValue))
+    if (!storeAufmassblatt(db, carriageway, 1, 12.0f, 12.48f, 1, 3, carriagewayItems, carriagewayValue) ||
+        !storeAufmassblatt(db, carriageway, 2, 12.5f, 12.98f, 1, 3, carriagewayItems, carriagewayValue) ||
+        !storeAufmassblatt(db, cyclePath, 1, 0.0f, 0.39f, 8, 1, cyclePathItems, cyclePathValue) ||
+        !storeAufmassblatt(db, cyclePath, 2, 0.4f, 0.79f, 8, 1, cyclePathItems, cyclePathValue))
         return kNoId;
-    return transaction.commit() ? project.Baumassnahme_ID : kNoId;
+    return transaction.commit() ? baumassnahme.Baumassnahme_ID : kNoId;
 }
 
 } // namespace tessarin::test

@@ -12,9 +12,9 @@ namespace tessarin::test {
 // cycle-path lot with a combined base and surface course only. Some points fall below the
 // limits, so compensation and deduction have work to do. Stored into a new database; the
 // result is the project's identifier, -1 when something could not be stored.
-int32_t buildSampleProject(CDb& db);
+int32_t buildBeispielprojekt(CDb& db);
 
 // Where the sample lives in the source tree.
-std::string sampleProjectPath();
+std::string beispielprojektPath();
 
 } // namespace tessarin::test

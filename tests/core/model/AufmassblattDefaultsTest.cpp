@@ -1,4 +1,4 @@
-#include "core/model/SheetDefaults.h"
+#include "core/model/AufmassblattDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ using namespace tessarin;
 
 namespace {
 
-CBauleistung workItem(float from, float to) {
+CBauleistung bauleistung(float from, float to) {
     CBauleistung bl;
     bl.Station_Anfang = from;
     bl.Station_Ende = to;
@@ -19,7 +19,7 @@ CBauleistung workItem(float from, float to) {
     return bl;
 }
 
-CAufmassblatt sheet(float from, float to) {
+CAufmassblatt aufmassblatt(float from, float to) {
     CAufmassblatt s;
     s.Station_Anfang = from;
     s.Station_Ende = to;
@@ -28,8 +28,8 @@ CAufmassblatt sheet(float from, float to) {
 
 } // namespace
 
-TEST(SheetDefaults, MissingLayersLeaveTheirBitsAndTheirColumn) {
-    CBauleistung bl = workItem(0, 1);
+TEST(AufmassblattDefaults, MissingLayersLeaveTheirBitsAndTheirColumn) {
+    CBauleistung bl = bauleistung(0, 1);
     EXPECT_EQ(ohneFehlendeSchichten(kStandardSpaltencodes, bl), (Spaltencodes{1, 3, 11, 15, 31}));
     bl.Binderschicht_ID = 0;
     EXPECT_EQ(ohneFehlendeSchichten(kStandardSpaltencodes, bl), (Spaltencodes{1, 0, 9, 13, 29}));
@@ -38,8 +38,8 @@ TEST(SheetDefaults, MissingLayersLeaveTheirBitsAndTheirColumn) {
     EXPECT_EQ(ohneFehlendeSchichten(kStandardSpaltencodes, bl), (Spaltencodes{1, 0, 9, 0, 0}));
 }
 
-TEST(SheetDefaults, StationStepsReadBackAsShown) {
-    CBauleistung bl = workItem(0, 1);
+TEST(AufmassblattDefaults, StationStepsReadBackAsShown) {
+    CBauleistung bl = bauleistung(0, 1);
     EXPECT_EQ(naechsteStation(bl, 0.5f), 0.55f);
     EXPECT_EQ(vorherigeStation(bl, 0.1f), 0.05f);
     bl.Station_Abstand = 0; // none set: 50 m
@@ -50,22 +50,22 @@ TEST(SheetDefaults, StationStepsReadBackAsShown) {
     EXPECT_EQ(naechsteStation(bl, 7.0f), 8.0f);
 }
 
-TEST(SheetDefaults, NewSheetRangeFollowsTheLastSheetOrFillsTheFirstGap) {
-    const CBauleistung bl = workItem(0, 1);
+TEST(AufmassblattDefaults, NewSheetRangeFollowsTheLastSheetOrFillsTheFirstGap) {
+    const CBauleistung bl = bauleistung(0, 1);
     struct Case {
-        std::vector<CAufmassblatt> sheets;
+        std::vector<CAufmassblatt> aufmassblaetter;
         std::optional<std::pair<float, float>> range;
     } cases[] = {
         {{}, std::pair{0.0f, 1.0f}},
-        {{sheet(0, 0.5f)}, std::pair{0.55f, 1.0f}},
-        {{sheet(0.1f, 1.0f)}, std::pair{0.0f, 0.05f}},
-        {{sheet(0, 0.3f), sheet(0.5f, 1.0f)}, std::pair{0.35f, 0.45f}},
-        {{sheet(0, 0.3f), sheet(0.35f, 1.0f)}, std::nullopt},
-        {{sheet(0, 1.0f)}, std::nullopt},
+        {{aufmassblatt(0, 0.5f)}, std::pair{0.55f, 1.0f}},
+        {{aufmassblatt(0.1f, 1.0f)}, std::pair{0.0f, 0.05f}},
+        {{aufmassblatt(0, 0.3f), aufmassblatt(0.5f, 1.0f)}, std::pair{0.35f, 0.45f}},
+        {{aufmassblatt(0, 0.3f), aufmassblatt(0.35f, 1.0f)}, std::nullopt},
+        {{aufmassblatt(0, 1.0f)}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto range = freierBereichNeuesBlatt(bl, c.sheets);
-        ASSERT_EQ(range.has_value(), c.range.has_value()) << c.sheets.size();
+        const auto range = freierBereichNeuesBlatt(bl, c.aufmassblaetter);
+        ASSERT_EQ(range.has_value(), c.range.has_value()) << c.aufmassblaetter.size();
         if (range) {
             EXPECT_EQ(range->first, c.range->first);
             EXPECT_EQ(range->second, c.range->second);

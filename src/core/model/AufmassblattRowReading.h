@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/SheetRow.h"
+#include "core/model/AufmassblattRow.h"
 #include "core/stations/StationText.h"
 
 #include <array>
@@ -13,7 +13,7 @@ namespace tessarin {
 
 // What one row of the sheet grid shows: the station, the position, the five value cells and the
 // remark, as texts.
-struct SheetRowTexts {
+struct AufmassblattRowTexts {
     std::string station;
     std::string position;
     std::array<std::string, kValueColumns> values;
@@ -32,6 +32,7 @@ float readValueCell(std::string_view text);
 // and blank rows); a station cell that is empty or a ditto mark takes the station of the nearest
 // row above that shows one. The remark goes to the point and to its measurement row, which the
 // evaluation and the printed sheet show.
-std::vector<SheetRow> readSheetRows(std::span<const SheetRowTexts> grid, StationForm form);
+std::vector<AufmassblattRow> readAufmassblattRows(std::span<const AufmassblattRowTexts> grid,
+                                                  StationForm form);
 
 } // namespace tessarin

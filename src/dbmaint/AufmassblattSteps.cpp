@@ -45,53 +45,54 @@ void columnLayersFromSubItems(bool first, bool second, bool third, uint8_t (&mes
 } // namespace
 
 bool fillSubItemTexts(UpdateContext& c) {
-    struct Sheet {
+    struct Aufmassblatt {
         int64_t rowid;
         int ids[3];
     };
-    std::vector<Sheet> sheets;
+    std::vector<Aufmassblatt> aufmassblaetter;
     if (!c.forEachRow("SELECT rowid, Teilleistung1_ID, Teilleistung2_ID, Teilleistung3_ID FROM Aufmassblatt",
                       {}, [&](const store::Statement& row) {
-                          sheets.push_back(
+                          aufmassblaetter.push_back(
                               {row.columnInt(0),
                                {static_cast<int>(row.columnInt(1)), static_cast<int>(row.columnInt(2)),
                                 static_cast<int>(row.columnInt(3))}});
                       }))
         return false;
-    for (const Sheet& sheet : sheets)
+    for (const Aufmassblatt& aufmassblatt : aufmassblaetter)
         if (!c.run("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, Teilleistung3 = ? WHERE "
                    "rowid = ?",
-                   {subItemText(1, sheet.ids[0]), subItemText(2, sheet.ids[1]), subItemText(3, sheet.ids[2]),
-                    sheet.rowid}))
+                   {subItemText(1, aufmassblatt.ids[0]), subItemText(2, aufmassblatt.ids[1]),
+                    subItemText(3, aufmassblatt.ids[2]), aufmassblatt.rowid}))
             return false;
     return true;
 }
 
 bool deriveColumnLayers(UpdateContext& c) {
-    struct Sheet {
+    struct Aufmassblatt {
         int64_t rowid;
         uint8_t messType[5];
     };
-    std::vector<Sheet> sheets;
+    std::vector<Aufmassblatt> aufmassblaetter;
     if (!c.forEachRow("SELECT rowid, Teilleistung1, Teilleistung2, Teilleistung3 FROM Aufmassblatt", {},
                       [&](const store::Statement& row) {
-                          Sheet sheet{row.columnInt(0), {}};
+                          Aufmassblatt aufmassblatt{row.columnInt(0), {}};
                           columnLayersFromSubItems(!row.columnText(1).empty(), !row.columnText(2).empty(),
-                                                   !row.columnText(3).empty(), sheet.messType);
-                          sheets.push_back(sheet);
+                                                   !row.columnText(3).empty(), aufmassblatt.messType);
+                          aufmassblaetter.push_back(aufmassblatt);
                       }))
         return false;
-    for (const Sheet& sheet : sheets)
+    for (const Aufmassblatt& aufmassblatt : aufmassblaetter)
         if (!c.run("UPDATE Aufmassblatt SET MessType1 = ?, MessType2 = ?, MessType3 = ?, MessType4 = ?, "
                    "MessType5 = ? "
                    "WHERE rowid = ?",
-                   {int64_t{sheet.messType[0]}, int64_t{sheet.messType[1]}, int64_t{sheet.messType[2]},
-                    int64_t{sheet.messType[3]}, int64_t{sheet.messType[4]}, sheet.rowid}))
+                   {int64_t{aufmassblatt.messType[0]}, int64_t{aufmassblatt.messType[1]},
+                    int64_t{aufmassblatt.messType[2]}, int64_t{aufmassblatt.messType[3]},
+                    int64_t{aufmassblatt.messType[4]}, aufmassblatt.rowid}))
             return false;
     return true;
 }
 
-bool takeDeviceOfWorkItem(UpdateContext& c) {
+bool takeDeviceOfBauleistung(UpdateContext& c) {
     return c.run(
         "UPDATE Aufmassblatt SET GeraeteTyp_ID = COALESCE((SELECT Geraetetyp_ID FROM Bauleistung WHERE "
         "Bauleistung.Bauleistung_ID = Aufmassblatt.Bauleistung_ID), 0), Gegenpol1 = 0, Gegenpol2 = 0, "

@@ -1,6 +1,6 @@
 // The sample project of examples/ is the program's own export of the sample built here, and
 // it survives export, import and export again.
-#include "SampleProject.h"
+#include "Beispielprojekt.h"
 
 #include "EdxFixture.h"
 #include "exchange/EdxExport.h"
@@ -15,14 +15,14 @@ using namespace tessarin::test;
 
 namespace {
 
-using SampleProject = EdxFixture;
+using Beispielprojekt = EdxFixture;
 
 // The line with the fields that hold identifiers of the exporting database emptied.
 std::vector<std::string> withoutIdentifiers(const std::vector<std::string>& lines) {
     const std::map<std::string_view, std::vector<size_t>> identifierFields{
-        {edx::kWorkItemSection.begin, {0}},    {edx::kObjectSection.begin, {0}},
-        {edx::kBillingAreaSection.begin, {0}}, {edx::kPointSection.begin, {0}},
-        {edx::kSheetSection.begin, {0, 1}},    {edx::kRowSection.begin, {0}}};
+        {edx::kBauleistungSection.begin, {0}},        {edx::kObjectSection.begin, {0}},
+        {edx::kAbrechnungsbereichSection.begin, {0}}, {edx::kPointSection.begin, {0}},
+        {edx::kAufmassblattSection.begin, {0, 1}},    {edx::kRowSection.begin, {0}}};
     std::vector<std::string> masked;
     std::vector<size_t> fields;
     for (const std::string& line : lines) {
@@ -41,45 +41,45 @@ std::vector<std::string> withoutIdentifiers(const std::vector<std::string>& line
 
 } // namespace
 
-TEST_F(SampleProject, TheExampleFileIsTheExportOfTheSampleProject) {
-    int32_t id = buildSampleProject(db);
+TEST_F(Beispielprojekt, TheExampleFileIsTheExportOfTheSampleProject) {
+    int32_t id = buildBeispielprojekt(db);
     ASSERT_GE(id, 0);
-    CDatei exported(sampleProjectPath());
+    CDatei exported(beispielprojektPath());
     ASSERT_TRUE(edx::buildExchangeFile(db, id, exported));
     if (std::getenv("TESSARIN_WRITE_EXAMPLES")) {
         ASSERT_TRUE(exported.write());
-        GTEST_SKIP() << "neu geschrieben: " << sampleProjectPath();
+        GTEST_SKIP() << "neu geschrieben: " << beispielprojektPath();
     }
-    CDatei committed(sampleProjectPath());
-    ASSERT_TRUE(committed.read()) << sampleProjectPath();
+    CDatei committed(beispielprojektPath());
+    ASSERT_TRUE(committed.read()) << beispielprojektPath();
     EXPECT_EQ(committed.lines(), exported.lines());
 }
 
-TEST_F(SampleProject, ImportIntoAnEmptyDatabaseAndExportGivesTheSameBytes) {
-    CDatei file(sampleProjectPath());
+TEST_F(Beispielprojekt, ImportIntoAnEmptyDatabaseAndExportGivesTheSameBytes) {
+    CDatei file(beispielprojektPath());
     ASSERT_TRUE(file.read());
     edx::ImportResult result = importFile(file);
     ASSERT_EQ(result.outcome, edx::ImportOutcome::Imported) << ::testing::PrintToString(messenger.texts());
     EXPECT_TRUE(messenger.shown().empty());
     std::string original;
     ASSERT_TRUE(file.toBytes(original));
-    EXPECT_EQ(exportBytes(result.projectId), original);
+    EXPECT_EQ(exportBytes(result.baumassnahmeId), original);
 }
 
-TEST_F(SampleProject, ExportImportExportDiffersOnlyInTheIdentifiers) {
+TEST_F(Beispielprojekt, ExportImportExportDiffersOnlyInTheIdentifiers) {
     // Other records hold the identifiers the sample had, so the import must choose new ones.
     CBaumassnahme other;
     other.Name = "vorhanden";
-    CBauleistung workItem;
-    CAufmassblatt sheet;
+    CBauleistung bauleistung;
+    CAufmassblatt aufmassblatt;
     CAbrBereich area;
-    ASSERT_TRUE(db.add(other) && db.add(workItem) && db.add(sheet) && db.add(area));
-    CDatei file(sampleProjectPath());
+    ASSERT_TRUE(db.add(other) && db.add(bauleistung) && db.add(aufmassblatt) && db.add(area));
+    CDatei file(beispielprojektPath());
     ASSERT_TRUE(file.read());
     edx::ImportResult result = importFile(file);
     ASSERT_EQ(result.outcome, edx::ImportOutcome::Imported);
 
-    std::vector<std::string> again = exportLines(result.projectId);
+    std::vector<std::string> again = exportLines(result.baumassnahmeId);
     EXPECT_NE(again, file.lines());
     EXPECT_EQ(withoutIdentifiers(again), withoutIdentifiers(file.lines()));
 }

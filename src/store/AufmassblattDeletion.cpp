@@ -1,4 +1,4 @@
-#include "store/SheetDeletion.h"
+#include "store/AufmassblattDeletion.h"
 
 #include "store/BoundSql.h"
 
@@ -22,20 +22,20 @@ constexpr const char* kNachruecken =
 
 } // namespace
 
-bool deleteSheet(CDb& db, int32_t aufmassblattId) {
-    CAufmassblatt sheet;
-    sheet.Aufmassblatt_ID = aufmassblattId;
-    if (!db.read(sheet))
+bool deleteAufmassblatt(CDb& db, int32_t aufmassblattId) {
+    CAufmassblatt aufmassblatt;
+    aufmassblatt.Aufmassblatt_ID = aufmassblattId;
+    if (!db.read(aufmassblatt))
         return false;
 
     store::Transaction transaction(db.database());
     if (!transaction.status())
         return db.fail(transaction.status());
     BoundSql sql(db);
-    const int64_t bauleistung = sheet.Bauleistung_ID, blatt = sheet.Aufmassblatt_ID;
+    const int64_t bauleistung = aufmassblatt.Bauleistung_ID, blatt = aufmassblatt.Aufmassblatt_ID;
     if (!sql.run(kPunkteLoeschen, {bauleistung, blatt}, "Delete") ||
         !sql.run(kZeilenLoeschen, {blatt}, "Delete") || !sql.run(kBlattLoeschen, {blatt}, "Delete") ||
-        !sql.run(kNachruecken, {bauleistung, int64_t{sheet.LfdNr}}, "Update"))
+        !sql.run(kNachruecken, {bauleistung, int64_t{aufmassblatt.LfdNr}}, "Update"))
         return false;
     if (Status status = transaction.commit(); !status)
         return db.fail(status);

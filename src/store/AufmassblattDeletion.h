@@ -11,6 +11,6 @@ namespace tessarin {
 // store failure is shown with the store's message and the database is as it was.
 //
 // False also when no sheet has this identifier (nothing is shown then).
-bool deleteSheet(CDb& db, int32_t aufmassblattId);
+bool deleteAufmassblatt(CDb& db, int32_t aufmassblattId);
 
 } // namespace tessarin

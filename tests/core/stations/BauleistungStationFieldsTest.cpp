@@ -1,4 +1,4 @@
-#include "core/stations/WorkItemStationFields.h"
+#include "core/stations/BauleistungStationFields.h"
 
 #include <gtest/gtest.h>
 

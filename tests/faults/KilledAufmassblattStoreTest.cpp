@@ -15,31 +15,31 @@ namespace {
 constexpr int kAlteZeilen = 300;
 constexpr int kNeueZeilen = 3000;
 
-class KilledSheetStore : public RunFixture {
+class KilledAufmassblattStore : public RunFixture {
 protected:
     static CAufmassblatt einzigesBlatt(CDb& db) {
-        std::vector<CAufmassblatt> sheets;
-        EXPECT_TRUE(db.list(store::ListQuery{}, sheets));
-        EXPECT_EQ(sheets.size(), 1u);
-        return sheets.empty() ? CAufmassblatt{} : sheets[0];
+        std::vector<CAufmassblatt> aufmassblaetter;
+        EXPECT_TRUE(db.list(store::ListQuery{}, aufmassblaetter));
+        EXPECT_EQ(aufmassblaetter.size(), 1u);
+        return aufmassblaetter.empty() ? CAufmassblatt{} : aufmassblaetter[0];
     }
 };
 
 } // namespace
 
-TEST_F(KilledSheetStore, TheNextStartHasTheOldOrTheNewSheetNeverAHalfOne) {
+TEST_F(KilledAufmassblattStore, TheNextStartHasTheOldOrTheNewSheetNeverAHalfOne) {
     Blattinhalt alt, neu;
     std::chrono::microseconds storeTime{};
     {
         TessarinRun run(messenger, profile);
         ASSERT_EQ(run.start(plainOptions()), StartResult::Started);
         CAufmassblatt blatt = blattkopfAnlegen(run.db());
-        ASSERT_TRUE(saveSheet(run.db(), blatt, blattZeilen(kAlteZeilen, 4.0f)));
+        ASSERT_TRUE(saveAufmassblatt(run.db(), blatt, blattZeilen(kAlteZeilen, 4.0f)));
         ASSERT_TRUE(run.save());
         alt = blattinhalt(run.db());
 
         auto begin = std::chrono::steady_clock::now();
-        ASSERT_TRUE(saveSheet(run.db(), blatt, blattZeilen(kNeueZeilen, 5.0f)));
+        ASSERT_TRUE(saveAufmassblatt(run.db(), blatt, blattZeilen(kNeueZeilen, 5.0f)));
         storeTime =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
         neu = blattinhalt(run.db());
@@ -61,9 +61,9 @@ TEST_F(KilledSheetStore, TheNextStartHasTheOldOrTheNewSheetNeverAHalfOne) {
             if (run.start(plainOptions()) != StartResult::Started)
                 _exit(2);
             CAufmassblatt blatt = einzigesBlatt(run.db());
-            const std::vector<SheetRow> rows = blattZeilen(kNeueZeilen, 5.0f);
+            const std::vector<AufmassblattRow> rows = blattZeilen(kNeueZeilen, 5.0f);
             ready();
-            if (!saveSheet(run.db(), blatt, rows))
+            if (!saveAufmassblatt(run.db(), blatt, rows))
                 _exit(3);
         });
         ASSERT_GT(child, 0);

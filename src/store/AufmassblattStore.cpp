@@ -1,4 +1,4 @@
-#include "store/SheetStore.h"
+#include "store/AufmassblattStore.h"
 
 #include "store/BoundSql.h"
 
@@ -49,24 +49,25 @@ constexpr const char* kFreiePunkteLoeschen =
     "DELETE FROM \"Messpunkt\" WHERE \"Bauleistung_ID\" = ?1 AND \"LfdNr\" >= ?2 AND \"LfdNr\" < ?4 "
     "AND (\"LfdNr\" >= ?3 OR \"LfdNr\" <> CAST(\"LfdNr\" AS INTEGER))";
 
-class SheetSaver {
+class AufmassblattSaver {
 public:
-    SheetSaver(CDb& db, CAufmassblatt& sheet) : m_db(db), m_sql(db), m_sheet(sheet) {}
+    AufmassblattSaver(CDb& db, CAufmassblatt& aufmassblatt)
+        : m_db(db), m_sql(db), m_aufmassblatt(aufmassblatt) {}
 
-    bool sheetRecord() {
-        if (m_sheet.Aufmassblatt_ID == kNoId)
-            return m_db.add(m_sheet);
-        return m_db.update(m_sheet);
+    bool aufmassblattRecord() {
+        if (m_aufmassblatt.Aufmassblatt_ID == kNoId)
+            return m_db.add(m_aufmassblatt);
+        return m_db.update(m_aufmassblatt);
     }
 
     // Where this sheet's numbers start and how many it holds up to the next sheet's points.
     bool numbersHeld() {
         std::optional<double> davor, eigene;
-        if (!m_sql.query(
-                kLetzteNummerDavor,
-                {int64_t{m_sheet.Bauleistung_ID}, int64_t{m_sheet.LfdNr}, int64_t{m_sheet.Aufmassblatt_ID}},
-                davor) ||
-            !m_sql.query(kLetzteEigeneNummer, {int64_t{m_sheet.Aufmassblatt_ID}}, eigene))
+        if (!m_sql.query(kLetzteNummerDavor,
+                         {int64_t{m_aufmassblatt.Bauleistung_ID}, int64_t{m_aufmassblatt.LfdNr},
+                          int64_t{m_aufmassblatt.Aufmassblatt_ID}},
+                         davor) ||
+            !m_sql.query(kLetzteEigeneNummer, {int64_t{m_aufmassblatt.Aufmassblatt_ID}}, eigene))
             return false;
         m_erste = davor ? static_cast<int64_t>(std::floor(*davor)) + 1 : 1;
         m_grenze = eigene ? std::max(m_erste, static_cast<int64_t>(std::floor(*eigene)) + 1) : m_erste;
@@ -77,23 +78,23 @@ public:
         const int64_t mehr = m_erste + rows - m_grenze;
         if (mehr <= 0)
             return true;
-        const int64_t bl = m_sheet.Bauleistung_ID, blatt = m_sheet.Aufmassblatt_ID;
+        const int64_t bl = m_aufmassblatt.Bauleistung_ID, blatt = m_aufmassblatt.Aufmassblatt_ID;
         return m_sql.run(kPunkteWeg, {mehr, bl, m_grenze}, "Update") &&
                m_sql.run(kPunkteZurueck, {mehr, bl, m_grenze}, "Update") &&
                m_sql.run(kZeilenWeg, {mehr, bl, m_grenze, blatt}, "Update") &&
                m_sql.run(kZeilenZurueck, {mehr, bl, m_grenze, blatt}, "Update");
     }
 
-    bool storeRows(std::span<const SheetRow> rows) {
+    bool storeRows(std::span<const AufmassblattRow> rows) {
         store::CTable_Messpunkt punkte(m_db.database());
         store::CTable_Messung messungen(m_db.database());
         int64_t nummer = m_erste;
-        for (const SheetRow& row : rows) {
+        for (const AufmassblattRow& row : rows) {
             CMesspunkt punkt = row.punkt;
-            punkt.Bauleistung_ID = m_sheet.Bauleistung_ID;
+            punkt.Bauleistung_ID = m_aufmassblatt.Bauleistung_ID;
             punkt.LfdNr = static_cast<float>(nummer);
             CMessung messung = row.messung;
-            messung.Aufmassblatt_ID = m_sheet.Aufmassblatt_ID;
+            messung.Aufmassblatt_ID = m_aufmassblatt.Aufmassblatt_ID;
             messung.LfdNr = static_cast<float>(nummer);
             ++nummer;
             if (!storePoint(punkte, punkt) || !upsert(messungen, messung))
@@ -105,11 +106,12 @@ public:
 
     bool deleteUnused(int rows) {
         const int64_t ende = m_erste + rows;
-        if (!m_sql.run(kEigeneZeilenLoeschen, {int64_t{m_sheet.Aufmassblatt_ID}, m_erste, ende}, "Delete"))
+        if (!m_sql.run(kEigeneZeilenLoeschen, {int64_t{m_aufmassblatt.Aufmassblatt_ID}, m_erste, ende},
+                       "Delete"))
             return false;
         int geloescht = m_db.database().changes();
-        if (!m_sql.run(kFreiePunkteLoeschen, {int64_t{m_sheet.Bauleistung_ID}, m_erste, ende, m_grenze},
-                       "Delete"))
+        if (!m_sql.run(kFreiePunkteLoeschen,
+                       {int64_t{m_aufmassblatt.Bauleistung_ID}, m_erste, ende, m_grenze}, "Delete"))
             return false;
         geloescht += m_db.database().changes();
         m_gespeichert = m_gespeichert || geloescht > 0;
@@ -119,8 +121,8 @@ public:
     bool changeDate() {
         if (!m_gespeichert)
             return true;
-        m_sheet.geaendert_am = m_db.now();
-        return m_db.update(m_sheet);
+        m_aufmassblatt.geaendert_am = m_db.now();
+        return m_db.update(m_aufmassblatt);
     }
 
     int32_t ersteNummer() const { return static_cast<int32_t>(m_erste); }
@@ -159,7 +161,7 @@ private:
 
     CDb& m_db;
     BoundSql m_sql;
-    CAufmassblatt& m_sheet;
+    CAufmassblatt& m_aufmassblatt;
     int64_t m_erste = 1;
     // First number behind the ones this sheet holds; the points from here on belong to others.
     int64_t m_grenze = 1;
@@ -168,14 +170,15 @@ private:
 
 } // namespace
 
-int sheetPageCount(int rows, int objects) {
-    return 1 + (rows + objects - 1) / kSheetRowsPerPage;
+int aufmassblattPageCount(int rows, int objects) {
+    return 1 + (rows + objects - 1) / kAufmassblattRowsPerPage;
 }
 
-std::optional<SavedSheet> saveSheet(CDb& db, CAufmassblatt& sheet, std::span<const SheetRow> rows) {
+std::optional<SavedAufmassblatt> saveAufmassblatt(CDb& db, CAufmassblatt& aufmassblatt,
+                                                  std::span<const AufmassblattRow> rows) {
     const bool changedBefore = db.isChanged();
-    CAufmassblatt working = sheet;
-    auto failed = [&]() -> std::optional<SavedSheet> {
+    CAufmassblatt working = aufmassblatt;
+    auto failed = [&]() -> std::optional<SavedAufmassblatt> {
         db.setChanged(changedBefore);
         db.messenger().message(kNichtBearbeitet, Icon::Warning);
         return std::nullopt;
@@ -186,10 +189,10 @@ std::optional<SavedSheet> saveSheet(CDb& db, CAufmassblatt& sheet, std::span<con
         db.fail(transaction.status());
         return failed();
     }
-    SheetSaver saver(db, working);
+    AufmassblattSaver saver(db, working);
     const int count = static_cast<int>(rows.size());
-    if (!saver.sheetRecord() || !saver.numbersHeld() || !saver.makeRoom(count) || !saver.storeRows(rows) ||
-        !saver.deleteUnused(count) || !saver.changeDate())
+    if (!saver.aufmassblattRecord() || !saver.numbersHeld() || !saver.makeRoom(count) ||
+        !saver.storeRows(rows) || !saver.deleteUnused(count) || !saver.changeDate())
         return failed();
     BLObjektList objects;
     if (!db.loadObjects(working.Bauleistung_ID, objects))
@@ -199,10 +202,10 @@ std::optional<SavedSheet> saveSheet(CDb& db, CAufmassblatt& sheet, std::span<con
         return failed();
     }
     db.setChanged(true);
-    sheet = working;
-    return SavedSheet{
+    aufmassblatt = working;
+    return SavedAufmassblatt{
         saver.ersteNummer(), count,
-        sheetPageCount(count, objects.countStartingIn(working.Station_Anfang, working.Station_Ende))};
+        aufmassblattPageCount(count, objects.countStartingIn(working.Station_Anfang, working.Station_Ende))};
 }
 
 } // namespace tessarin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/SheetRow.h"
+#include "core/model/AufmassblattRow.h"
 #include "store/CDb.h"
 
 #include <optional>
@@ -9,16 +9,16 @@
 namespace tessarin {
 
 // What a successful save tells the sheet view.
-struct SavedSheet {
+struct SavedAufmassblatt {
     int32_t ersteNummer = 1; // point number of the first row
     int zeilen = 0;
     int seiten = 1; // printed pages of the sheet
 };
 
-inline constexpr int kSheetRowsPerPage = 20;
+inline constexpr int kAufmassblattRowsPerPage = 20;
 
 // Pages of a printed sheet with this many rows and objects starting within its range.
-int sheetPageCount(int rows, int objects);
+int aufmassblattPageCount(int rows, int objects);
 
 // Stores a sheet with its rows as one piece of work: the sheet is added (Aufmassblatt_ID -1, the
 // new identifier is written back) or updated; its rows get the point numbers following the last
@@ -27,6 +27,7 @@ int sheetPageCount(int rows, int objects);
 // with their points, and the change date is renewed. Either all of it is stored or nothing:
 // on failure the store's message and "Das Aufmaßblatt konnte nicht bearbeitet werden!" are
 // shown, and the database and `sheet` are as they were.
-std::optional<SavedSheet> saveSheet(CDb& db, CAufmassblatt& sheet, std::span<const SheetRow> rows);
+std::optional<SavedAufmassblatt> saveAufmassblatt(CDb& db, CAufmassblatt& aufmassblatt,
+                                                  std::span<const AufmassblattRow> rows);
 
 } // namespace tessarin

@@ -1,5 +1,5 @@
-// The work-item line, written and read by its table in EdxWorkItemTable.h.
-#include "exchange/EdxWorkItemTable.h"
+// The work-item line, written and read by its table in EdxBauleistungTable.h.
+#include "exchange/EdxBauleistungTable.h"
 
 namespace tessarin::edx {
 
@@ -17,14 +17,14 @@ int16_t foundationKindOf(std::string_view text) {
     return 0;
 }
 
-std::string workItemLine(const EdxWorkItem& item) {
-    return writeLine<WorkItemLine>(item);
+std::string bauleistungLine(const EdxBauleistung& item) {
+    return writeLine<BauleistungLine>(item);
 }
 
-EdxWorkItem readWorkItemLine(std::string_view text) {
+EdxBauleistung readBauleistungLine(std::string_view text) {
     const FieldReader fields(text);
-    EdxWorkItem item = readLine<WorkItemLine>(fields);
-    WorkItemLine::completeRead(fields, item);
+    EdxBauleistung item = readLine<BauleistungLine>(fields);
+    BauleistungLine::completeRead(fields, item);
     return item;
 }
 

@@ -1,4 +1,4 @@
-#include "core/model/SheetDefaults.h"
+#include "core/model/AufmassblattDefaults.h"
 
 #include "core/model/LayerCodes.h"
 #include "core/stations/StationText.h"

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kZeilen = 3000;
 
-class KilledSheetView : public ::testing::Test {
+class KilledAufmassblattView : public ::testing::Test {
 protected:
     // Without encryption: every kill is followed by a start, and the key derivation of each would
     // cost most of the time while the encryption plays no part in what is tested.
@@ -35,7 +35,7 @@ protected:
         projekt.Name = "Ortsdurchfahrt";
         ASSERT_TRUE(run.db().add(projekt));
         CAufmassblatt blatt = blattkopfAnlegen(run.db(), projekt.Baumassnahme_ID);
-        ASSERT_TRUE(saveSheet(run.db(), blatt, blattZeilen(kZeilen, 4.0f)));
+        ASSERT_TRUE(saveAufmassblatt(run.db(), blatt, blattZeilen(kZeilen, 4.0f)));
         ASSERT_TRUE(run.save());
         auswahl = {projekt.Baumassnahme_ID, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID};
         alt = blattinhalt(run.db());
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(KilledSheetView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
+TEST_F(KilledAufmassblattView, TheNextStartHasTheOldOrTheTypedSheetNeverAHalfOne) {
     blattAnlegen();
     ASSERT_EQ(alt, (Blattinhalt{kZeilen, {4.0f}, kZeilen}));
     const Blattinhalt neu{kZeilen, {5.0f}, kZeilen};
