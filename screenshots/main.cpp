@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/CMainFrame.h"
+#include "ui/Datensicherungsbefehle.h"
 #include "ui/SettingsProfile.h"
 
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
     CMainFrame frame(run, messenger, profile, programmansichten());
     verbindeKennwort(frame, nullptr);
+    verbindeDatensicherung(frame, nullptr);
     messenger.setParent(&frame);
     frame.show();
     screenshots.capture(frame, messenger);

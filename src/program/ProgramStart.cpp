@@ -10,6 +10,7 @@
 #include "ui/CDialogKennwort.h"
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/CDialogUpdate.h"
+#include "ui/Datensicherungsbefehle.h"
 #include "ui/KeychainKennwortspeicher.h"
 #include "ui/MessageBoxMessenger.h"
 #include "ui/SettingsProfile.h"
@@ -119,6 +120,7 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     CMainFrame frame(run, messenger, profile, views);
     frameShown = &frame;
     verbindeKennwort(frame, &keyring);
+    verbindeDatensicherung(frame, &keyring);
     messenger.setParent(&frame);
     verbindeSpaetereStarts(instance, frame);
     frame.showWithSavedPlacement();

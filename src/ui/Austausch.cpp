@@ -1,5 +1,6 @@
 #include "ui/Austausch.h"
 
+#include "app/Gesamtexport.h"
 #include "app/TessarinRun.h"
 #include "exchange/EdxExport.h"
 #include "exchange/EdxImport.h"
@@ -10,6 +11,7 @@
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
 #include "ui/Listenfeld.h"
+#include "ui/Sammelimportfenster.h"
 #include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace tessarin {
 
@@ -41,7 +44,9 @@ public:
         setObjectName(QStringLiteral("CFileDialogImport"));
         setOption(QFileDialog::DontUseNativeDialog); // the preview panel lives in Qt's own dialog
         setAcceptMode(QFileDialog::AcceptOpen);
-        setFileMode(QFileDialog::ExistingFile);
+        // Several files at once, or with "Ganzen Ordner importieren" every exchange file of the
+        // folder shown.
+        setFileMode(QFileDialog::ExistingFiles);
         setDefaultSuffix(QStringLiteral("edx"));
         setNameFilters({QStringLiteral("Importdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")});
         setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
@@ -52,9 +57,15 @@ public:
         vorschau->setReadOnly(true);
         vorschau->setMinimumWidth(vorschau->fontMetrics().averageCharWidth() * 40);
         QPushButton* info = knopf(1092, QStringLiteral("&Datei-Info"), panel);
+        QPushButton* ganzerOrdner = knopf(1098, QStringLiteral("Ganzen &Ordner importieren"), panel);
         auto* spalte = new QVBoxLayout(panel);
         spalte->addWidget(vorschau);
         spalte->addWidget(info);
+        spalte->addWidget(ganzerOrdner);
+        connect(ganzerOrdner, &QPushButton::clicked, this, [this] {
+            m_ordner = directory().absolutePath();
+            QDialog::accept();
+        });
         if (auto* raster = qobject_cast<QGridLayout*>(layout()))
             raster->addWidget(panel, 0, raster->columnCount(), raster->rowCount(), 1);
         connect(info, &QPushButton::clicked, this, [this, vorschau] {
@@ -66,6 +77,12 @@ public:
             vorschau->setPlainText(alsAnzeige(edx::importPreview(datei)));
         });
     }
+
+    // The folder of "Ganzen Ordner importieren"; empty when files were chosen.
+    const QString& gewaehlterOrdner() const { return m_ordner; }
+
+private:
+    QString m_ordner;
 };
 
 // Asks the user through the name-conflict dialog and, from there, the rename dialog.
@@ -100,6 +117,19 @@ std::string gewaehlt(QFileDialog& dialog) {
     return dialog.selectedFiles().front().toStdString();
 }
 
+// The files or the folder chosen in the import dialog; none when it was cancelled.
+std::vector<std::string> gewaehlteDateien(QFileDialog& dialog) {
+    std::vector<std::string> dateien;
+    if (dialog.exec() != QDialog::Accepted)
+        return dateien;
+    if (auto* import = dynamic_cast<CFileDialogImport*>(&dialog);
+        import && !import->gewaehlterOrdner().isEmpty())
+        return {import->gewaehlterOrdner().toStdString()};
+    for (const QString& datei : dialog.selectedFiles())
+        dateien.push_back(datei.toStdString());
+    return dateien;
+}
+
 } // namespace
 
 Austausch::Austausch(ViewHost& frame)
@@ -131,10 +161,10 @@ std::string Austausch::exportDatei(const std::string& vorschlag) {
     return gewaehlt(*exportDialog(&m_frame.mainWindow(), m_ordner, vorschlag));
 }
 
-std::string Austausch::importDatei() {
+std::vector<std::string> Austausch::importDateien() {
     if (importDateiWaehlen)
         return importDateiWaehlen();
-    return gewaehlt(*importDialog(&m_frame.mainWindow(), m_ordner));
+    return gewaehlteDateien(*importDialog(&m_frame.mainWindow(), m_ordner));
 }
 
 void Austausch::dateiOeffnen(const std::string& pfad) {
@@ -175,9 +205,46 @@ void Austausch::exportieren(int32_t baumassnahmeId) {
     edx::exportBaumassnahme(db, m_frame.messenger(), baumassnahmeId, datei);
 }
 
+void Austausch::alleExportieren() {
+    const std::string ordner =
+        exportOrdnerWaehlen
+            ? exportOrdnerWaehlen()
+            : QFileDialog::getExistingDirectory(&m_frame.mainWindow(),
+                                                QStringLiteral("Alle Baumaßnahmen exportieren"), m_ordner)
+                  .toStdString();
+    if (ordner.empty())
+        return;
+    m_ordner = QString::fromStdString(ordner);
+    std::vector<Exportdatei> geschrieben;
+    bool alle = false;
+    {
+        WaitCursor warten;
+        alle = alleBaumassnahmenExportieren(m_frame.run().db(), m_frame.messenger(), ordner, geschrieben);
+    }
+    if (alle)
+        m_frame.messenger().message(QStringLiteral("%1 Baumaßnahmen wurden in den Ordner\n%2\nexportiert.")
+                                        .arg(geschrieben.size())
+                                        .arg(QString::fromStdString(ordner))
+                                        .toStdString(),
+                                    Icon::Information);
+}
+
 bool Austausch::importieren() {
-    const std::string pfad = importDatei();
-    return !pfad.empty() && importieren(pfad);
+    return importieren(importDateien());
+}
+
+bool Austausch::importieren(const std::vector<std::string>& pfade) {
+    if (pfade.empty())
+        return false;
+    std::error_code fehler;
+    if (pfade.size() == 1 && !std::filesystem::is_directory(pfade.front(), fehler))
+        return importieren(pfade.front());
+    m_ordner = QFileInfo(QString::fromStdString(pfade.front())).absolutePath();
+    const Sammelbilanz bilanz = sammelimportFenster(&m_frame.mainWindow(), m_frame.run().db(),
+                                                    m_frame.messenger(), austauschdateien(pfade));
+    return bilanz.anzahl(Importergebnis::Importiert) + bilanz.anzahl(Importergebnis::Umbenannt) +
+               bilanz.anzahl(Importergebnis::Ersetzt) >
+           0;
 }
 
 bool Austausch::importieren(const std::string& pfad) {
@@ -194,14 +261,15 @@ bool Austausch::importieren(const std::string& pfad) {
 
 namespace {
 
-// The exchange file among dropped URLs; empty when there is none.
-QString abgelegteAustauschdatei(const QMimeData* daten) {
+// The exchange files among dropped URLs.
+std::vector<std::string> abgelegteAustauschdateien(const QMimeData* daten) {
+    std::vector<std::string> dateien;
     if (!daten || !daten->hasUrls())
-        return {};
+        return dateien;
     for (const QUrl& url : daten->urls())
         if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".edx"), Qt::CaseInsensitive))
-            return url.toLocalFile();
-    return {};
+            dateien.push_back(url.toLocalFile().toStdString());
+    return dateien;
 }
 
 } // namespace
@@ -211,19 +279,19 @@ bool Austausch::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter) {
         auto* ziehen = static_cast<QDragEnterEvent*>(event);
-        if (!abgelegteAustauschdatei(ziehen->mimeData()).isEmpty())
+        if (!abgelegteAustauschdateien(ziehen->mimeData()).empty())
             ziehen->acceptProposedAction();
         return true;
     }
     if (event->type() == QEvent::Drop) {
         auto* ablegen = static_cast<QDropEvent*>(event);
-        const QString datei = abgelegteAustauschdatei(ablegen->mimeData());
-        if (datei.isEmpty())
+        const std::vector<std::string> dateien = abgelegteAustauschdateien(ablegen->mimeData());
+        if (dateien.empty())
             return true;
         ablegen->acceptProposedAction();
         // The import shows dialogs; it runs once the drop has finished.
-        QTimer::singleShot(0, this, [this, datei] {
-            if (importieren(datei.toStdString()))
+        QTimer::singleShot(0, this, [this, dateien] {
+            if (importieren(dateien))
                 if (auto* ansicht = dynamic_cast<CViewAuswahl*>(m_frame.view(kViewAuswahl)))
                     ansicht->neuLaden();
         });
@@ -249,6 +317,10 @@ void verbindeAustausch(ViewHost& frame) {
         return false; // the database is as it was
     });
     ansicht->setAktion(cmd::kImportieren, [austausch] { return austausch->importieren(); });
+    ansicht->setAktion(cmd::kAlleExportieren, [austausch] {
+        austausch->alleExportieren();
+        return false;
+    });
 }
 
 } // namespace tessarin

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 
@@ -22,10 +23,15 @@ public:
 
     // Writes the project to the file the user chooses.
     void exportieren(int32_t baumassnahmeId);
-    // Imports the project of the file the user chooses; true when one was imported.
+    // Writes every project to an exchange file of its own in the folder the user chooses.
+    void alleExportieren();
+    // Imports the project of the file the user chooses, or of several files or a whole folder;
+    // true when one was imported.
     bool importieren();
     // Imports the project of this file, as one dropped on the main window.
     bool importieren(const std::string& pfad);
+    // One file as above; several files or a folder in one run with its progress and summary.
+    bool importieren(const std::vector<std::string>& pfade);
     // A file given to the program on its command line: once no other dialog is open, the import
     // dialog opens on it in the selection view, and "Importieren" imports it as if it had been
     // chosen there.
@@ -36,10 +42,12 @@ public:
                                                      const std::string& vorschlag);
     static std::unique_ptr<QFileDialog> importDialog(QWidget* parent, const QString& ordner);
 
-    // Test hooks: the file the save and the open dialog would give; empty for Cancel. Unset, the
-    // dialogs ask.
+    // Test hooks: the file the save dialog and the files or folder the open dialog would give;
+    // empty for Cancel. Unset, the dialogs ask.
     std::function<std::string(const std::string& vorschlag)> exportDateiWaehlen;
-    std::function<std::string()> importDateiWaehlen;
+    std::function<std::vector<std::string>()> importDateiWaehlen;
+    // ... and the folder of "Alle Baumaßnahmen exportieren".
+    std::function<std::string()> exportOrdnerWaehlen;
 
 protected:
     // An exchange file dropped on the main window is imported.
@@ -47,7 +55,7 @@ protected:
 
 private:
     std::string exportDatei(const std::string& vorschlag);
-    std::string importDatei();
+    std::vector<std::string> importDateien();
 
     ViewHost& m_frame;
     QString m_ordner;

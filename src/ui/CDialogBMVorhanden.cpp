@@ -3,6 +3,7 @@
 #include "ui/Benennung.h"
 #include "ui/OkAbbrechen.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,8 @@
 
 namespace tessarin {
 
-CDialogBMVorhanden::CDialogBMVorhanden(QWidget* parent, Messenger& messenger, std::string name)
+CDialogBMVorhanden::CDialogBMVorhanden(QWidget* parent, Messenger& messenger, std::string name,
+                                       bool mehrereDateien)
     : QDialog(parent), m_messenger(messenger), m_name(std::move(name)) {
     setObjectName(QStringLiteral("CDialogBMVorhanden"));
     setWindowTitle(QStringLiteral("Namenskonflikt bei Import"));
@@ -30,6 +32,11 @@ CDialogBMVorhanden::CDialogBMVorhanden(QWidget* parent, Messenger& messenger, st
     QPushButton* ersetzenKnopf = knopf(1093, QStringLiteral("Baumaßnahme &ersetzen"), this);
     QPushButton* abbrechenKnopf = knopf(1094, QStringLiteral("Import &abbrechen"), this);
     umbenennenKnopf->setDefault(true);
+    if (mehrereDateien) {
+        m_fuerAlle = benannt(new QCheckBox(QStringLiteral("Für alle &weiteren Dateien so verfahren"), this),
+                             1095, QStringLiteral("Für alle weiteren Dateien so verfahren"));
+        layout->addWidget(m_fuerAlle);
+    }
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     for (QPushButton* k : {umbenennenKnopf, ersetzenKnopf, abbrechenKnopf})
@@ -41,6 +48,10 @@ CDialogBMVorhanden::CDialogBMVorhanden(QWidget* parent, Messenger& messenger, st
         m_loesung = Konfliktloesung::Abbrechen;
         accept();
     });
+}
+
+bool CDialogBMVorhanden::fuerAlleWeiteren() const {
+    return m_fuerAlle && m_fuerAlle->isChecked();
 }
 
 void CDialogBMVorhanden::umbenennen() {

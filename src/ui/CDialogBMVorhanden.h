@@ -5,19 +5,23 @@
 #include <QDialog>
 #include <string>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace tessarin {
 
 // "Namenskonflikt bei Import": the imported project has the name of a stored one. The user
 // renames the import (through the rename dialog), replaces the stored project after a warning,
-// or ends the import. Escape or the close box leave the conflict open.
+// or ends the import. Escape or the close box leave the conflict open. In an import of many
+// files "Import abbrechen" skips the one file, and the choice may hold for all further conflicts.
 class CDialogBMVorhanden : public QDialog {
     Q_OBJECT
 public:
-    CDialogBMVorhanden(QWidget* parent, Messenger& messenger, std::string name);
+    CDialogBMVorhanden(QWidget* parent, Messenger& messenger, std::string name, bool mehrereDateien = false);
 
     Konfliktloesung loesung() const { return m_loesung; }
+    // "Für alle weiteren Dateien so verfahren" was ticked.
+    bool fuerAlleWeiteren() const;
     // The name to import under, after Umbenennen.
     const std::string& name() const { return m_name; }
 
@@ -28,6 +32,7 @@ private:
     Messenger& m_messenger;
     std::string m_name;
     Konfliktloesung m_loesung = Konfliktloesung::Offen;
+    QCheckBox* m_fuerAlle = nullptr;
 };
 
 // "Baumaßnahme umbenennen": the stored project's name, read-only, and the new name.

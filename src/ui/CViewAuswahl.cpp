@@ -302,6 +302,7 @@ bool CViewAuswahl::handleCommand(int id) {
         aktionAusfuehren(id, true);
         return true;
     case cmd::kNivellement:
+    case cmd::kAlleExportieren:
         aktionAusfuehren(id, false);
         return true;
     }
@@ -325,6 +326,7 @@ std::optional<CommandState> CViewAuswahl::commandState(int id) const {
     case cmd::kExportieren:
         return CommandState{frei.exportieren && verbunden(id), false};
     case cmd::kImportieren:
+    case cmd::kAlleExportieren:
         return CommandState{verbunden(id), false};
     case cmd::kNivellement:
         return CommandState{frei.nivellementImportieren && verbunden(id), false};

@@ -48,6 +48,9 @@ inline constexpr int kDiagramm = 32901;
 inline constexpr int kDiagrammDrucken = 32902;
 // Re-encrypting the data directory's databases with a password of the user's own.
 inline constexpr int kKennwortAendern = 32910;
+inline constexpr int kAlleExportieren = 32911;
+inline constexpr int kDatensicherung = 32912;
+inline constexpr int kRueckspielen = 32913;
 inline constexpr int kNeigung = 16959;
 inline constexpr int kDruckereinrichtung = 57606;
 inline constexpr int kDrucken = 57607;

@@ -77,27 +77,10 @@ protected:
 } // namespace
 
 TEST_F(CliSammel, TwoHundredFilesInOneRunGiveExactCountsAndTheSingleImportsEvaluations) {
-    // Every twentieth file names the project of the file before it, file 5 a stored one; file 50
-    // is no export at all, file 150 breaks at its last line, after its new client was stored.
-    const std::string ordner = dir.file("umzug");
-    fs::create_directory(ordner);
-    std::ofstream(ordner + "/notiz.txt") << "keine Exportdatei";
-    auto datei = [&](int i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "f%03d.edx", i);
-        return ordner + "/" + name;
-    };
-    auto projekt = [](int i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Projekt %03d", i);
-        return std::string(name);
-    };
-    for (int i = 0; i < 200; ++i) {
-        const std::string name = i == 5 ? "Vorhanden" : projekt(i % 20 == 19 ? i - 1 : i);
-        schreibeDatei(datei(i), mitProjektname(kBeispiel, name));
-    }
-    schreibeDatei(datei(50), "[Version: Tessarin 2.6.23]\r\nkeine Baumaßnahme\r\n");
-    schreibeDatei(datei(150), spaetKaputt(mitProjektname(kBeispiel, projekt(150)), "Nur im kaputten"));
+    const Umzugsordner umzug(dir.file("umzug"), kBeispiel);
+    const std::string& ordner = umzug.ordner;
+    auto datei = [&](int i) { return umzug.datei(i); };
+    auto projekt = &Umzugsordner::projekt;
     ASSERT_EQ(cli({"import-edx", datei(5)}).code, kExitDone); // "Vorhanden" is stored before the run
 
     Result lauf = cli({"--json", "import-edx", ordner, "--on-conflict", "rename"});

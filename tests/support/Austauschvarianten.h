@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -31,5 +33,34 @@ inline std::string spaetKaputt(const std::string& bytes, const std::string& kund
 inline void schreibeDatei(const std::string& pfad, const std::string& bytes) {
     std::ofstream(pfad, std::ios::binary) << bytes;
 }
+
+// A laboratory's folder of 200 exchange files f000.edx … f199.edx of the projects "Projekt 000" …,
+// where every twentieth file names the project of the file before it, file 5 names "Vorhanden",
+// file 50 is no export at all and file 150 breaks at its last line, after its client "Nur im
+// kaputten" was stored; beside them a text file that is no exchange file.
+struct Umzugsordner {
+    std::string ordner;
+
+    std::string datei(int i) const {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%03d.edx", i);
+        return ordner + "/" + name;
+    }
+    static std::string projekt(int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Projekt %03d", i);
+        return name;
+    }
+
+    Umzugsordner(std::string pfad, const std::string& beispiel) : ordner(std::move(pfad)) {
+        std::filesystem::create_directory(ordner);
+        std::ofstream(ordner + "/notiz.txt") << "keine Exportdatei";
+        for (int i = 0; i < 200; ++i)
+            schreibeDatei(datei(i),
+                          mitProjektname(beispiel, i == 5 ? "Vorhanden" : projekt(i % 20 == 19 ? i - 1 : i)));
+        schreibeDatei(datei(50), "[Version: Tessarin 2.6.23]\r\nkeine Baumaßnahme\r\n");
+        schreibeDatei(datei(150), spaetKaputt(mitProjektname(beispiel, projekt(150)), "Nur im kaputten"));
+    }
+};
 
 } // namespace tessarin::test

@@ -59,7 +59,7 @@ protected:
         frame->action(cmd::kExportieren)->trigger();
     }
     void importieren(const std::string& datei) {
-        austausch->importDateiWaehlen = [datei] { return datei; };
+        austausch->importDateiWaehlen = [datei] { return std::vector<std::string>{datei}; };
         frame->action(cmd::kImportieren)->trigger();
     }
     static void klick(QWidget& dialog, int id) {

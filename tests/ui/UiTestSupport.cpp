@@ -45,12 +45,12 @@ int pdfPageCount(const std::string& path) {
     return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : -1;
 }
 
-void whenModalShows(std::function<void(QWidget&)> work) {
+void whenModalShows(std::function<void(QWidget&)> work, const QString& name) {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, work = std::move(work)] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, work = std::move(work), name] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || (!name.isEmpty() && modal->objectName() != name))
             return;
         poll->stop();
         poll->deleteLater();

@@ -18,9 +18,9 @@ namespace tessarin::test {
 // The number of pages pdfinfo reports; -1 when it cannot be read.
 int pdfPageCount(const std::string& path);
 
-// Runs `work` as soon as the next modal dialog has come up (from inside its event loop) and
-// hands it the dialog.
-void whenModalShows(std::function<void(QWidget&)> work);
+// Runs `work` as soon as the next modal dialog (of that object name, when one is given) has come
+// up (from inside its event loop) and hands it the dialog.
+void whenModalShows(std::function<void(QWidget&)> work, const QString& name = {});
 
 // Handles pending events until `done` holds or about two seconds have passed.
 bool processEventsUntil(const std::function<bool()>& done);

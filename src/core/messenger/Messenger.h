@@ -31,6 +31,7 @@ enum class Question {
     DeleteObject,             // the work item dialog deletes an object from its list
     DeleteAbrechnungsbereich, // the evaluation view deletes a billing area of the work item
     OpenOldMaster,            // the master cannot be opened; start on old.mdb, the state of the Save before
+    RestoreBackup,            // a checked backup becomes the database; the current one is kept beside it
 };
 
 // The one channel through which code below the window layer shows a message or asks a
