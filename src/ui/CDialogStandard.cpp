@@ -4,6 +4,7 @@
 #include "app/WeitereEinstellungenLogik.h"
 #include "ui/Benennung.h"
 #include "ui/Commands.h"
+#include "ui/Datensicherungsbefehle.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace tessarin {
@@ -62,7 +65,11 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
       m_ag2(adresszeile(1175, QStringLiteral("Auftraggeber, Zeile 2"), this)),
       m_ag3(adresszeile(1178, QStringLiteral("Auftraggeber, Zeile 3"), this)),
       m_baulos(new QButtonGroup(this)),
-      m_flaeche(benannt(new QLineEdit(this), 1253, QStringLiteral("Fläche des Bauloses in m²"))) {
+      m_flaeche(benannt(new QLineEdit(this), 1253, QStringLiteral("Fläche des Bauloses in m²"))),
+      m_sicherungsstand(QFileInfo(datenbankPfad).absolutePath().toStdString()),
+      m_erinnerung(
+          benannt(new QSpinBox(this), 1255, QStringLiteral("Erinnerung an die Datensicherung nach Tagen"))),
+      m_messenger(db.messenger()) {
     setObjectName(QStringLiteral("CDialogStandard"));
     setWindowTitle(text(StandardwerteLogik::titel()));
     setAccessibleName(windowTitle());
@@ -257,6 +264,13 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     pfad->setCursorPosition(0);
     auto* speicherort = new QFormLayout;
     speicherort->addRow(beschriftung(QStringLiteral("&Datenbank Speicherort:"), pfad, this), pfad);
+    m_erinnerung->setRange(0, 3650);
+    m_erinnerung->setSuffix(QStringLiteral(" Tagen"));
+    m_erinnerung->setSpecialValueText(QStringLiteral("nie"));
+    m_erinnerung->setValue(m_sicherungsstand.erinnerungNachTagen());
+    speicherort->addRow(
+        beschriftung(QStringLiteral("&Erinnerung an die Datensicherung nach"), m_erinnerung, this),
+        m_erinnerung);
 
     auto* knoepfe = okAbbrechen(this);
 
@@ -268,7 +282,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
     // Tab goes through the controls as they are laid out, left column first.
     const int reihenfolge[] = {1040, 1041, 1042, 1043, 1044, 1004, 1222, 1060, 1147, 1047, 1225,
                                1226, 1223, 1224, 1045, 1046, 1053, 1253, 1207, 1208, 1209, 1210,
-                               1152, 1202, 1203, 1171, 1172, 1173, 1174, 1254, 1,    2};
+                               1152, 1202, 1203, 1171, 1172, 1173, 1174, 1254, 1255, 1,    2};
     QWidget* vorher = nullptr;
     for (int id : reihenfolge) {
         QWidget* naechstes = findChild<QWidget*>(QStringLiteral("c%1").arg(id));
@@ -364,6 +378,10 @@ void CDialogStandard::accept() {
         m_flaeche->selectAll();
         return;
     }
+    if (m_erinnerung->value() != m_sicherungsstand.erinnerungNachTagen() &&
+        !m_sicherungsstand.setErinnerungNachTagen(m_erinnerung->value()))
+        m_messenger.message("Die Erinnerung an die Datensicherung konnte nicht gespeichert werden.",
+                            Icon::Warning);
     QDialog::accept();
 }
 
@@ -372,8 +390,9 @@ void verbindeStandardwerte(ViewHost& frame) {
         TessarinRun& run = frame.run();
         CDialogStandard dialog(&frame.mainWindow(), run.db(), run.standard(),
                                QString::fromStdString(run.masterPath()));
-        if (dialog.oeffnen())
-            dialog.exec();
+        if (dialog.oeffnen() && dialog.exec() == QDialog::Accepted)
+            if (auto* befehle = frame.mainWindow().findChild<Datensicherungsbefehle*>())
+                befehle->erinnerungZeigen();
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/Sicherungsstand.h"
 #include "app/StandardwerteLogik.h"
+#include "core/messenger/Messenger.h"
 
 #include <QDialog>
 #include <array>
@@ -12,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace tessarin {
 
@@ -56,6 +59,10 @@ private:
     std::array<QRadioButton*, 6> m_berechnungsarten{};
     std::array<QCheckBox*, 4> m_arten{};
     std::vector<Knopfschalter> m_schalter;
+    // The reminder of a backup belongs to the data directory, not to the defaults row.
+    Sicherungsstand m_sicherungsstand;
+    QSpinBox* m_erinnerung;
+    Messenger& m_messenger;
     // While the controls are set from the logic, their signals are no choices of the user.
     bool m_zeigt = false;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -194,4 +195,22 @@ TEST_F(Sammelimport, ARestoredBackupIsTheDataOfTheNextRunAndTheFormerMasterStays
     for (const auto& eintrag : fs::directory_iterator(run.dataDir()))
         behalten |= eintrag.path().filename().string().rfind("Tessarin.mdb.vor-", 0) == 0;
     EXPECT_TRUE(behalten);
+}
+
+TEST_F(Sammelimport, TheDefaultsSetTheDaysOfTheReminderAndZeroSilencesIt) {
+    verbindeDatensicherung(*frame, nullptr);
+    auto* erinnerung = frame->findChild<QLabel*>(QStringLiteral("sicherungserinnerung"));
+    ASSERT_TRUE(erinnerung->isVisibleTo(frame.get()));
+    whenModalShows(
+        [](QWidget& dialog) {
+            auto* tage = dialog.findChild<QSpinBox*>(QStringLiteral("c1255"));
+            EXPECT_EQ(tage->value(), Sicherungsstand::kErinnerungStandard);
+            tage->setValue(0);
+            EXPECT_EQ(tage->text(), QStringLiteral("nie"));
+            static_cast<QDialog&>(dialog).accept();
+        },
+        QStringLiteral("CDialogStandard"));
+    frame->action(cmd::kStandardwerte)->trigger();
+    EXPECT_EQ(Sicherungsstand(run.dataDir()).erinnerungNachTagen(), 0);
+    EXPECT_FALSE(erinnerung->isVisibleTo(frame.get()));
 }

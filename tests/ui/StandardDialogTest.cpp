@@ -248,5 +248,5 @@ TEST_F(StandardDialog, EveryControlIsNamedAndTabFollowsTheLayout) {
     EXPECT_EQ(
         kette.join(QLatin1Char(' ')),
         QStringLiteral("1040 1041 1042 1043 1044 1004 1222 1060 1147 1047 1225 1226 1223 1224 1045 1046 1053 "
-                       "1253 1207 1208 1209 1210 1152 1202 1203 1171 1172 1173 1174 1254 1 2"));
+                       "1253 1207 1208 1209 1210 1152 1202 1203 1171 1172 1173 1174 1254 1255 1 2"));
 }
