@@ -233,6 +233,8 @@ void Screenshots::capture(CMainFrame& frame, ScreenshotMessenger& messenger) {
     captureBauleistung(frame);
     captureKennwort(frame);
     captureFrameDialogs(frame);
+    captureSammelimport(frame);
+    captureDatensicherung(frame);
     capturePrinting(frame);
 
     // Last, as it takes the sheets away: a new sheet of the work item, which then has all its

@@ -48,6 +48,9 @@ private:
     void captureBauleistung(CMainFrame& frame);
     // The password dialogs of the start and of the file menu, and the default-password note.
     void captureKennwort(CMainFrame& frame);
+    // An import of a folder: its progress, a name conflict and the summary.
+    void captureSammelimport(CMainFrame& frame);
+    void captureDatensicherung(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;

@@ -63,6 +63,20 @@ void Datensicherungsbefehle::erinnerungZeigen() {
                                   .arg(QString::fromStdString(stand.erinnerungText(jetzt)).toHtmlEscaped()));
 }
 
+std::unique_ptr<QFileDialog> Datensicherungsbefehle::sicherungsdialog(QWidget* parent,
+                                                                      const std::string& vorschlag) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Datensicherung"));
+    dialog->setObjectName(QStringLiteral("CFileDialogDatensicherung"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("mdb"));
+    dialog->setNameFilter(QString::fromLatin1(kFilter));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Sichern"));
+    // The backup asks about an existing file itself, with its own words.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->selectFile(QString::fromStdString(vorschlag));
+    return dialog;
+}
+
 void Datensicherungsbefehle::sichern() {
     TessarinRun& run = m_frame.run();
     const Sicherungsstand stand(run.dataDir());
@@ -76,11 +90,9 @@ void Datensicherungsbefehle::sichern() {
     if (sicherungsdateiWaehlen) {
         ziel = sicherungsdateiWaehlen(vorschlag);
     } else {
-        // The backup asks about an existing file itself, with its own words.
-        ziel = QFileDialog::getSaveFileName(&m_frame.mainWindow(), QStringLiteral("Datensicherung"),
-                                            QString::fromStdString(vorschlag), QString::fromLatin1(kFilter),
-                                            nullptr, QFileDialog::DontConfirmOverwrite)
-                   .toStdString();
+        std::unique_ptr<QFileDialog> dialog = sicherungsdialog(&m_frame.mainWindow(), vorschlag);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            ziel = dialog->selectedFiles().front().toStdString();
     }
     if (ziel.empty())
         return;

@@ -2,9 +2,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QFileDialog;
 class QLabel;
+class QWidget;
 
 namespace tessarin {
 
@@ -24,6 +27,9 @@ public:
     void rueckspielen();
     // Shows or hides the reminder as the backup's date and the setting say now.
     void erinnerungZeigen();
+
+    // The save dialog of "Datensicherung…" on the proposed file.
+    static std::unique_ptr<QFileDialog> sicherungsdialog(QWidget* parent, const std::string& vorschlag);
 
     // Test hooks: the file the save and the open dialog would give; empty for Cancel. Unset, the
     // dialogs ask.
