@@ -9,17 +9,32 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <rapidcheck/gtest.h>
 
 using namespace tessarin::test;
 
 namespace {
 
+// The length of the first sequence that failed, before it was shrunk.
+std::optional<size_t> g_ersteFehlfolge;
+
 void sitzungenPruefen() {
     const auto folge = *rc::gen::container<std::vector<Schritt>>(schritte());
-    Sitzung sitzung;
-    for (const Schritt& schritt : folge)
-        sitzung.ausfuehren(schritt);
+    try {
+        Sitzung sitzung;
+        for (const Schritt& schritt : folge)
+            sitzung.ausfuehren(schritt);
+    } catch (...) {
+        if (!g_ersteFehlfolge)
+            g_ersteFehlfolge = folge.size();
+        throw;
+    }
+}
+
+void fehlfolgeMelden() {
+    if (g_ersteFehlfolge)
+        std::cout << "die erste fehlgeschlagene Folge hatte " << *g_ersteFehlfolge << " Schritte\n";
 }
 
 // "VmHWM" (the peak) or "VmRSS" of this process in kB.
@@ -36,6 +51,7 @@ long speicher(const std::string& feld) {
 
 TEST(Sitzungen, DieDatenbankHaeltWasDasModellSagt) {
     rc::detail::checkGTest(&sitzungenPruefen);
+    fehlfolgeMelden();
     RecordProperty("operationen", static_cast<int>(Sitzung::operationen()));
     std::cout << Sitzung::operationen() << " Operationen\n";
 }
@@ -58,6 +74,7 @@ TEST(Dauerlauf, SolangeVorgegeben) {
             rc::detail::checkTestable(&sitzungenPruefen, rc::detail::TestMetadata{}, params);
         if (!ergebnis.template is<rc::detail::SuccessResult>()) {
             rc::detail::printResultMessage(ergebnis, std::cerr);
+            fehlfolgeMelden();
             FAIL() << "nachzustellen mit RC_PARAMS=\"seed=" << seed << " max_success=" << params.maxSuccess
                    << " max_size=" << params.maxSize << "\" session_tests --gtest_filter=Sitzungen.*";
         }
