@@ -463,7 +463,11 @@ BauleistungOk BauleistungDialogLogik::ok() {
         return warnung(kNameVergeben, bauleistung_feld::kName);
     if (m_lza.index() < 0)
         return warnung(kOhneSchema, bauleistung_feld::kLza);
-    if (m_eingaben.anfang.empty() || m_eingaben.ende.empty())
+    // A field of blanks holds no station either: it reads as empty, and taken it became 0.
+    const auto leer = [this](int feld) {
+        return readEntry(eingabefeld(feld), feldtext(feld)).state == Entry::State::Empty;
+    };
+    if (leer(bauleistung_feld::kAnfang) || leer(bauleistung_feld::kEnde))
         return warnung(kOhneStationen, bauleistung_feld::kAnfang);
     if (m_bauleistung.ZTVT_ID < 0 || m_bauleistung.ZTV_Asphalt_ID < 0 || m_bauleistung.TPD_ID < 0)
         return warnung(kOhneVorschriften, bauleistung_feld::kKeins);

@@ -519,3 +519,20 @@ TEST_F(BauleistungDialogTest, WhateverIsTypedIsStoredAsShownOrRefusedWithTheStor
     EXPECT_GT(abgelehnt, 20);
     EXPECT_LT(abgelehnt, 280);
 }
+
+// Blanks are no station: OK asks for both ends instead of storing station 0 (the session test
+// found a work item stored from " " to 0,050).
+TEST_F(BauleistungDialogTest, AStationFieldOfBlanksCountsAsEmpty) {
+    ASSERT_TRUE(dialog.oeffnen(kNoId, {}));
+    gueltigAusfuellen();
+    for (auto [anfang, ende] : {std::pair{" ", "0,05"}, std::pair{"0,000", "   "}}) {
+        SCOPED_TRACE(std::string("\"") + anfang + "\" bis \"" + ende + "\"");
+        dialog.eingaben().anfang = anfang;
+        dialog.eingaben().ende = ende;
+        messenger.clear();
+        EXPECT_EQ(dialog.ok().fokus, bauleistung_feld::kAnfang);
+        EXPECT_EQ(messenger.texts(),
+                  std::vector<std::string>{"Sie müssen den Anfang und das Ende der Station eintragen!"});
+        EXPECT_TRUE(bauleistungenVon(projektA.Baumassnahme_ID).empty());
+    }
+}

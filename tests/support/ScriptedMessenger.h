@@ -32,6 +32,8 @@ public:
     std::vector<std::string> texts() const;
     bool sawText(const std::string& text) const;
     void clear() { m_shown.clear(); }
+    // Drops the answers that were scripted but not asked for.
+    void forgetAnswers() { m_answers.clear(); }
 
 private:
     std::vector<Shown> m_shown;
