@@ -251,7 +251,7 @@ void Sitzung::projektLoeschen(const Schritt& s) {
     const std::optional<int32_t> id = projekt(s.wahl);
     if (!id)
         return;
-    m_messenger.answerNext(Question::DeleteProject, s.ja ? Answer::Yes : Answer::No);
+    m_messenger.answerNext(Question::DeleteBaumassnahme, s.ja ? Answer::Yes : Answer::No);
     const Loeschergebnis ergebnis = tessarin::baumassnahmeLoeschen(m_run->auswahl(), *id);
     verlange(ergebnis == (s.ja ? Loeschergebnis::Geloescht : Loeschergebnis::Nein), "Projekt löschen");
     if (s.ja)
@@ -311,7 +311,7 @@ void Sitzung::bauleistungLoeschen(const Schritt& s) {
     if (!id)
         return;
     m_run->auswahl().setAuswahl(Auswahl{m_arbeit.bauleistungen.at(*id).projekt, *id, kNoId});
-    m_messenger.answerNext(Question::DeleteWorkItem, s.ja ? Answer::Yes : Answer::No);
+    m_messenger.answerNext(Question::DeleteBauleistung, s.ja ? Answer::Yes : Answer::No);
     const Loeschergebnis ergebnis = tessarin::bauleistungLoeschen(m_run->auswahl());
     verlange(ergebnis == (s.ja ? Loeschergebnis::Geloescht : Loeschergebnis::Nein), "Bauleistung löschen");
     if (s.ja)
@@ -395,7 +395,7 @@ void Sitzung::blattLoeschen(const Schritt& s) {
         return;
     const int32_t blId = m_arbeit.blaetter.at(*id).bauleistung;
     m_run->auswahl().setAuswahl(Auswahl{m_arbeit.bauleistungen.at(blId).projekt, blId, kNoId});
-    m_messenger.answerNext(Question::DeleteSheet, s.ja ? Answer::Yes : Answer::No);
+    m_messenger.answerNext(Question::DeleteAufmassblatt, s.ja ? Answer::Yes : Answer::No);
     const Loeschergebnis ergebnis = tessarin::aufmassblattLoeschen(m_run->auswahl(), *id);
     verlange(ergebnis == (s.ja ? Loeschergebnis::Geloescht : Loeschergebnis::Nein),
              "Blatt löschen: " + texte(m_messenger));
@@ -487,7 +487,7 @@ void Sitzung::austauschUndZurueck(const Schritt& s) {
         return;
     const std::string pfad = m_dir.file("austausch.edx");
     m_messenger.answerNext(Question::OverwriteFile, Answer::Yes);
-    verlange(edx::exportProject(m_run->db(), m_messenger, *id, pfad) == edx::ExportResult::Written,
+    verlange(edx::exportBaumassnahme(m_run->db(), m_messenger, *id, pfad) == edx::ExportResult::Written,
              "Export gescheitert: " + texte(m_messenger));
     CDatei datei(pfad);
     verlange(datei.read(), "Austauschdatei nicht lesbar");
@@ -499,14 +499,14 @@ void Sitzung::austauschUndZurueck(const Schritt& s) {
     // The copy's records get identifiers of their own; everything else is the original's.
     std::vector<std::string> fehler;
     const Datenstand gefunden = bestandLesen(m_run->db(), fehler);
-    m_arbeit.projekte[ergebnis.projectId] = ProjektStand{kopie};
+    m_arbeit.projekte[ergebnis.baumassnahmeId] = ProjektStand{kopie};
     const std::vector<int32_t> originale = m_arbeit.bauleistungenVon(*id);
-    const std::vector<int32_t> kopien = gefunden.bauleistungenVon(ergebnis.projectId);
+    const std::vector<int32_t> kopien = gefunden.bauleistungenVon(ergebnis.baumassnahmeId);
     verlange(originale.size() == kopien.size(), "Kopie mit anderer Zahl Bauleistungen");
     for (size_t i = 0; i < kopien.size(); ++i) {
         BauleistungStand bl = m_arbeit.bauleistungen.at(originale[i]);
         const BauleistungStand& neu = gefunden.bauleistungen.at(kopien[i]);
-        bl.projekt = ergebnis.projectId;
+        bl.projekt = ergebnis.baumassnahmeId;
         verlange(bl.bereiche.size() == neu.bereiche.size(), "Kopie mit anderer Zahl Abrechnungsbereiche");
         bl.bereiche = neu.bereiche;
         // A work item without deduction settings gets those of a new record in the copy.
