@@ -45,7 +45,7 @@ CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messen
                                           "border-bottom: 1px solid #d0d0d0; }")
                                .arg(kZeilenhoehe));
     m_liste->setHeaderLabels({QString(), QStringLiteral("LfdNr"), QStringLiteral("von Station"),
-                              QStringLiteral("bis Statión"), QStringLiteral("Auftraggeber"),
+                              QStringLiteral("bis Station"), QStringLiteral("Auftraggeber"),
                               QStringLiteral("Kostenstelle")});
     const int breiten[] = {0, 50, 100, 100, 172, 172};
     for (int spalte = 0; spalte < 6; ++spalte) {

@@ -85,7 +85,7 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     };
     kopf(QStringLiteral("Mischgut"), 0, 1, 2, 1);
     kopf(QStringLiteral("Solldicke\ncm"), 0, 2, 2, 1);
-    kopf(QStringLiteral("Istdicke\n(arrthm. Mittel)\ncm"), 0, 3, 2, 1);
+    kopf(QStringLiteral("Istdicke\n(arithm. Mittel)\ncm"), 0, 3, 2, 1);
     kopf(QStringLiteral("Mehr - oder Minderdicke"), 0, 4, 1, 2);
     kopf(QStringLiteral("+\ncm"), 1, 4, 1, 1);
     kopf(QStringLiteral("_\ncm"), 1, 5, 1, 1);

@@ -200,9 +200,9 @@ void CViewAufmassblatt::aufbauen() {
         });
     }
     m_geraet =
-        benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"));
+        benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung"));
     // Under the station range, so the five column lists have the width of their texts.
-    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 1, 0);
+    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung"), this), 1, 0);
     kopf->addWidget(m_geraet, 2, 0);
     kopf->setColumnStretch(0, 1);
     connect(m_geraet, &QComboBox::activated, this, [this] { geraetGewaehlt(); });

@@ -254,7 +254,7 @@ constexpr Editorbefehl kEditoren[] = {
      "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)", false},
     {cmd::kTpd, Werteliste::Tpd, "TPD", true},
     {cmd::kLageZurAchse, Werteliste::LageZurAchse, "\"Lage zur Achse\" Typen bearbeiten", true},
-    {cmd::kGeraetetyp, Werteliste::Geraetetyp, "Gegerätetypen bearbeiten", true},
+    {cmd::kGeraetetyp, Werteliste::Geraetetyp, "Gerätetypen bearbeiten", true},
     {cmd::kGegenpol, Werteliste::Gegenpol, "Gegenpol bearbeiten", true},
     {cmd::kMessmethode, Werteliste::Messmethode, "Messmethoden bearbeiten", true},
     {cmd::kQsNr, Werteliste::QSNr, "Qualitätssicherungs-Nummern bearbeiten", true},

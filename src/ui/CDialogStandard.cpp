@@ -76,7 +76,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
         {Standardliste::OrtAuswertung, {1047, "Ortsbezeichnung"}},
         {Standardliste::QSNr, {1060, "QS-Nr."}},
         {Standardliste::Waehrung, {1147, "Währung"}},
-        {Standardliste::Geraetetyp, {1004, "Gerätetyp, Gerätename, letze Kalibrierung"}},
+        {Standardliste::Geraetetyp, {1004, "Gerätetyp, Gerätename, letzte Kalibrierung"}},
         {Standardliste::Messmethode, {1222, "Messmethode"}},
         {Standardliste::SpezielleAuswertung, {1152, "Spezielle Auswertung"}},
     };
@@ -109,7 +109,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
 
     QGroupBox* messgeraet = gruppe(QStringLiteral("Messgerät"), this);
     auto* messgeraetLayout = new QVBoxLayout(messgeraet);
-    messgeraetLayout->addWidget(beschriftung(QStringLiteral("Gerä&tetyp, Gerätename, letze Kalibrierung"),
+    messgeraetLayout->addWidget(beschriftung(QStringLiteral("Gerä&tetyp, Gerätename, letzte Kalibrierung"),
                                              liste(Standardliste::Geraetetyp), this));
     messgeraetLayout->addWidget(liste(Standardliste::Geraetetyp));
 
