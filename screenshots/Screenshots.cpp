@@ -60,6 +60,10 @@ Screenshots::Screenshots(const QString& dir) : m_dir(dir) {
 }
 
 void Screenshots::save(QWidget& widget, const QString& name) {
+    if (betrachter) {
+        betrachter(widget, name);
+        return;
+    }
     const QString path = QDir(m_dir).filePath(name);
     if (!widget.grab().save(path)) {
         std::cerr << "Bild nicht geschrieben: " << path.toStdString() << '\n';

@@ -166,8 +166,8 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     parteien->addRow(QString(), m_parteizeilen[3]);
     parteien->addRow(beschriftung(QStringLiteral("&Kostenstelle:"), m_kostenstelle, this), m_kostenstelle);
     parteien->addRow(beschriftung(QStringLiteral("&Qualitätssicherungs-Nr:"), qsnr, this), qsnr);
-    parteien->addRow(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung:"), geraet, this),
-                     geraet);
+    parteien->addRow(
+        beschriftung(QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung:"), geraet, this), geraet);
     parteien->addRow(beschriftung(QStringLiteral("Messmethode:"), methode, this), methode);
     parteien->addRow(beschriftung(QStringLiteral("Gegenpol (alte Version):"), gegenpol, this), gegenpol);
 

@@ -90,7 +90,8 @@ Auswahlzustand& CViewAuswahl::auswahl() const {
 }
 
 void CViewAuswahl::activate() {
-    if (!m_eingerichtet) {
+    const bool erstesMal = !m_eingerichtet;
+    if (erstesMal) {
         m_eingerichtet = true;
         fuelleProjekte();
     }
@@ -98,6 +99,9 @@ void CViewAuswahl::activate() {
     setUpdatesEnabled(false);
     aktualisieren();
     setUpdatesEnabled(true);
+    // The keyboard starts where the work starts, in the projects; back from a sheet or the
+    // evaluation, at the sheets the user came from.
+    (erstesMal ? m_formular->projekte : m_formular->blaetter)->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewAuswahl::neuLaden() {

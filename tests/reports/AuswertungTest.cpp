@@ -239,8 +239,8 @@ TEST_F(Auswertungsbericht, SignatureOptionsAndTheTableHead) {
 TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     punkte(40);
     auswerten();
-    EXPECT_EQ(auswertungBildschirmzeilen(auswertung), 74);
-    EXPECT_EQ(auswertungBildschirmbereich(auswertung), (Rect{0, 0, 1850, -43 * 74}));
+    EXPECT_EQ(auswertungBildschirmzeilen(auswertung), 75);
+    EXPECT_EQ(auswertungBildschirmbereich(auswertung), (Rect{0, 0, 1850, -43 * 75}));
     RecordingCanvas canvas(Units::TenthMm);
     Druckumgebung umgebung(einstellungen, messenger);
     CDruck druck(canvas, umgebung, kopf);
@@ -251,6 +251,10 @@ TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     EXPECT_TRUE(canvas.drew("40"));
     const int a = 24 + 1 + 40;
     EXPECT_EQ(einmal(canvas, "Summe").at.y, druck.lines()[a + 1] - druck.g().lineHeight / 6);
+    // Place and date stand inside the frame, as high above its bottom line as on paper (two
+    // lines less half a line), not on it.
+    const int lh = druck.g().lineHeight;
+    EXPECT_EQ(einmal(canvas, ", den 01.01.2000").at.y - druck.g().yBottom, 2 * lh - lh / 2);
 }
 
 TEST_F(Auswertungsbericht, OnScreenAWindowOfLinesDrawsOnlyItsRowsAtTheirPlaces) {

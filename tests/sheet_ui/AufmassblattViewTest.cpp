@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -584,3 +585,96 @@ TEST_F(AufmassblattView, HeaderCaptionsSpanTheirColumnsThroughResizingAndScrolli
 }
 
 } // namespace
+
+TEST_F(AufmassblattView, TabAtTheLastCellAndCtrlTabAnywhereLeaveTheGrid) {
+    oeffnen();
+    const int zeilen = raster->model()->rowCount(), spalten = raster->model()->columnCount();
+    struct Fall {
+        int zeile, spalte;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* fokus; // the control that has the focus afterwards
+    };
+    const Fall faelle[] = {
+        {0, spalte::kWert1, Qt::Key_Tab, Qt::NoModifier, "c1235"}, // within the grid: the next cell
+        {zeilen - 1, spalten - 1, Qt::Key_Tab, Qt::NoModifier, "c1228"},
+        {5, spalte::kWert1, Qt::Key_Tab, Qt::ControlModifier, "c1228"},
+        {0, 0, Qt::Key_Backtab, Qt::ShiftModifier, "c1004"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fokus);
+        raster->setFocus();
+        raster->setCurrentIndex(raster->model()->index(fall.zeile, fall.spalte));
+        QTest::keyClick(raster, fall.taste, fall.mit);
+        ASSERT_NE(frame->focusWidget(), nullptr);
+        EXPECT_EQ(frame->focusWidget()->objectName(), QString::fromLatin1(fall.fokus));
+    }
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(0, 0));
+    raster->setCurrentIndex(raster->model()->index(0, spalte::kWert1));
+    raster->setFocus();
+    QTest::keyClick(raster, Qt::Key_Tab);
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(0, spalte::kWert1 + 1));
+
+    // Ctrl+Tab while typing keeps the value and leaves as well.
+    const int wert = messspalte();
+    const QModelIndex index = raster->model()->index(1, wert);
+    raster->setCurrentIndex(index);
+    QTest::keyClick(raster, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(raster->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4,2"));
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->focusWidget()->objectName(), QStringLiteral("c1228"));
+    EXPECT_EQ(view->modell().raster().text(1, wert), "4.2");
+}
+
+TEST_F(AufmassblattView, EscapeLeavesAnUnchangedSheetAtOnceAndAsksForAChangedOne) {
+    oeffnen();
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_TRUE(messenger.shown().empty());
+
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Cancel);
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Ok);
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kVerlassen, kVerlassen}));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+}
+
+TEST_F(AufmassblattView, AStoredSheetOnlyLookedAtIsLeftWithoutAQuestion) {
+    // A sheet stored with the neutral date 0 and no calibration date, as older sheets are.
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    klick(1163);
+    std::vector<CAufmassblatt> gespeichert = blaetter(run.db());
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_NE(gespeichert[0].aufgestellt_am, 0);
+    gespeichert[0].aufgestellt_am = 0;
+    gespeichert[0].LastKalDate = 0;
+    ASSERT_TRUE(run.db().update(gespeichert[0]));
+    run.auswahl().setAufmassblatt(gespeichert[0].Aufmassblatt_ID);
+    messenger.clear();
+
+    frame->switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt bearbeiten"));
+    EXPECT_EQ(frame->findChild<QDateEdit*>(QStringLiteral("c1139"))->date(), QDate(2000, 1, 1));
+    // Every field visited as Tab visits them, and left again.
+    for (QWidget* feld : view->findChildren<QWidget*>()) {
+        if (!(feld->focusPolicy() & Qt::TabFocus) || !feld->isVisibleTo(view))
+            continue;
+        QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &hinein);
+        QFocusEvent hinaus(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &hinaus);
+    }
+    EXPECT_FALSE(view->modell().geaendert());
+    klick(1164);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_TRUE(messenger.shown().empty());
+}

@@ -112,6 +112,15 @@ std::string dateText(int32_t seconds) {
     return buffer;
 }
 
+int32_t todaySeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    parts.tm_hour = parts.tm_min = parts.tm_sec = 0;
+    parts.tm_isdst = -1;
+    return static_cast<int32_t>(std::mktime(&parts));
+}
+
 std::string dateSortKey(int32_t seconds) {
     const std::tm parts = dateParts(seconds);
     char buffer[32];

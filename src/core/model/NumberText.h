@@ -26,6 +26,9 @@ std::optional<double> readNumber(std::string_view text);
 // A stored 0 is shown as 01.01.2000, the program's neutral date.
 std::string dateText(int32_t seconds);
 
+// Today as a stored date: local midnight, as the date fields store a day.
+int32_t todaySeconds();
+
 // The same date as "%Y%m%d", which sorts as text in the order of the dates.
 std::string dateSortKey(int32_t seconds);
 
