@@ -118,9 +118,9 @@ TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
     const QStringList getippt{QStringLiteral("4,56"), QStringLiteral("3.9"), QStringLiteral("12")};
     for (int zeile = 0; zeile < getippt.size(); ++zeile)
         tippen(zeile, wert, getippt[zeile]);
-    EXPECT_EQ(zelle(0, wert), QStringLiteral("4.5"));
-    EXPECT_EQ(zelle(1, wert), QStringLiteral("3.9"));
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("12.0"));
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("4,5"));
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("3,9"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("12,0"));
     QStringList stationen, berechnet;
     for (int zeile = 0; zeile < 3; ++zeile) {
         stationen << zelle(zeile, spalte::kStation);
@@ -154,7 +154,9 @@ TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
         EXPECT_EQ(z.value(QStringLiteral("station_text")).toString(),
                   stationen[zeile] == QStringLiteral("\"\"") ? QStringLiteral("\"") : stationen[zeile]);
         // Slot 3 of the evaluation is the surface course, the grid's last computed column.
-        EXPECT_EQ(z.value(QStringLiteral("values")).toArray()[3].toString(), berechnet[zeile]);
+        // The grid shows the decimal comma; the evaluation's texts keep the point.
+        EXPECT_EQ(z.value(QStringLiteral("values")).toArray()[3].toString(),
+                  QString(berechnet[zeile]).replace(QLatin1Char(','), QLatin1Char('.')));
     }
 }
 
@@ -236,7 +238,7 @@ TEST_F(AufmassblattView, AValueInARowWithoutPositionIsKeptAndNamedUntilItHasOne)
                                  " fehlt die „Lage zur Achse“; ohne sie kann die Zeile nicht gespeichert "
                                  "werden.\n\nBitte wählen Sie die Lage in der Spalte „Lage zur Achse“ aus "
                                  "oder löschen Sie die Zeile."});
-    EXPECT_EQ(zelle(frei, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(frei, wert), QStringLiteral("4,2"));
     EXPECT_EQ(raster->currentIndex(), raster->model()->index(frei, spalte::kLage));
     EXPECT_TRUE(blaetter(run.db()).empty());
 
@@ -303,18 +305,18 @@ TEST_F(AufmassblattView, APastedSpreadsheetBlockLandsInTheCellsAndCtrlZRestoresT
     QApplication::clipboard()->setText(QStringLiteral("4,1\t12.3\r\n4.2\t12,4\r\n"));
     raster->setCurrentIndex(raster->model()->index(1, wert));
     QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(zelle(1, wert), QStringLiteral("4.1"));
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("4,1"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4,2"));
     if (view->modell().editierbar(1, wert + 1)) {
-        EXPECT_EQ(zelle(1, wert + 1), QStringLiteral("12.3"));
-        EXPECT_EQ(zelle(2, wert + 1), QStringLiteral("12.4"));
+        EXPECT_EQ(zelle(1, wert + 1), QStringLiteral("12,3"));
+        EXPECT_EQ(zelle(2, wert + 1), QStringLiteral("12,4"));
     }
     QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(zelle(1, wert), vorher1);
     EXPECT_EQ(zelle(1, wert + 1), vorher2);
     EXPECT_EQ(zelle(2, wert), QString());
     QTest::keyClick(raster, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4,2"));
 }
 
 TEST_F(AufmassblattView, RowsCopiedAndPastedThroughTheContextMenu) {
@@ -332,7 +334,7 @@ TEST_F(AufmassblattView, RowsCopiedAndPastedThroughTheContextMenu) {
     menu->findChild<QAction*>(QStringLiteral("cmd3002"))->trigger();
     raster->setCurrentIndex(raster->model()->index(4, spalte::kStation));
     menu->findChild<QAction*>(QStringLiteral("cmd3003"))->trigger();
-    EXPECT_EQ(zelle(4, wert), QStringLiteral("7.0"));
+    EXPECT_EQ(zelle(4, wert), QStringLiteral("7,0"));
     EXPECT_EQ(zelle(4, spalte::kStation), zelle(0, spalte::kStation));
 }
 
@@ -357,7 +359,7 @@ TEST_F(AufmassblattView, UpAndDownWhileEditingKeepTheValueAndMove) {
         const char* gezeigt;
         int ziel;
     };
-    const Fall faelle[] = {{Qt::Key_Down, "4,56", "4.5", 3}, {Qt::Key_Up, "#", "#", 1}};
+    const Fall faelle[] = {{Qt::Key_Down, "4,56", "4,5", 3}, {Qt::Key_Up, "#", "#", 1}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
         const QModelIndex index = raster->model()->index(2, wert);
@@ -385,12 +387,12 @@ TEST_F(AufmassblattView, CtrlUFillsTheSelectedCellsFromTheTopOne) {
         QTest::keyClick(raster, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(raster, Qt::Key_U, Qt::ControlModifier);
     for (int zeile = 1; zeile <= 3; ++zeile)
-        EXPECT_EQ(zelle(zeile, wert), QStringLiteral("6.0")) << zeile;
+        EXPECT_EQ(zelle(zeile, wert), QStringLiteral("6,0")) << zeile;
     EXPECT_EQ(zelle(4, wert), QString());
     EXPECT_EQ(zelle(3, spalte::kBerechnetFS + 4), zelle(0, spalte::kBerechnetFS + 4));
     QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(zelle(3, wert), QString());
-    EXPECT_EQ(zelle(0, wert), QStringLiteral("6.0"));
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("6,0"));
 }
 
 TEST_F(AufmassblattView, PrintTogglesChangeWhatTheSheetPrintoutGets) {

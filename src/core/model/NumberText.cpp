@@ -71,6 +71,14 @@ std::string withDecimalSeparator(std::string text, char separator) {
     return text;
 }
 
+std::string withDecimalComma(std::string text) {
+    const auto ziffer = [](char ch) { return ch >= '0' && ch <= '9'; };
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && ziffer(text[i - 1]) && ziffer(text[i + 1]))
+            text[i] = ',';
+    return text;
+}
+
 std::optional<double> readNumber(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n' ||

@@ -18,6 +18,10 @@ std::to_chars_result charsFixed(char* first, char* last, double value, int decim
 // The same text with its decimal point replaced by `separator` (the locale's, for display).
 std::string withDecimalSeparator(std::string text, char separator);
 
+// A text of numbers and words as people read it: each "." between two digits becomes the decimal
+// comma ("Soll 4.00" gives "Soll 4,00"). Only for texts without dates.
+std::string withDecimalComma(std::string text);
+
 // Reads a number like "%f" in the C locale: leading blanks skipped, the longest valid prefix
 // taken; nothing readable gives no value.
 std::optional<double> readNumber(std::string_view text);
