@@ -4,10 +4,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 namespace tessarin {
 

@@ -24,12 +24,13 @@ constexpr double kGroesster = 4.0;
 } // namespace
 
 Auswertungsbild::Auswertungsbild(QWidget* parent) : QAbstractScrollArea(parent) {
+    // Before anything asks for this page's interface, which is kept once made.
+    Auswertungszugang::anmelden();
     setObjectName(QStringLiteral("auswertungsbild"));
     setAccessibleName(QStringLiteral("Auswertung"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    Auswertungszugang::anmelden();
 }
 
 const std::vector<std::vector<Seitentext>>& Auswertungsbild::seitenzeilen() const {

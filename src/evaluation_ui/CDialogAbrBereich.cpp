@@ -66,7 +66,7 @@ CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messen
     connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
     auto* neu = knopf(1168, QStringLiteral("&Neuer Bereich"), this);
-    auto* aendern = knopf(1169, QStringLiteral("Bereich ä&ndern"), this);
+    auto* aendern = knopf(1169, QStringLiteral("Bereich än&dern"), this);
     auto* loeschenKnopf = knopf(1170, QStringLiteral("Bereich &löschen"), this);
     connect(neu, &QPushButton::clicked, this,
             [this] { bearbeiten(kNoId, QStringLiteral("Neuer Abrechnungsbereich")); });

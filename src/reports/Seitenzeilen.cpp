@@ -1,6 +1,7 @@
 #include "reports/Seitenzeilen.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace tessarin {

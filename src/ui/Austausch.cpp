@@ -10,6 +10,7 @@
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
 #include "ui/Listenfeld.h"
+#include "ui/QtDialogbenennung.h"
 #include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 #include "ui/Zeilenumbruch.h"
@@ -45,6 +46,7 @@ public:
         setDefaultSuffix(QStringLiteral("edx"));
         setNameFilters({QStringLiteral("Importdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")});
         setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
+        qtDialogBenennen(*this);
 
         auto* panel =
             benannt(new QGroupBox(QStringLiteral("Vorschau"), this), 1119, QStringLiteral("Vorschau"));
@@ -118,6 +120,7 @@ std::unique_ptr<QFileDialog> Austausch::exportDialog(QWidget* parent, const QStr
     // The export asks about an existing file itself, with its own words.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->selectFile(QString::fromStdString(vorschlag));
+    qtDialogBenennen(*dialog);
     return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -312,7 +313,7 @@ bool CDialogStandard::oeffnen() {
         box->setCurrentIndex(werte.index());
     }
     m_baulos->button(static_cast<int>(m_logik.baulos()))->setChecked(true);
-    m_flaeche->setText(text(m_logik.flaecheText()));
+    m_flaeche->setText(zahlText(m_logik.flaecheText()));
     for (const Knopfschalter& s : m_schalter) {
         const bool an = m_logik.schalter(s.art);
         s.ja->setChecked(an);

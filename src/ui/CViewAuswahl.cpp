@@ -42,6 +42,8 @@ CViewAuswahl::CViewAuswahl(ViewHost& frame)
     auto* rollen = new QScrollArea(this);
     rollen->setFrameShape(QFrame::NoFrame);
     rollen->setWidgetResizable(true);
+    // The Tab key goes to the form's controls, not to the frame around them.
+    rollen->setFocusPolicy(Qt::NoFocus);
     rollen->setWidget(m_formular);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -33,8 +33,8 @@ TEST(CliOptions, HelpGoesToStdoutAndSucceeds) {
               std::string::npos);
     EXPECT_TRUE(err.str().empty());
     // Every kind the report command takes is named, the chart too.
-    for (const char* kind :
-         {"sheet|", "|sheets|", "|summary|", "|evaluation|", "|compensation|", "|deduction|", "|chart ID"})
+    for (const char* kind : {"sheet BLATT_ID", "sheets BL_ID", "summary BL_ID", "evaluation BL_ID",
+                             "compensation BL_ID", "deduction BL_ID", "chart BL_ID"})
         EXPECT_NE(out.str().find(kind), std::string::npos) << kind;
 }
 

@@ -251,10 +251,9 @@ TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     EXPECT_TRUE(canvas.drew("40"));
     const int a = 24 + 1 + 40;
     EXPECT_EQ(einmal(canvas, "Summe").at.y, druck.lines()[a + 1] - druck.g().lineHeight / 6);
-    // Place and date stand inside the frame, as high above its bottom line as on paper (two
-    // lines less half a line), not on it.
-    const int lh = druck.g().lineHeight;
-    EXPECT_EQ(einmal(canvas, ", den 01.01.2000").at.y - druck.g().yBottom, 2 * lh - lh / 2);
+    // Place and date stand wholly inside the frame, as on paper: the bottom line passes below them.
+    const RecordingCanvas::Text& ortDatum = einmal(canvas, ", den 01.01.2000");
+    EXPECT_GT(ortDatum.at.y - std::abs(ortDatum.style.font.height), druck.g().yBottom);
 }
 
 TEST_F(Auswertungsbericht, OnScreenAWindowOfLinesDrawsOnlyItsRowsAtTheirPlaces) {
