@@ -1,7 +1,6 @@
 #include "exchange/TabellenExport.h"
 
 #include "app/DbAuswertungsQuelle.h"
-#include "core/model/NumberText.h"
 #include "evaluation/CAuswertung.h"
 #include "store/AufmassblattStore.h"
 #include "store/StoreFixture.h"
@@ -141,21 +140,13 @@ TEST_F(TabellenExportTest, RowsCarryNumericStationsAndDecimalCommas) {
     std::string tabbed = header + "\r\n" + expected[3] + "\r\n";
     std::replace(tabbed.begin(), tabbed.end(), ';', '\t');
     EXPECT_EQ(clipboard.substr(0, tabbed.size()), tabbed);
-    // The sums block follows the rows, each layer's value in its column with the decimal comma.
-    const CAuswertung& e = evaluation;
-    const auto summe = [&](const char* titel, std::string Spaltenwerte::*feld) {
-        std::string zeile = std::string(titel) + "\t\t";
-        for (int slot :
-             {kSpalteFS, kSpalteTS1, kSpalteTS2, kSpalteBS, kSpalteDS, kSpalteDecke, kSpalteDeckePlusTS})
-            zeile += "\t" + withDecimalSeparator(e.spalte(slot).*feld, ',');
-        return zeile + "\r\n";
-    };
-    EXPECT_EQ(clipboard.substr(tabbed.size()),
-              summe("Summe", &Spaltenwerte::Summe) +
-                  summe("Istdicke (arith. Mittel)", &Spaltenwerte::Istdicke) +
-                  summe("Abrechnungsdicke", &Spaltenwerte::Abrechnungsdicke) +
-                  summe("Faktor der Grenzdicke", &Spaltenwerte::Faktor_Abrechnung) +
-                  summe("Grenzdicke der Abrechnungsdicke", &Spaltenwerte::Grenzdicke_Abrechnung));
+    // The page's sums, means and limits follow the rows, each layer under its column (4 to 10);
+    // this work item has no targets, so they are empty.
+    std::string summen;
+    for (const char* titel : {"Summe", "Istdicke (arith. Mittel)", "Abrechnungsdicke",
+                              "Faktor der Grenzdicke", "Grenzdicke der Abrechnungsdicke"})
+        summen += std::string(titel) + std::string(9, '\t') + "\r\n";
+    EXPECT_EQ(clipboard.substr(tabbed.size()), summen);
     EXPECT_EQ(clipboard.substr(0, 13), "Station bzw.\t");
     EXPECT_NE(clipboard.find("Lage\t\n[km]\t Nr.\t"), std::string::npos);
 }

@@ -487,8 +487,8 @@ TEST_F(AufmassblattView, AFullDiskShowsTheStoreErrorAndKeepsTheTypedValuesInTheG
         return texte;
     };
     const QStringList getippt = spaltentexte();
-    ASSERT_EQ(getippt[0], QStringLiteral("5.5"));
-    ASSERT_EQ(getippt[zeilen - 1], QStringLiteral("4.%1").arg((zeilen - 1) % 10));
+    ASSERT_EQ(getippt[0], QStringLiteral("5,5"));
+    ASSERT_EQ(getippt[zeilen - 1], QStringLiteral("4,%1").arg((zeilen - 1) % 10));
 
     messenger.clear();
     {
@@ -514,7 +514,7 @@ TEST_F(AufmassblattView, AFullDiskShowsTheStoreErrorAndKeepsTheTypedValuesInTheG
     std::vector<float> erwartet, gelesen;
     for (const QString& text : getippt)
         if (!text.isEmpty())
-            erwartet.push_back(text.toFloat());
+            erwartet.push_back(QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toFloat());
     for (const CMessung& messung : messungen)
         gelesen.push_back(messung.Schicht[wert - spalte::kWert1]);
     EXPECT_EQ(gelesen, erwartet);
