@@ -58,11 +58,14 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
     const int zeile = 43;
     canvas.text({feld.left, feld.top}, reihe.titel, schrift(canvas, 9, Align::Left, true));
     const Rect plot{feld.left + 120, feld.top - 3 * zeile, feld.right - 20, feld.bottom + 2 * zeile};
-    if (reihe.punkte.empty() || plot.top <= plot.bottom) {
+    if (reihe.punkte.empty()) {
         canvas.text({feld.left + 120, feld.top - 2 * zeile}, "keine Messwerte",
                     schrift(canvas, 8, Align::Left));
         return;
     }
+    // A panel too low for a plot shows the titles alone; it has values all the same.
+    if (plot.top <= plot.bottom)
+        return;
     auto [kleinsteStation, groessteStation] = std::minmax_element(
         reihe.punkte.begin(), reihe.punkte.end(),
         [](const Diagrammpunkt& a, const Diagrammpunkt& b) { return a.station < b.station; });
