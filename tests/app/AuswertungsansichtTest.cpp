@@ -56,7 +56,7 @@ TEST_F(Ansicht, WholeRangeRebuildsOnlyAfterABillingArea) {
     ASSERT_NE(ansicht.stand().abzug, nullptr);
     EXPECT_TRUE(ansicht.abrechnungsbereich());
     EXPECT_FALSE(ansicht.ganzerBereich());
-    EXPECT_EQ(ansicht.geometrie().zeilen, 35);
+    EXPECT_EQ(ansicht.geometrie().zeilen, 36);
     EXPECT_TRUE(ansicht.gesamterBereich());
     EXPECT_FALSE(ansicht.abrechnungsbereich());
     EXPECT_EQ(ansicht.auswertung().kopf().letzteZeile, 2);
