@@ -32,8 +32,8 @@ public:
             return {};
         if (art == QAccessible::Name || art == QAccessible::Value)
             return QString::fromStdString(e->text);
-        if (art == QAccessible::Description && e->markiert)
-            return QStringLiteral("unter der Grenzdicke markiert");
+        if (art == QAccessible::Description)
+            return QString::fromStdString(e->markierung);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

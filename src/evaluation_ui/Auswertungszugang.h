@@ -9,8 +9,8 @@ class Auswertungsbild;
 
 // What a screen reader finds in the painted evaluation page: a table of its lines (the head,
 // every row, the sums, means, limits and the signature lines) with the texts of each line as
-// its cells, following the page as it is laid out. A value the page marks as a problem says
-// so in its description.
+// its cells, following the page as it is laid out. A value the page marks says in its
+// description what the mark means.
 class Auswertungszugang : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit Auswertungszugang(Auswertungsbild* bild);

@@ -6,6 +6,27 @@
 
 namespace tessarin {
 
+namespace {
+
+// The words for the shading colours of the problem marking (Druckeinstellungen): the full
+// components tell the colour whatever its paleness; white is no mark.
+std::string markierungVon(reports::Rgb farbe) {
+    const bool r = farbe.r == 255, g = farbe.g == 255, b = farbe.b == 255;
+    if (r && g && b)
+        return {};
+    if (r && g)
+        return "fehlender Messwert";
+    if (r)
+        return "unter der Grenzdicke";
+    if (g)
+        return "Grenzdicke eingehalten";
+    if (b)
+        return "kein Wert";
+    return {};
+}
+
+} // namespace
+
 std::vector<std::vector<Seitentext>> seitenzeilen(reports::RecordingCanvas& seite) {
     using reports::Align;
     struct Stelle {
@@ -21,11 +42,13 @@ std::vector<std::vector<Seitentext>> seitenzeilen(reports::RecordingCanvas& seit
         const int links = t.style.align == Align::Right    ? t.at.x - breite
                           : t.style.align == Align::Centre ? t.at.x - breite / 2
                                                            : t.at.x;
-        const bool markiert = std::any_of(seite.fills.begin(), seite.fills.end(), [&](const auto& f) {
-            return f.rect.left <= t.at.x && t.at.x <= f.rect.right && f.rect.bottom <= t.at.y &&
-                   t.at.y <= f.rect.top;
-        });
-        zeilen[t.at.y].push_back({links, {t.text, markiert}});
+        // The last field drawn under the text is the one seen.
+        std::string markierung;
+        for (const auto& f : seite.fills)
+            if (f.rect.left <= t.at.x && t.at.x <= f.rect.right && f.rect.bottom <= t.at.y &&
+                t.at.y <= f.rect.top)
+                markierung = markierungVon(f.colour);
+        zeilen[t.at.y].push_back({links, {t.text, std::move(markierung)}});
     }
     std::vector<std::vector<Seitentext>> ergebnis;
     for (auto& [hoehe, stellen] : zeilen) {

@@ -7,11 +7,11 @@
 
 namespace tessarin {
 
-// A text of a drawn page as a reader meets it; `markiert` when it stands on a shaded field (a
-// value the page marks as a problem).
+// A text of a drawn page as a reader meets it, with what the shading under it says when the page
+// marks it ("unter der Grenzdicke", "fehlender Messwert", "kein Wert", "Grenzdicke eingehalten").
 struct Seitentext {
     std::string text;
-    bool markiert = false;
+    std::string markierung;
     bool operator==(const Seitentext&) const = default;
 };
 

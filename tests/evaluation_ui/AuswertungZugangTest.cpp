@@ -33,7 +33,7 @@ std::vector<Zeile> vorgelesen(QWidget& bild) {
         Zeile& zeile = zeilen.emplace_back();
         for (int c = 0; QAccessibleInterface* zelle = tabelle->cellAt(r, c); ++c) {
             zeile.texte << zelle->text(QAccessible::Name);
-            if (!zelle->text(QAccessible::Description).isEmpty())
+            if (zelle->text(QAccessible::Description) == QStringLiteral("unter der Grenzdicke"))
                 zeile.markiert << zelle->text(QAccessible::Name);
         }
     }
