@@ -9,6 +9,7 @@
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
+#include "ui/Zahlanzeige.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QDialogButtonBox>
@@ -174,8 +175,10 @@ bool CDialogDb::oeffnen() {
 
 QString CDialogDb::feldText(int feld) const {
     const std::string& wert = m_editor.texte()[static_cast<std::size_t>(feld)];
-    return m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)].mehrzeilig ? alsAnzeige(wert)
-                                                                                      : text(wert);
+    const Feld& art = m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)];
+    if (art.mehrzeilig)
+        return alsAnzeige(wert);
+    return art.eingabe == Eingabe::Zahl ? zahlText(wert) : text(wert);
 }
 
 void CDialogDb::anzeigen() {
