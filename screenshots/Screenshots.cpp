@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -60,6 +59,10 @@ Screenshots::Screenshots(const QString& dir) : m_dir(dir) {
 }
 
 void Screenshots::save(QWidget& widget, const QString& name) {
+    if (betrachter) {
+        betrachter(widget, name);
+        return;
+    }
     const QString path = QDir(m_dir).filePath(name);
     if (!widget.grab().save(path)) {
         std::cerr << "Bild nicht geschrieben: " << path.toStdString() << '\n';
@@ -205,12 +208,10 @@ void Screenshots::capturePrinting(CMainFrame& frame) {
           [](QDialog&) {}, QStringLiteral("CDialogBauleistung"));
     druck.vorschauGezeigt = nullptr;
 
-    QPrintDialog print(&druck.drucker(), &frame);
-    print.setMinMax(1, 3);
-    print.setOption(QAbstractPrintDialog::PrintPageRange);
-    shoot(print, QStringLiteral("drucken.png"));
-    QPageSetupDialog setup(&druck.drucker(), &frame);
-    shoot(setup, QStringLiteral("druckereinrichtung.png"));
+    std::unique_ptr<QPrintDialog> print = Druckablauf::druckDialog(druck.drucker(), &frame, 3);
+    shoot(*print, QStringLiteral("drucken.png"));
+    modal([&frame] { frame.runCommand(cmd::kDruckereinrichtung); },
+          [this](QDialog& dialog) { save(dialog, QStringLiteral("druckereinrichtung.png")); });
     std::unique_ptr<QFileDialog> pdf = Druckablauf::pdfDialog(
         &frame, QDir::home().filePath(QStringLiteral("Aufmassblatt.pdf")).toStdString());
     shoot(*pdf, QStringLiteral("als_pdf.png"));

@@ -4,10 +4,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 namespace tessarin {
 
@@ -24,6 +24,10 @@ public:
     // Every picture; `messenger` is the run's, whose boxes are pictures too.
     void capture(CMainFrame& frame, ScreenshotMessenger& messenger);
     bool failed() const { return m_failed; }
+
+    // When set, each window is handed to it under its picture's name in place of a picture:
+    // the tests walk every window of the program this way.
+    std::function<void(QWidget&, const QString&)> betrachter;
 
     void save(QWidget& widget, const QString& name);
     // Shows a dialog without waiting for it, takes its picture and hides it again.
@@ -79,5 +83,10 @@ private:
 
 // Lets pending events be handled for a moment, so a window just shown is painted.
 void settle();
+
+// Starts the main window as the program does on a temporary data directory with the sample
+// project and runs `screenshots` through every window; false when a step failed (it says why
+// on stderr).
+bool fensterDurchgehen(Screenshots& screenshots);
 
 } // namespace tessarin

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTreeWidget>
 
 namespace tessarin {
@@ -76,8 +77,13 @@ void Screenshots::captureAuswertung(CMainFrame& frame) {
     frame.runCommand(cmd::kDiagramm);
     frame.resize(1100, 900);
     settle();
-    if (QWidget* diagramm = frame.findChild<QWidget*>(QStringLiteral("diagrammbild")))
+    if (QWidget* diagramm = frame.findChild<QWidget*>(QStringLiteral("diagrammbild"))) {
+        // Most of the window for the chart, so each layer's plot has room.
+        if (auto* teilung = qobject_cast<QSplitter*>(diagramm->parentWidget()))
+            teilung->setSizes({200, 700});
+        settle();
         save(*diagramm, QStringLiteral("diagramm.png"));
+    }
     frame.runCommand(cmd::kDiagramm);
     frame.resize(1100, 760);
 }

@@ -4,6 +4,7 @@
 #include "core/model/AufmassblattRowReading.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
+#include "core/model/NumberText.h"
 #include "core/stations/LzaSchema.h"
 #include "store/CDb.h"
 #include "store/NewAufmassblatt.h"
@@ -123,6 +124,8 @@ Oeffnung Aufmassblattmodell::oeffnen(CDb& db, int32_t bauleistungId, int32_t auf
             return Oeffnung::Fehler;
         if (!newAufmassblattRange(db, bl, kontext.blatt))
             return Oeffnung::KeineStationFrei;
+        // A sheet is drawn up on the day it is begun; the user changes the date when it was earlier.
+        kontext.blatt.aufgestellt_am = todaySeconds();
         const std::pair<float, float> bereich{kontext.blatt.Station_Anfang, kontext.blatt.Station_Ende};
         oeffnen(std::move(kontext), gespeichert, true, bereich);
         return Oeffnung::Offen;

@@ -12,7 +12,7 @@ struct Auswahlfreigaben {
     bool alleAusdrucken = false;         // button "Alle ausdrucken"
     bool neuesAufmassblatt = false;      // sheet button "Neu"
     bool exportieren = false;            // "Baumaßnahme e&xportieren..."
-    bool nivellementImportieren = false; // "Nivellement im&portieren"
+    bool nivellementImportieren = false; // "&Nivellement importieren"
 
     bool operator==(const Auswahlfreigaben&) const = default;
 };

@@ -10,7 +10,8 @@ Bildschirmgeometrie bildschirmgeometrie(const CAuswertung& auswertung) {
     Bildschirmgeometrie g;
     const auto& kopf = auswertung.kopf();
     const int zeilen = auswertung.zeilen().empty() ? 0 : kopf.letzteZeile - kopf.ersteZeile + 1;
-    g.zeilen = zeilen + 34;
+    // As many lines as the report's screen page has (auswertungBildschirmzeilen).
+    g.zeilen = zeilen + 35;
     g.hoehe = 43 * g.zeilen;
     g.seitenschrittY = g.hoehe / (g.zeilen / 25);
     return g;

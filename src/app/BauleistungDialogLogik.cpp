@@ -33,7 +33,8 @@ constexpr const char* kPunkteDahinter = "Zu dieser Bauleistung gibt es bereits M
                                         "\n"
                                         "Der kleinste zulässige Wert für das Stationsende liegt bei:\n";
 constexpr const char* kKombination = "Die Kombination der Schichten ist nicht zulässig!";
-constexpr const char* kOhneSolldicke = "Zu jeder ausgewählten Schicht muss\ndie Solldicke eigetragen werden!";
+constexpr const char* kOhneSolldicke =
+    "Zu jeder ausgewählten Schicht muss\ndie Solldicke eingetragen werden!";
 constexpr const char* kNeuesObjektOhneSchema = "Sie müssen ein Schema \"Lage zur Achse\" auswählen!";
 constexpr const char* kNeuesObjektOhneAnfang = "Sie müssen die Anfangsstation eintragen!";
 constexpr const char* kNeuesObjektOhneEnde = "Sie müssen die Endstation eintragen!";

@@ -166,7 +166,8 @@ std::string auswertungText(int32_t bauleistungId, const Auswertungsstand& stand)
         t << "  " << zeile << '\n';
     const std::string& gesamt = stand.abzug->rechnung().gesamtabzug();
     t << "Gesamtabzug: " << (gesamt.empty() ? "-" : gesamt) << '\n';
-    return t.str();
+    // The evaluation holds its numbers with the point; people read them with the comma.
+    return withDecimalComma(t.str());
 }
 
 } // namespace tessarin::cli

@@ -1,6 +1,8 @@
 #include "cli/CliApp.h"
 
 #include "cli/CliContext.h"
+#include "cli/Json.h"
+#include "core/model/Programmversion.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@ const char* const kUsageHead =
     "  --json            Ergebnis als ein JSON-Objekt auf stdout\n"
     "  --use-old         Stand der letzten Sicherung (old.mdb) öffnen, wenn Tessarin.mdb beschädigt ist\n"
     "  --help            diese Hilfe\n"
+    "  --version         Programmname und Version\n"
     "\n"
     "Befehle:\n";
 
@@ -40,6 +43,15 @@ void printUsage(std::ostream& stream) {
     stream << kUsageTail;
 }
 
+void printVersion(std::ostream& stream, bool json) {
+    if (!json) {
+        stream << kProgrammKennung << '\n';
+        return;
+    }
+    stream << "{\"name\": " << jsonString(kProgrammname) << ", \"version\": " << jsonString(kProgrammVersion)
+           << "}\n";
+}
+
 // The CLI's own profile file, beside the window program's settings.
 std::string cliProfilePath() {
     namespace fs = std::filesystem;
@@ -55,6 +67,10 @@ int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     ParseResult parsed = parseGlobalOptions(argv);
     if (parsed.options.help) {
         printUsage(out);
+        return kExitDone;
+    }
+    if (parsed.options.version) {
+        printVersion(out, parsed.options.json);
         return kExitDone;
     }
     if (!parsed.usageError.empty()) {

@@ -103,7 +103,8 @@ std::span<const Command> commands() {
          "report ART ID --pdf DATEI [--billing-area ID] [--without-header]\n"
          "       [--without-client-contractor] [--without-an] [--without-ag] [--mark-problems]\n"
          "                            Bericht als PDF: sheet BLATT_ID, sheets BL_ID, summary BL_ID,\n"
-         "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID",
+         "                            evaluation BL_ID, compensation BL_ID, deduction BL_ID,\n"
+         "                            chart BL_ID (Schichtdicken entlang der Station)",
          runReport},
         {"set-password",
          "set-password              das Datenbank-Kennwort ändern (neu verschlüsseln); das neue\n"

@@ -13,6 +13,8 @@ ParseResult parseGlobalOptions(const std::vector<std::string>& argv) {
         const std::string& arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--use-old") {
@@ -35,7 +37,7 @@ ParseResult parseGlobalOptions(const std::vector<std::string>& argv) {
     if (i < argv.size()) {
         options.command = argv[i];
         options.args.assign(argv.begin() + static_cast<long>(i) + 1, argv.end());
-    } else if (!options.help) {
+    } else if (!options.help && !options.version) {
         result.usageError = "Kein Befehl angegeben";
     }
     return result;

@@ -21,6 +21,7 @@ struct GlobalOptions {
     bool json = false;
     bool useOld = false; // start on old.mdb when the master cannot be opened
     bool help = false;
+    bool version = false;
     std::string command;
     std::vector<std::string> args;
 };

@@ -2,6 +2,7 @@
 #include "cli/CliContext.h"
 #include "cli/Json.h"
 #include "core/model/NumberText.h"
+#include "core/stations/StationText.h"
 
 #include <ostream>
 #include <sstream>
@@ -42,15 +43,18 @@ bool writeListing(CDb& db, bool json, std::ostream& out) {
                 text << "  Bauleistung " << bauleistung.Bauleistung_ID << ": " << bauleistung.Name << '\n';
             for (size_t s = 0; s < aufmassblaetter.size(); ++s) {
                 const CAufmassblatt& aufmassblatt = aufmassblaetter[s];
-                std::string from = formatFixed(aufmassblatt.Station_Anfang, 3),
-                            to = formatFixed(aufmassblatt.Station_Ende, 3);
                 if (json)
                     text << (s ? ", " : "") << "{\"id\": " << aufmassblatt.Aufmassblatt_ID
-                         << ", \"lfdnr\": " << aufmassblatt.LfdNr << ", \"station_from\": " << from
-                         << ", \"station_to\": " << to << "}";
+                         << ", \"lfdnr\": " << aufmassblatt.LfdNr
+                         << ", \"station_from\": " << formatFixed(aufmassblatt.Station_Anfang, 3)
+                         << ", \"station_to\": " << formatFixed(aufmassblatt.Station_Ende, 3) << "}";
                 else
+                    // The stations as the work item writes them everywhere else.
                     text << "    Aufmaßblatt " << aufmassblatt.Aufmassblatt_ID << " (Nr. "
-                         << aufmassblatt.LfdNr << "): " << from << " - " << to << '\n';
+                         << aufmassblatt.LfdNr
+                         << "): " << formatStation(aufmassblatt.Station_Anfang, stationFormOf(bauleistung))
+                         << " - " << formatStation(aufmassblatt.Station_Ende, stationFormOf(bauleistung))
+                         << '\n';
             }
             text << (json ? "]}" : "");
         }

@@ -3,6 +3,7 @@
 // The number fields the pages of the deduction wizard share.
 #include "core/model/EntryRule.h"
 #include "ui/Benennung.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -10,8 +11,9 @@
 
 namespace tessarin::abzugsfelder {
 
+// Names and numbers of the pages; the numbers with the decimal comma.
 inline QString text(const std::string& s) {
-    return QString::fromStdString(s);
+    return zahlText(s);
 }
 
 // A right-aligned field wide enough for `zeichen` digits.
@@ -29,14 +31,18 @@ inline void beschreibbar(QLineEdit* feld, bool ja) {
 }
 
 // Sets a text unless the field shows it already, so the cursor stays where the user left it.
+inline void zeigen(QLineEdit* feld, const QString& s) {
+    if (feld->text() != s)
+        feld->setText(s);
+}
 inline void zeigen(QLineEdit* feld, const std::string& s) {
-    if (feld->text() != text(s))
-        feld->setText(text(s));
+    zeigen(feld, text(s));
 }
 
-// The page's text, or the refused typed text the field keeps showing until it is typed over.
+// The page's text, or the refused typed text the field keeps showing, as typed, until it is typed
+// over.
 inline void zeigen(QLineEdit* feld, const std::string& s, const std::string* abgelehnt) {
-    zeigen(feld, abgelehnt ? *abgelehnt : s);
+    zeigen(feld, abgelehnt ? QString::fromStdString(*abgelehnt) : text(s));
 }
 
 // A field the page made read-only takes no entry; what it shows stays.

@@ -1,7 +1,10 @@
 #include "evaluation_ui/Auswertungsbild.h"
 
+#include "evaluation_ui/Auswertungszugang.h"
+#include "reports/RecordingCanvas.h"
 #include "reports/qt/QtCanvas.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +24,8 @@ constexpr double kGroesster = 4.0;
 } // namespace
 
 Auswertungsbild::Auswertungsbild(QWidget* parent) : QAbstractScrollArea(parent) {
+    // Before anything asks for this page's interface, which is kept once made.
+    Auswertungszugang::anmelden();
     setObjectName(QStringLiteral("auswertungsbild"));
     setAccessibleName(QStringLiteral("Auswertung"));
     setFocusPolicy(Qt::StrongFocus);
@@ -28,9 +33,24 @@ Auswertungsbild::Auswertungsbild(QWidget* parent) : QAbstractScrollArea(parent) 
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const std::vector<std::vector<Seitentext>>& Auswertungsbild::seitenzeilen() const {
+    if (!m_seitenzeilen) {
+        reports::RecordingCanvas seite(reports::Units::TenthMm);
+        if (m_seite)
+            (*m_seite)(seite, 0, m_geometrie.zeilen + 1);
+        m_seitenzeilen = tessarin::seitenzeilen(seite);
+    }
+    return *m_seitenzeilen;
+}
+
 void Auswertungsbild::setSeite(std::optional<Bildschirmseite> seite, const Bildschirmgeometrie& geometrie) {
     m_seite = std::move(seite);
     m_geometrie = geometrie;
+    m_seitenzeilen.reset();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent neu(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&neu);
+    }
     if (m_breiteAnpassen)
         breiteAnpassen();
     else

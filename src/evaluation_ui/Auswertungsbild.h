@@ -2,9 +2,11 @@
 
 #include "app/Auswertungsansicht.h"
 #include "reports/Berichtsauftrag.h"
+#include "reports/Seitenzeilen.h"
 
 #include <QAbstractScrollArea>
 #include <optional>
+#include <vector>
 
 namespace tessarin {
 
@@ -21,6 +23,9 @@ public:
     double massstab() const { return m_massstab; }
     void setMassstab(double massstab);
     void breiteAnpassen();
+    // The shown page's texts line by line, for screen readers (Auswertungszugang); read from the
+    // page when first asked for.
+    const std::vector<std::vector<Seitentext>>& seitenzeilen() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,7 @@ private:
     void bildlaufEinrichten();
 
     std::optional<Bildschirmseite> m_seite;
+    mutable std::optional<std::vector<std::vector<Seitentext>>> m_seitenzeilen;
     Bildschirmgeometrie m_geometrie;
     double m_massstab = 0.5;
     bool m_breiteAnpassen = true;

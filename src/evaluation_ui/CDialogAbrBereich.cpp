@@ -45,7 +45,7 @@ CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messen
                                           "border-bottom: 1px solid #d0d0d0; }")
                                .arg(kZeilenhoehe));
     m_liste->setHeaderLabels({QString(), QStringLiteral("LfdNr"), QStringLiteral("von Station"),
-                              QStringLiteral("bis Statión"), QStringLiteral("Auftraggeber"),
+                              QStringLiteral("bis Station"), QStringLiteral("Auftraggeber"),
                               QStringLiteral("Kostenstelle")});
     const int breiten[] = {0, 50, 100, 100, 172, 172};
     for (int spalte = 0; spalte < 6; ++spalte) {
@@ -66,7 +66,7 @@ CDialogAbrBereich::CDialogAbrBereich(QWidget* parent, CDb& db, Messenger& messen
     connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
     auto* neu = knopf(1168, QStringLiteral("&Neuer Bereich"), this);
-    auto* aendern = knopf(1169, QStringLiteral("Bereich ä&ndern"), this);
+    auto* aendern = knopf(1169, QStringLiteral("Bereich än&dern"), this);
     auto* loeschenKnopf = knopf(1170, QStringLiteral("Bereich &löschen"), this);
     connect(neu, &QPushButton::clicked, this,
             [this] { bearbeiten(kNoId, QStringLiteral("Neuer Abrechnungsbereich")); });

@@ -58,7 +58,7 @@ CDialogAbzug1::CDialogAbzug1(QWidget* parent, Abzugsassistent& assistent, Messen
         anzeigen();
     });
     auto* unten = new QHBoxLayout;
-    unten->addWidget(beschriftung(QStringLiteral("&Währung:"), m_waehrung, this));
+    unten->addWidget(beschriftung(QStringLiteral("Wäh&rung:"), m_waehrung, this));
     unten->addWidget(m_waehrung);
     unten->addStretch();
     layout->addLayout(unten);

@@ -2,6 +2,7 @@
 #include "evaluation_ui/CDialogAbzug4.h"
 
 #include "ui/Benennung.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -100,9 +101,9 @@ void CDialogAbzug4::anzeigen() {
         const std::string* texte[] = {&preise.aep(p), &preise.ep(p), &rechnung.einzelabzug(p),
                                       &rechnung.mittelabzug(p), &rechnung.maximum(p)};
         for (int r = 0; r < static_cast<int>(kReihen.size()); ++r)
-            m_werte[r][p]->setText(QString::fromStdString(*texte[r]));
+            m_werte[r][p]->setText(zahlText(*texte[r]));
     }
-    m_summe->setText(QString::fromStdString(rechnung.gesamtabzug()));
+    m_summe->setText(zahlText(rechnung.gesamtabzug()));
     const QString einheit = QStringLiteral("[") +
                             waehrungstext(m_waehrungen, m_assistent.abzug().Waehrungs_ID) +
                             QStringLiteral("]");

@@ -4,6 +4,7 @@
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -85,7 +86,7 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
     };
     kopf(QStringLiteral("Mischgut"), 0, 1, 2, 1);
     kopf(QStringLiteral("Solldicke\ncm"), 0, 2, 2, 1);
-    kopf(QStringLiteral("Istdicke\n(arrthm. Mittel)\ncm"), 0, 3, 2, 1);
+    kopf(QStringLiteral("Istdicke\n(arithm. Mittel)\ncm"), 0, 3, 2, 1);
     kopf(QStringLiteral("Mehr - oder Minderdicke"), 0, 4, 1, 2);
     kopf(QStringLiteral("+\ncm"), 1, 4, 1, 1);
     kopf(QStringLiteral("_\ncm"), 1, 5, 1, 1);
@@ -124,7 +125,7 @@ CDialogAusgleich::CDialogAusgleich(QWidget* parent, Ausgleichsberechnung& blatt,
         });
         connect(abrechnung, &QLineEdit::editingFinished, this, [this, lage, abrechnung] {
             abrechnung->setText(
-                text(m_logik.abrechnungsdickeGeaendert(lage, abrechnung->text().toStdString()).shown));
+                zahlText(m_logik.abrechnungsdickeGeaendert(lage, abrechnung->text().toStdString()).shown));
         });
     }
     for (const Zeilennummern& n : kZusatzzeilen) {
@@ -242,11 +243,11 @@ QLineEdit* CDialogAusgleich::zahlenfeld(const Ausgleichsfeld& feld) const {
 
 void CDialogAusgleich::zeileZeigen(Zeile& z, const AusgleichZeile& s) {
     z.name->setText(text(s.name));
-    z.soll->setText(text(s.soll));
-    z.ist->setText(text(s.ist));
-    z.plus->setText(text(s.plus));
-    z.minus->setText(text(s.minus));
-    z.abrechnung->setText(text(s.abrechnung));
+    z.soll->setText(zahlText(s.soll));
+    z.ist->setText(zahlText(s.ist));
+    z.plus->setText(zahlText(s.plus));
+    z.minus->setText(zahlText(s.minus));
+    z.abrechnung->setText(zahlText(s.abrechnung));
 }
 
 void CDialogAusgleich::anzeigen() {

@@ -71,6 +71,8 @@ void CViewAuswertung::neuZeichnen() {
     m_bild->setSeite(
         auswertungBildschirm(frame().run().db(), frame().druckeinstellungen(), m_ansicht.auswertung()),
         m_ansicht.geometrie());
+    // The chart panel follows the evaluated range as the page does.
+    m_diagramm->setReihen(diagrammreihen(m_ansicht.auswertung()));
 }
 
 bool CViewAuswertung::handleCommand(int id) {

@@ -15,6 +15,7 @@ public:
     explicit Diagrammbild(QWidget* parent);
 
     void setReihen(std::vector<Diagrammreihe> reihen);
+    const std::vector<Diagrammreihe>& reihen() const { return m_reihen; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -50,6 +50,25 @@ std::vector<std::string> kopfzeilen(const CAuswertung& auswertung) {
     return zeilen;
 }
 
+// The sums block under the rows, as the evaluation page shows it: a title in the first cell and
+// each layer's value in its column.
+std::vector<std::string> summenZeilen(const CAuswertung& auswertung) {
+    const std::pair<const char*, std::string Spaltenwerte::*> zeilen[] = {
+        {"Summe", &Spaltenwerte::Summe},
+        {"Istdicke (arith. Mittel)", &Spaltenwerte::Istdicke},
+        {"Abrechnungsdicke", &Spaltenwerte::Abrechnungsdicke},
+        {"Faktor der Grenzdicke", &Spaltenwerte::Faktor_Abrechnung},
+        {"Grenzdicke der Abrechnungsdicke", &Spaltenwerte::Grenzdicke_Abrechnung}};
+    std::vector<std::string> result;
+    for (const auto& [titel, feld] : zeilen) {
+        std::string text = std::string(titel) + ";;";
+        for (int spalte : kWertspalten)
+            text += ";" + withDecimalSeparator(auswertung.spalte(spalte).*feld, ',');
+        result.push_back(std::move(text));
+    }
+    return result;
+}
+
 } // namespace
 
 std::string tabellenKopf(const CAuswertung& auswertung) {
@@ -94,6 +113,8 @@ std::vector<std::string> tabellenZeilen(const CAuswertung& auswertung) {
 std::string zwischenablageText(const CAuswertung& auswertung) {
     std::string text = tabellenKopf(auswertung) + "\r\n";
     for (const std::string& zeile : tabellenZeilen(auswertung))
+        text += zeile + "\r\n";
+    for (const std::string& zeile : summenZeilen(auswertung))
         text += zeile + "\r\n";
     std::replace(text.begin(), text.end(), ';', '\t');
     return text;

@@ -19,8 +19,9 @@ std::string tabellenKopf(const CAuswertung& auswertung);
 // One line per row of the evaluated range: an object row is an empty cell and the object's name.
 std::vector<std::string> tabellenZeilen(const CAuswertung& auswertung);
 
-// The same table for the clipboard: cells separated by tabs, every text ended by CR LF (the
-// header's inner line breaks stay single line feeds).
+// The same table for the clipboard, followed by the sums, means and limits of the evaluation page:
+// cells separated by tabs, every text ended by CR LF (the header's inner line breaks stay single
+// line feeds).
 std::string zwischenablageText(const CAuswertung& auswertung);
 
 // Writes the table to a file in Windows-1252 with CR LF line ends. An existing file is replaced

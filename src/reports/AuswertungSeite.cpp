@@ -29,7 +29,9 @@ int auswertungDruckseiten(const CAuswertung& auswertung) {
 }
 
 int auswertungBildschirmzeilen(const CAuswertung& auswertung) {
-    return zeilenImBereich(auswertung) + 34;
+    // Head, sums and signatures as on the last printed page, whose frame ends two lines below
+    // place and date.
+    return zeilenImBereich(auswertung) + 35;
 }
 
 reports::Rect auswertungBildschirmbereich(const CAuswertung& auswertung) {

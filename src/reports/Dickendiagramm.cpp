@@ -58,11 +58,14 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
     const int zeile = 43;
     canvas.text({feld.left, feld.top}, reihe.titel, schrift(canvas, 9, Align::Left, true));
     const Rect plot{feld.left + 120, feld.top - 3 * zeile, feld.right - 20, feld.bottom + 2 * zeile};
-    if (reihe.punkte.empty() || plot.top <= plot.bottom) {
+    if (reihe.punkte.empty()) {
         canvas.text({feld.left + 120, feld.top - 2 * zeile}, "keine Messwerte",
                     schrift(canvas, 8, Align::Left));
         return;
     }
+    // A panel too low for a plot shows the titles alone; it has values all the same.
+    if (plot.top <= plot.bottom)
+        return;
     auto [kleinsteStation, groessteStation] = std::minmax_element(
         reihe.punkte.begin(), reihe.punkte.end(),
         [](const Diagrammpunkt& a, const Diagrammpunkt& b) { return a.station < b.station; });
@@ -102,13 +105,14 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
     const double ds = schritt(y1 - y0, 4);
     for (double w = std::ceil(y0 / ds) * ds; w <= y1; w += ds) {
         canvas.line({plot.left - 10, y(w)}, {plot.left, y(w)}, duenn);
-        canvas.text({plot.left - 14, y(w) + 15}, formatFixed(w, ds < 1 ? 1 : 0), achse);
+        canvas.text({plot.left - 14, y(w) + 15}, withDecimalSeparator(formatFixed(w, ds < 1 ? 1 : 0), ','),
+                    achse);
     }
     const TextStyle stationen = schrift(canvas, 7, Align::Centre);
     const double dx = schritt(x1 - x0, 6);
     for (double s = std::ceil(x0 / dx) * dx; s <= x1 + 1e-9; s += dx) {
         canvas.line({x(s), plot.bottom}, {x(s), plot.bottom - 10}, duenn);
-        canvas.text({x(s), plot.bottom - 14}, formatFixed(s, 3), stationen);
+        canvas.text({x(s), plot.bottom - 14}, formatStation(s, reihe.stationsform), stationen);
     }
     canvas.text({plot.left - 14, plot.top + zeile}, "cm", achse);
 
@@ -137,11 +141,13 @@ void feldZeichnen(Canvas& canvas, const Rect& feld, const Diagrammreihe& reihe) 
         canvas.text({lx + 70, feld.top - zeile}, text, legende);
         lx += 110 + canvas.textExtent(text, legende.font, 0).cx;
     };
-    eintrag("Soll " + formatFixed(reihe.soll, 2), Pen{4, PenStyle::Solid});
+    eintrag("Soll " + withDecimalSeparator(formatFixed(reihe.soll, 2), ','), Pen{4, PenStyle::Solid});
     if (reihe.grenzeEinzel > 0)
-        eintrag("Grenzwert Einzelwert " + formatFixed(reihe.grenzeEinzel, 2), Pen{2, PenStyle::Dot});
+        eintrag("Grenzwert Einzelwert " + withDecimalSeparator(formatFixed(reihe.grenzeEinzel, 2), ','),
+                Pen{2, PenStyle::Dot});
     if (reihe.grenzeMittel > 0)
-        eintrag("Grenzwert Mittelwert " + formatFixed(reihe.grenzeMittel, 2), Pen{0, PenStyle::Solid});
+        eintrag("Grenzwert Mittelwert " + withDecimalSeparator(formatFixed(reihe.grenzeMittel, 2), ','),
+                Pen{0, PenStyle::Solid});
 }
 
 } // namespace
@@ -156,6 +162,7 @@ std::vector<Diagrammreihe> diagrammreihen(const CAuswertung& auswertung) {
             continue;
         Diagrammreihe reihe;
         reihe.titel = r.titel;
+        reihe.stationsform = kopf.Stationsformat;
         reihe.soll = readBack(w.Solldicke);
         reihe.grenzeEinzel = readBack(w.Grenzdicke_Einzel);
         reihe.grenzeMittel = readBack(w.Grenzdicke_Abrechnung);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stations/StationText.h"
 #include "reports/Canvas.h"
 
 #include <string>
@@ -22,6 +23,8 @@ struct Diagrammpunkt {
 // Everything is read from the evaluation, nothing is computed again.
 struct Diagrammreihe {
     std::string titel;
+    // How the work item writes its stations, for the axis.
+    StationForm stationsform = StationForm::Decimal;
     double soll = 0;
     double grenzeEinzel = 0; // 0: none
     double grenzeMittel = 0; // 0: none

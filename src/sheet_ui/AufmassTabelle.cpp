@@ -1,6 +1,7 @@
 #include "sheet_ui/AufmassTabelle.h"
 
 #include "core/model/LayerCodes.h"
+#include "core/model/NumberText.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -62,8 +63,13 @@ QVariant AufmassTabelle::data(const QModelIndex& index, int role) const {
     const int r = index.row(), c = index.column();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return QString::fromStdString(m_modell.raster().text(r, c));
+    case Qt::EditRole: {
+        // The sheet holds its numbers with the decimal point, as they are stored and copied; people
+        // read and type them with the comma (the point is taken too).
+        const std::string& text = m_modell.raster().text(r, c);
+        const bool zahl = c == spalte::kNr || (c >= spalte::kWert1 && c < spalte::kBemerkung);
+        return QString::fromStdString(zahl ? withDecimalSeparator(text, ',') : text);
+    }
     case Qt::BackgroundRole:
         if (m_modell.abgelehnt(r, c))
             return kAbgelehnt;

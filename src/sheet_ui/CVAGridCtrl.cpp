@@ -58,18 +58,38 @@ void CVAGridCtrl::editAbschliessen() {
 
 bool CVAGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool offen = QTableView::edit(index, trigger, event);
-    // A typed cell's editor is a line edit; the position's list keeps Up and Down for its items.
     if (offen)
-        if (auto* feld = qobject_cast<QLineEdit*>(indexWidget(index)))
-            feld->installEventFilter(this);
+        if (QWidget* editor = indexWidget(index))
+            editor->installEventFilter(this);
     return offen;
+}
+
+bool CVAGridCtrl::verlassen(const QKeyEvent& taste) {
+    const bool tab = taste.key() == Qt::Key_Tab, backtab = taste.key() == Qt::Key_Backtab;
+    if (!tab && !backtab)
+        return false;
+    const bool vor = tab && !(taste.modifiers() & Qt::ShiftModifier);
+    const QModelIndex hier = currentIndex();
+    const bool amRand = !hier.isValid() || (vor ? hier.row() == model()->rowCount() - 1 &&
+                                                      hier.column() == model()->columnCount() - 1
+                                                : hier.row() == 0 && hier.column() == 0);
+    if (!(taste.modifiers() & Qt::ControlModifier) && !amRand)
+        return false;
+    if (state() == EditingState)
+        editAbschliessen();
+    // QAbstractItemView would take the key as a move between cells.
+    QWidget::focusNextPrevChild(vor);
+    return true;
 }
 
 bool CVAGridCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
+        if (verlassen(*taste))
+            return true;
         const bool hoch = taste->key() == Qt::Key_Up, runter = taste->key() == Qt::Key_Down;
-        auto* editor = qobject_cast<QWidget*>(watched);
+        // A typed cell's editor is a line edit; the position's list keeps Up and Down for its items.
+        auto* editor = qobject_cast<QLineEdit*>(watched);
         if ((hoch || runter) && taste->modifiers() == Qt::NoModifier && editor && state() == EditingState) {
             // As in a spreadsheet: the typed value is kept and the cell above or below is next.
             abschliessenUndGehen(editor, hoch ? -1 : 1);
@@ -89,6 +109,8 @@ void CVAGridCtrl::abschliessenUndGehen(QWidget* editor, int zeilen) {
 }
 
 void CVAGridCtrl::keyPressEvent(QKeyEvent* event) {
+    if (verlassen(*event))
+        return;
     const bool strg = event->modifiers() == Qt::ControlModifier;
     if (strg) {
         switch (event->key()) {

@@ -39,6 +39,10 @@ protected:
 private:
     // Ends the edit in `editor`, keeping its value, and moves `zeilen` rows down (up when negative).
     void abschliessenUndGehen(QWidget* editor, int zeilen);
+    // Tab at the last cell (Shift+Tab at the first) and Ctrl+Tab anywhere hand the focus on to
+    // the next control of the view, as they would leave any other field; Tab elsewhere moves
+    // between cells. True when the key leaves the grid.
+    bool verlassen(const QKeyEvent& taste);
 };
 
 } // namespace tessarin

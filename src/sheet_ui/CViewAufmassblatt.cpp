@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,6 +188,9 @@ void CViewAufmassblatt::aufbauen() {
             benannt(new QComboBox(this), 1236 + i, QStringLiteral("Messsystematik Spalte %1").arg(i + 1));
         m_gegenpole[i] =
             benannt(new QComboBox(this), 1006 + i, QStringLiteral("Gegenpol Spalte %1").arg(i + 1));
+        // The caption above names the ten lists together; each needs its own label.
+        listenbeschriftung(m_codes[i]);
+        listenbeschriftung(m_gegenpole[i]);
         // The longest combination, "DS+BS+TS2+TS1+FS", and "nicht gemessen" are shown whole.
         m_codes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_codes[i]->setMinimumContentsLength(16);
@@ -200,9 +204,11 @@ void CViewAufmassblatt::aufbauen() {
         });
     }
     m_geraet =
-        benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"));
+        benannt(new QComboBox(this), 1004, QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung"));
     // Under the station range, so the five column lists have the width of their texts.
-    kopf->addWidget(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung"), this), 1, 0);
+    kopf->addWidget(
+        tessarin::beschriftung(QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung"), m_geraet, this),
+        1, 0);
     kopf->addWidget(m_geraet, 2, 0);
     kopf->setColumnStretch(0, 1);
     connect(m_geraet, &QComboBox::activated, this, [this] { geraetGewaehlt(); });
@@ -598,6 +604,14 @@ void CViewAufmassblatt::abbrechen() {
             Answer::Ok)
         return;
     zurAuswahl();
+}
+
+void CViewAufmassblatt::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        abbrechen();
+        return;
+    }
+    FrameView::keyPressEvent(event);
 }
 
 void CViewAufmassblatt::leave() {

@@ -51,6 +51,10 @@ public:
     bool speichern();
     void rasterBefehl(int id);
 
+protected:
+    // Escape leaves the sheet as Abbrechen does; a cell's editor and an open list take it first.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void aufbauen();
     void kopfFuellen();

@@ -11,6 +11,7 @@
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
 #include "ui/Listenfeld.h"
+#include "ui/QtDialogbenennung.h"
 #include "ui/Sammelimportfenster.h"
 #include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
@@ -50,6 +51,7 @@ public:
         setDefaultSuffix(QStringLiteral("edx"));
         setNameFilters({QStringLiteral("Importdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")});
         setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
+        qtDialogBenennen(*this);
 
         auto* panel =
             benannt(new QGroupBox(QStringLiteral("Vorschau"), this), 1119, QStringLiteral("Vorschau"));
@@ -148,6 +150,7 @@ std::unique_ptr<QFileDialog> Austausch::exportDialog(QWidget* parent, const QStr
     // The export asks about an existing file itself, with its own words.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->selectFile(QString::fromStdString(vorschlag));
+    qtDialogBenennen(*dialog);
     return dialog;
 }
 

@@ -62,6 +62,7 @@ AuswahlFormular::AuswahlFormular(QWidget* parent) : QWidget(parent) {
     projektLoeschen = knopf(1012, QStringLiteral("Löschen"), this);
 
     bauleistungen = benannt(new QComboBox(this), 1016, QStringLiteral("Bauleistung"));
+    listenbeschriftung(bauleistungen);
     bauleistungsZusammenfassung = zusammenfassung(1017, QStringLiteral("Angaben zur Bauleistung"), this);
     bauleistungNeu = knopf(1007, QStringLiteral("Neu"), this);
     bauleistungBearbeiten = knopf(1008, QStringLiteral("Bearbeiten"), this);

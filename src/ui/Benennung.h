@@ -37,4 +37,14 @@ inline QLabel* beschriftung(const QString& text, QWidget* fuer, QWidget* parent)
     return label;
 }
 
+// The label of a list that the form shows no label beside. Qt on Linux gives a screen reader a
+// drop-down list's value as its name and takes what the list is from the label whose buddy it is;
+// an unseen label carries the list's accessible name for it.
+inline QLabel* listenbeschriftung(QWidget* liste) {
+    auto* label = new QLabel(liste->accessibleName(), liste->parentWidget());
+    label->setBuddy(liste);
+    label->hide();
+    return label;
+}
+
 } // namespace tessarin

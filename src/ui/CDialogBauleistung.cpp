@@ -12,6 +12,7 @@
 #include "ui/Importfortschritt.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
+#include "ui/Zahlanzeige.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QButtonGroup>
@@ -169,7 +170,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
 
     auto* stationen = new QGroupBox(QStringLiteral("Stationswerte"), this);
     auto* sRaster = new QGridLayout(stationen);
-    sRaster->addWidget(label(QStringLiteral("A&nfang:"), m_anfang), 0, 0);
+    sRaster->addWidget(label(QStringLiteral("Anfan&g:"), m_anfang), 0, 0);
     sRaster->addWidget(m_anfang, 0, 1);
     sRaster->addWidget(new QLabel(QStringLiteral("[km]"), this), 0, 2);
     sRaster->addWidget(label(QStringLiteral("&Ende:"), m_ende), 1, 0);
@@ -184,7 +185,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     sRaster->addWidget(notation, 0, 4, 2, 1);
     sRaster->addWidget(m_aufsteigend, 0, 5);
     sRaster->addWidget(m_absteigend, 1, 5);
-    sRaster->addWidget(label(QStringLiteral("Stations&abstand:"), m_abstand), 2, 0);
+    sRaster->addWidget(label(QStringLiteral("S&tationsabstand:"), m_abstand), 2, 0);
     sRaster->addWidget(m_abstand, 2, 1);
     sRaster->addWidget(new QLabel(QStringLiteral("[m]"), this), 2, 2);
 
@@ -203,7 +204,7 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     lRaster->addWidget(m_hinweis, 7, 0, 1, 4);
     lRaster->addWidget(m_balken, 8, 0, 1, 4);
     auto* spezial = new QFormLayout;
-    spezial->addRow(label(QStringLiteral("S&pezielle Auswertung der Einbau- und Schichtdicke:"), m_spezial),
+    spezial->addRow(label(QStringLiteral("Spezielle A&uswertung der Einbau- und Schichtdicke:"), m_spezial),
                     m_spezial);
 
     auto* objekte = new QGroupBox(QStringLiteral("Objekte"), this);
@@ -211,8 +212,8 @@ CDialogBauleistung::CDialogBauleistung(QWidget* parent, Auswahlzustand& auswahl,
     oBox->addWidget(m_objekte);
     auto* oKnoepfe = new QHBoxLayout;
     QPushButton* neu = knopf(1128, QStringLiteral("Neues &Objekt"), this);
-    QPushButton* aendern = knopf(1129, QStringLiteral("Objekt ände&rn"), this);
-    QPushButton* loeschen = knopf(1130, QStringLiteral("Objekt lö&schen"), this);
+    QPushButton* aendern = knopf(1129, QStringLiteral("Objekt &ändern"), this);
+    QPushButton* loeschen = knopf(1130, QStringLiteral("Objekt lösc&hen"), this);
     for (QPushButton* k : {neu, aendern, loeschen})
         oKnoepfe->addWidget(k);
     oBox->addLayout(oKnoepfe);
@@ -303,11 +304,11 @@ void CDialogBauleistung::zeigen() {
         for (const Wahleintrag& eintrag : m_logik.mischgutliste(schicht))
             m_mischgut[i]->addItem(text(eintrag.text), eintrag.id);
         m_mischgut[i]->setCurrentIndex(m_mischgut[i]->findData(m_logik.mischgut(schicht)));
-        m_soll[i]->setText(text(e.soll[i]));
+        m_soll[i]->setText(zahlText(e.soll[i]));
     }
     m_rautiefeOk->setChecked(bl.RautiefeOK);
     m_rautiefe->setEnabled(bl.RautiefeOK);
-    m_rautiefe->setText(text(e.rautiefe));
+    m_rautiefe->setText(zahlText(e.rautiefe));
     m_spezial->setCurrentIndex(bl.SpAuswertung);
     m_bemerkungen->setPlainText(alsAnzeige(e.bemerkungen));
     zeigeStationen();
@@ -350,7 +351,7 @@ void CDialogBauleistung::schichtenAnwenden() {
     for (Schichtfeld schicht : kSchichten) {
         const int i = static_cast<int>(schicht);
         m_soll[i]->setReadOnly(!m_logik.dickeFrei(schicht));
-        m_soll[i]->setText(text(m_logik.eingaben().soll[i]));
+        m_soll[i]->setText(zahlText(m_logik.eingaben().soll[i]));
     }
     // A locked binder list keeps showing the binder chosen before: OK refuses that build-up, and
     // the user is to see why.

@@ -4,6 +4,7 @@
 #include "ui/Benennung.h"
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -135,7 +136,7 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
         bRaster->addWidget(knopf);
     }
     m_flaeche = zeile(1253, QStringLiteral("Fläche in m²"), this);
-    m_flaeche->setText(text(m_logik.flaecheText()));
+    m_flaeche->setText(zahlText(m_logik.flaecheText()));
     auto* pruefung = new Feldpruefung(m_messenger, this);
     pruefung->beobachten(m_flaeche, [this](const std::string& eingabe) {
         // Unchanged, the area keeps the stored value exactly.
@@ -166,8 +167,8 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     parteien->addRow(QString(), m_parteizeilen[3]);
     parteien->addRow(beschriftung(QStringLiteral("&Kostenstelle:"), m_kostenstelle, this), m_kostenstelle);
     parteien->addRow(beschriftung(QStringLiteral("&Qualitätssicherungs-Nr:"), qsnr, this), qsnr);
-    parteien->addRow(beschriftung(QStringLiteral("Gerätetyp, Gerätename, letze Kalibrierung:"), geraet, this),
-                     geraet);
+    parteien->addRow(
+        beschriftung(QStringLiteral("Gerätetyp, Gerätename, letzte Kalibrierung:"), geraet, this), geraet);
     parteien->addRow(beschriftung(QStringLiteral("Messmethode:"), methode, this), methode);
     parteien->addRow(beschriftung(QStringLiteral("Gegenpol (alte Version):"), gegenpol, this), gegenpol);
 

@@ -9,6 +9,7 @@
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
+#include "ui/Zahlanzeige.h"
 #include "ui/Zeilenumbruch.h"
 
 #include <QDialogButtonBox>
@@ -174,8 +175,10 @@ bool CDialogDb::oeffnen() {
 
 QString CDialogDb::feldText(int feld) const {
     const std::string& wert = m_editor.texte()[static_cast<std::size_t>(feld)];
-    return m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)].mehrzeilig ? alsAnzeige(wert)
-                                                                                      : text(wert);
+    const Feld& art = m_editor.eigenschaften().felder[static_cast<std::size_t>(feld)];
+    if (art.mehrzeilig)
+        return alsAnzeige(wert);
+    return art.eingabe == Eingabe::Zahl ? zahlText(wert) : text(wert);
 }
 
 void CDialogDb::anzeigen() {
@@ -254,7 +257,7 @@ constexpr Editorbefehl kEditoren[] = {
      "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)", false},
     {cmd::kTpd, Werteliste::Tpd, "TPD", true},
     {cmd::kLageZurAchse, Werteliste::LageZurAchse, "\"Lage zur Achse\" Typen bearbeiten", true},
-    {cmd::kGeraetetyp, Werteliste::Geraetetyp, "Gegerätetypen bearbeiten", true},
+    {cmd::kGeraetetyp, Werteliste::Geraetetyp, "Gerätetypen bearbeiten", true},
     {cmd::kGegenpol, Werteliste::Gegenpol, "Gegenpol bearbeiten", true},
     {cmd::kMessmethode, Werteliste::Messmethode, "Messmethoden bearbeiten", true},
     {cmd::kQsNr, Werteliste::QSNr, "Qualitätssicherungs-Nummern bearbeiten", true},

@@ -8,6 +8,7 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Importfortschritt.h"
+#include "ui/QtDialogbenennung.h"
 #include "ui/ViewHost.h"
 
 #include <QDialogButtonBox>
@@ -164,6 +165,7 @@ void CDialogNivellement::datenAuswaehlen() {
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setDefaultSuffix(QStringLiteral("d66"));
         dialog.setNameFilters({QStringLiteral("Importdatei (*.d66)"), QStringLiteral("Alle Dateien (*)")});
+        qtDialogBenennen(dialog);
         if (dialog.exec() == QDialog::Accepted)
             for (const QString& datei : dialog.selectedFiles())
                 dateien.push_back(datei.toStdString());

@@ -48,7 +48,7 @@ private:
 };
 
 class ViewHost;
-// Gives the selection view its command "Nivellement im&portieren".
+// Gives the selection view its command "&Nivellement importieren".
 void verbindeNivellement(ViewHost& frame);
 
 } // namespace tessarin

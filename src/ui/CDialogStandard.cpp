@@ -8,6 +8,7 @@
 #include "ui/Feldpruefung.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,7 +84,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
         {Standardliste::OrtAuswertung, {1047, "Ortsbezeichnung"}},
         {Standardliste::QSNr, {1060, "QS-Nr."}},
         {Standardliste::Waehrung, {1147, "Währung"}},
-        {Standardliste::Geraetetyp, {1004, "Gerätetyp, Gerätename, letze Kalibrierung"}},
+        {Standardliste::Geraetetyp, {1004, "Gerätetyp, Gerätename, letzte Kalibrierung"}},
         {Standardliste::Messmethode, {1222, "Messmethode"}},
         {Standardliste::SpezielleAuswertung, {1152, "Spezielle Auswertung"}},
     };
@@ -116,7 +117,7 @@ CDialogStandard::CDialogStandard(QWidget* parent, CDb& db, CStandard& standard, 
 
     QGroupBox* messgeraet = gruppe(QStringLiteral("Messgerät"), this);
     auto* messgeraetLayout = new QVBoxLayout(messgeraet);
-    messgeraetLayout->addWidget(beschriftung(QStringLiteral("Gerä&tetyp, Gerätename, letze Kalibrierung"),
+    messgeraetLayout->addWidget(beschriftung(QStringLiteral("Gerä&tetyp, Gerätename, letzte Kalibrierung"),
                                              liste(Standardliste::Geraetetyp), this));
     messgeraetLayout->addWidget(liste(Standardliste::Geraetetyp));
 
@@ -326,7 +327,7 @@ bool CDialogStandard::oeffnen() {
         box->setCurrentIndex(werte.index());
     }
     m_baulos->button(static_cast<int>(m_logik.baulos()))->setChecked(true);
-    m_flaeche->setText(text(m_logik.flaecheText()));
+    m_flaeche->setText(zahlText(m_logik.flaecheText()));
     for (const Knopfschalter& s : m_schalter) {
         const bool an = m_logik.schalter(s.art);
         s.ja->setChecked(an);

@@ -1,6 +1,7 @@
 #include "ui/CFileDialogImportMIT.h"
 
 #include "ui/Benennung.h"
+#include "ui/QtDialogbenennung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,6 +41,7 @@ CFileDialogImportMIT::CFileDialogImportMIT(QWidget* parent, const QString& ordne
     setDefaultSuffix(QStringLiteral("mit"));
     setNameFilters({QStringLiteral("Messwerte (*.mit)"), QStringLiteral("Alle Dateien (*)")});
     setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
+    qtDialogBenennen(*this);
 
     auto* panel = benannt(new QGroupBox(QStringLiteral("Vorschau"), this), 172, QStringLiteral("Vorschau"));
     m_text = benannt(new QPlainTextEdit(panel), 1213, QStringLiteral("Dateiinhalt"));

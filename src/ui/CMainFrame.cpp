@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -254,9 +253,7 @@ Druckeinstellungen CMainFrame::druckeinstellungen() const {
     einstellungen.kopfbild = m_profile.value(kLetterhead, "Kopfbild", "");
     einstellungen.programmverzeichnis = programDirectory();
     einstellungen.benutzerverzeichnis = userConfigDirectory();
-    const QString trenner = QLocale::system().decimalPoint();
-    einstellungen.dezimaltrenner =
-        trenner.size() == 1 && trenner[0].unicode() < 0x80 ? trenner[0].toLatin1() : ',';
+    // The decimal comma whatever the desktop's language: the program and its reports are German.
     return einstellungen;
 }
 

@@ -42,6 +42,8 @@ CViewAuswahl::CViewAuswahl(ViewHost& frame)
     auto* rollen = new QScrollArea(this);
     rollen->setFrameShape(QFrame::NoFrame);
     rollen->setWidgetResizable(true);
+    // The Tab key goes to the form's controls, not to the frame around them.
+    rollen->setFocusPolicy(Qt::NoFocus);
     rollen->setWidget(m_formular);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +92,8 @@ Auswahlzustand& CViewAuswahl::auswahl() const {
 }
 
 void CViewAuswahl::activate() {
-    if (!m_eingerichtet) {
+    const bool erstesMal = !m_eingerichtet;
+    if (erstesMal) {
         m_eingerichtet = true;
         fuelleProjekte();
     }
@@ -98,6 +101,9 @@ void CViewAuswahl::activate() {
     setUpdatesEnabled(false);
     aktualisieren();
     setUpdatesEnabled(true);
+    // The keyboard starts where the work starts, in the projects; back from a sheet or the
+    // evaluation, at the sheets the user came from.
+    (erstesMal ? m_formular->projekte : m_formular->blaetter)->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewAuswahl::neuLaden() {

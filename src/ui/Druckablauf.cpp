@@ -4,8 +4,10 @@
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/Druckschleife.h"
 #include "reports/qt/PdfAusgabe.h"
+#include "ui/Benennung.h"
 #include "ui/Commands.h"
 #include "ui/ProgramInfo.h"
+#include "ui/QtDialogbenennung.h"
 #include "ui/WaitCursor.h"
 
 #include <QAction>
@@ -50,10 +52,7 @@ bool Druckablauf::drucken(const Berichtsauftrag& auftrag) {
     if (druckdialog) {
         gewaehlt = druckdialog(*m_drucker, auftrag.seiten);
     } else {
-        QPrintDialog dialog(m_drucker.get(), m_parent);
-        dialog.setMinMax(1, auftrag.seiten);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-        gewaehlt = dialog.exec() == QDialog::Accepted;
+        gewaehlt = druckDialog(*m_drucker, m_parent, auftrag.seiten)->exec() == QDialog::Accepted;
     }
     if (!gewaehlt)
         return false;
@@ -88,6 +87,7 @@ Vorschauende Druckablauf::vorschau(const Berichtsauftrag& auftrag) {
 
     QPrintPreviewDialog dialog(m_drucker.get(), m_parent);
     dialog.setWindowTitle(programTitle(QStringLiteral("Seitenansicht")));
+    qtDialogBenennen(dialog);
     if (m_parent)
         dialog.resize(m_parent->size());
     // The preview draws its pages with the same loop as paper; its print button hands the real
@@ -168,6 +168,14 @@ bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {
     return pdfSchreiben(auftrag, pfad.toStdString(), m_messenger);
 }
 
+std::unique_ptr<QPrintDialog> Druckablauf::druckDialog(QPrinter& drucker, QWidget* parent, int seiten) {
+    auto dialog = std::make_unique<QPrintDialog>(&drucker, parent);
+    dialog->setMinMax(1, seiten);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    qtDialogBenennen(*dialog);
+    return dialog;
+}
+
 std::unique_ptr<QFileDialog> Druckablauf::pdfDialog(QWidget* parent, const std::string& vorschlag) {
     auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Als PDF speichern"),
                                                 QString::fromStdString(vorschlag),
@@ -179,6 +187,7 @@ std::unique_ptr<QFileDialog> Druckablauf::pdfDialog(QWidget* parent, const std::
     dialog->selectFile(QString::fromStdString(vorschlag));
     // Wide enough for the columns of the file list with their German headings and dates.
     dialog->resize(860, 520);
+    qtDialogBenennen(*dialog);
     if (auto* list = dialog->findChild<QTreeView*>()) {
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -188,6 +197,7 @@ std::unique_ptr<QFileDialog> Druckablauf::pdfDialog(QWidget* parent, const std::
 
 void Druckablauf::druckerEinrichten() {
     QPageSetupDialog dialog(m_drucker.get(), m_parent);
+    qtDialogBenennen(dialog);
     dialog.exec();
 }
 

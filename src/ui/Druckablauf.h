@@ -6,6 +6,7 @@
 #include <string>
 
 class QFileDialog;
+class QPrintDialog;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -52,6 +53,8 @@ public:
 
     // The file dialog of "Als PDF speichern", with the name it proposes.
     static std::unique_ptr<QFileDialog> pdfDialog(QWidget* parent, const std::string& vorschlag);
+    // The print dialog for a printout of `seiten` pages.
+    static std::unique_ptr<QPrintDialog> druckDialog(QPrinter& drucker, QWidget* parent, int seiten);
 
     // Test hooks: what the file dialog and the print dialog would answer. Unset, the dialogs ask.
     std::function<std::string(const std::string& vorschlag)> pdfDateiWaehlen;

@@ -1,6 +1,7 @@
 #include "ui/Feldpruefung.h"
 
 #include "core/messenger/Messenger.h"
+#include "ui/Zahlanzeige.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -37,7 +38,7 @@ void Feldpruefung::verlassen(QLineEdit* feld, bool mitFokus) {
             continue;
         const FieldText ergebnis = pruefen(feld->text().toStdString());
         if (!ergebnis.refused()) {
-            feld->setText(QString::fromStdString(ergebnis.shown));
+            feld->setText(zahlText(ergebnis.shown));
             return;
         }
         // One message for the field however often it was left before the event loop came round.

@@ -2,6 +2,7 @@
 
 #include "core/model/Ids.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
@@ -130,8 +131,24 @@ int32_t Listenfeld::gewaehlteId() const {
     return m_modell->id(erste->row());
 }
 
+void Listenfeld::fokuszeileWaehlen() {
+    if (zeilen() == 0 || selectionModel()->isRowSelected(std::max(aktuelleZeile(), 0)))
+        return;
+    const QModelIndex index = m_modell->index(std::max(aktuelleZeile(), 0), 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void Listenfeld::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // A click chooses its own row.
+    if (event->reason() != Qt::MouseFocusReason && !selectionModel()->hasSelection())
+        fokuszeileWaehlen();
+}
+
 void Listenfeld::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && aktuelleZeile() >= 0) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && zeilen() > 0) {
+        fokuszeileWaehlen();
         emit doppelklick();
         return;
     }

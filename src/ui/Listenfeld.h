@@ -75,10 +75,16 @@ signals:
     void doppelklick();
 
 protected:
-    // Return opens the chosen row as a double-click does.
+    // Return opens the focused row as a double-click does.
     void keyPressEvent(QKeyEvent* event) override;
+    // Reached by the keyboard, the list has a chosen row at once (the focused one, else the
+    // first), so Return and the buttons act on the row the user sees marked.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Selects the focused row, or the first when none has the focus; the owner hears of it.
+    void fokuszeileWaehlen();
+
     Listenmodell* m_modell;
 };
 

@@ -3,6 +3,7 @@
 #include "core/model/AufmassblattRowReading.h"
 #include "core/model/LayerCodes.h"
 #include "core/model/LayerThickness.h"
+#include "core/model/NumberText.h"
 #include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -515,6 +516,10 @@ TEST_F(AufmassblattSpeichern, SecondSheetStartsBehindTheFirstAndSavesTypedValues
     ASSERT_EQ(modell.oeffnen(cdb, bl.Bauleistung_ID, kNoId), Oeffnung::Offen);
     EXPECT_TRUE(modell.neu());
     EXPECT_EQ(modell.blatt().LfdNr, 2);
+    // Dated today, at the day's start as a date field stores it, not the neutral 0.
+    EXPECT_EQ(modell.blatt().aufgestellt_am, todaySeconds());
+    EXPECT_EQ(dateText(todaySeconds() + 86399), dateText(todaySeconds()));
+    EXPECT_FALSE(modell.geaendert());
     EXPECT_FLOAT_EQ(modell.blatt().Station_Anfang, 0.55f);
     EXPECT_EQ(modell.raster().text(0, spalte::kStation), "0,550");
     modell.setzeZelle(0, spalte::kWert1, "4,56");
@@ -528,6 +533,7 @@ TEST_F(AufmassblattSpeichern, SecondSheetStartsBehindTheFirstAndSavesTypedValues
     ASSERT_EQ(wieder.oeffnen(cdb, bl.Bauleistung_ID, modell.blatt().Aufmassblatt_ID), Oeffnung::Offen);
     EXPECT_EQ(wieder.raster().text(0, spalte::kWert1), "4.5");
     EXPECT_EQ(wieder.raster().text(1, spalte::kWert1), "#");
+    EXPECT_EQ(wieder.blatt().aufgestellt_am, todaySeconds());
     EXPECT_FLOAT_EQ(wieder.erlaubt().first, 0.55f);
     // 0,550 to 1,000 with two positions: ten stations, 20 rows, all stored.
     EXPECT_EQ(wieder.raster().text(19, spalte::kNr), "20");

@@ -56,11 +56,11 @@ TEST_F(Ansicht, WholeRangeRebuildsOnlyAfterABillingArea) {
     ASSERT_NE(ansicht.stand().abzug, nullptr);
     EXPECT_TRUE(ansicht.abrechnungsbereich());
     EXPECT_FALSE(ansicht.ganzerBereich());
-    EXPECT_EQ(ansicht.geometrie().zeilen, 35);
+    EXPECT_EQ(ansicht.geometrie().zeilen, 36);
     EXPECT_TRUE(ansicht.gesamterBereich());
     EXPECT_FALSE(ansicht.abrechnungsbereich());
     EXPECT_EQ(ansicht.auswertung().kopf().letzteZeile, 2);
-    EXPECT_EQ(ansicht.geometrie().zeilen, 37);
+    EXPECT_EQ(ansicht.geometrie().zeilen, 38);
 }
 
 TEST(Bildschirmgeometrie, LinesAndScrollSteps) {
@@ -69,7 +69,7 @@ TEST(Bildschirmgeometrie, LinesAndScrollSteps) {
         int zeilen;
         int seitenschrittY;
     };
-    for (const Fall& f : {Fall{0, 34, 43 * 34}, Fall{16, 50, 43 * 50 / 2}, Fall{100, 134, 43 * 134 / 5}}) {
+    for (const Fall& f : {Fall{0, 35, 43 * 35}, Fall{16, 51, 43 * 51 / 2}, Fall{100, 135, 43 * 135 / 5}}) {
         test::SpeicherQuelle quelle;
         for (int i = 0; i < f.punkte; ++i)
             quelle.messpunkt(static_cast<float>(i + 1), 1.0f + 0.001f * static_cast<float>(i), {.DS = 4.0f});

@@ -104,7 +104,7 @@ TEST_F(BauleistungDialogTest, OkChecksRunInOrderEachWithItsMessageAndFocus) {
              dialog.setMischgut(Schichtfeld::BS, 0);
              dialog.setMischgut(Schichtfeld::DS, 5);
          }},
-        {"Zu jeder ausgewählten Schicht muss\ndie Solldicke eigetragen werden!", 1023,
+        {"Zu jeder ausgewählten Schicht muss\ndie Solldicke eingetragen werden!", 1023,
          [&] { dialog.eingaben().soll[ds] = "4"; }},
     };
     // Binder and the third base course without surface course cannot be built.

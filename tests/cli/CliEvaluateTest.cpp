@@ -159,8 +159,8 @@ TEST_F(CliEvaluate, ChangesNothingAndRefusesWhatDoesNotExist) {
     const auto vorher = std::filesystem::last_write_time(master);
     Result text = cli({"evaluate", abzug});
     ASSERT_EQ(text.code, kExitDone) << text.err;
-    EXPECT_NE(text.out.find("  DS: Soll 4.0, Ist 4.00, Abrechnung 4.00\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("Gesamtabzug: 23.44\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  DS: Soll 4,0, Ist 4,00, Abrechnung 4,00\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Gesamtabzug: 23,44\n"), std::string::npos) << text.out;
     EXPECT_EQ(std::filesystem::last_write_time(master), vorher);
     EXPECT_FALSE(std::filesystem::exists(dir.file("daten") + "/temp.mdb"));
 

@@ -65,6 +65,9 @@ TEST_F(CliImport, ImportMitMakesASheetPerPlace) {
     EXPECT_EQ(all.err, "Hinweis: Die Stationierung der Bauleistung wurde auf 0,900 - 2,000 angepasst\n");
     EXPECT_NE(cli({"--json", "list"}).out.find("{\"id\": 2, \"lfdnr\": 3, \"station_from\": 0.900"),
               std::string::npos);
+    // People read the stations as the work item writes them, JSON keeps the number.
+    const std::string liste = cli({"list"}).out;
+    EXPECT_NE(liste.find("Aufmaßblatt 2 (Nr. 3): 0,900 - "), std::string::npos) << liste;
 
     Result unknownPlace = cli({"import-mit", bauleistungId, file, "--place", "West"});
     EXPECT_EQ(unknownPlace.code, kExitFailed);

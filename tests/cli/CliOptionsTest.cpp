@@ -32,6 +32,22 @@ TEST(CliOptions, HelpGoesToStdoutAndSucceeds) {
     EXPECT_NE(out.str().find("tessarin-cli [--data-dir VERZ] [--json] [--use-old] BEFEHL"),
               std::string::npos);
     EXPECT_TRUE(err.str().empty());
+    // Every kind the report command takes is named, the chart too.
+    for (const char* kind : {"sheet BLATT_ID", "sheets BL_ID", "summary BL_ID", "evaluation BL_ID",
+                             "compensation BL_ID", "deduction BL_ID", "chart BL_ID"})
+        EXPECT_NE(out.str().find(kind), std::string::npos) << kind;
+}
+
+TEST(CliOptions, VersionNamesTheProgramAsTextAndAsJson) {
+    for (const auto& [argv, expected] :
+         {std::pair{std::vector<std::string>{"--version"}, "Tessarin 2.6.23\n"},
+          std::pair{std::vector<std::string>{"--json", "--version"},
+                    "{\"name\": \"Tessarin\", \"version\": \"2.6.23\"}\n"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runCli(argv, out, err), kExitDone);
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_TRUE(err.str().empty());
+    }
 }
 
 TEST(CliOptions, CommandArgumentsKeepPositionsValuesAndSwitches) {

@@ -104,7 +104,7 @@ TEST_F(CliReport, EveryKindWritesItsPdfWithTitleAndLabels) {
         {"chart",
          bauleistung,
          1,
-         {"Schichtdicken entlang der Station", "Deckschicht", "Soll 4.00", "Grenzwert Einzelwert"}},
+         {"Schichtdicken entlang der Station", "Deckschicht", "Soll 4,00", "Grenzwert Einzelwert"}},
     };
     for (const Fall& fall : faelle) {
         const std::string pdf = dir.file(std::string(fall.art) + ".pdf");

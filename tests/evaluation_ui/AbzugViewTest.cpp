@@ -108,7 +108,8 @@ TEST_F(AbzugView, APassWithoutEditsStoresTheRecordTheCliComputesAndAllShowItsTot
     EXPECT_EQ(gespeichert(id), erwartet);
     const std::string gesamt = view.ansicht().stand().abzug->rechnung().gesamtabzug();
     ASSERT_NE(gesamt, "");
-    EXPECT_EQ(ergebnis.toStdString(), gesamt);
+    // The page shows the total with the decimal comma; the evaluation holds it with the point.
+    EXPECT_EQ(ergebnis.replace(QLatin1Char(','), QLatin1Char('.')).toStdString(), gesamt);
     EXPECT_EQ(cliAbzug(id).value(QStringLiteral("total")).toString().toStdString(), gesamt);
 
     // The printout: "Druckvorschau", saved as PDF from the preview.
@@ -146,14 +147,14 @@ TEST_F(AbzugView, AnEditedUnitPriceScalesTheBillingPriceAndChangesTheTotal) {
     assistent([&](CDialogAbzug& dialog) {
         QLineEdit* ds = control<QLineEdit>(dialog, 1151);
         eingeben(ds, QStringLiteral("30,0"));
-        EXPECT_EQ(ds->text(), QStringLiteral("30.00"));
+        EXPECT_EQ(ds->text(), QStringLiteral("30,00"));
         bisZumErgebnis(dialog);
         epNachher = control<QLineEdit>(dialog, 1199)->text();
         klicken(dialog, 1);
     });
     EXPECT_EQ(gespeichert(id).AEP_DS, 30.0f);
     // EP = billing thickness / target * AEP: twice the price, twice the EP.
-    EXPECT_NEAR(epNachher.toDouble(), 2 * epVorher, 0.011);
+    EXPECT_NEAR(epNachher.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 2 * epVorher, 0.011);
     EXPECT_NE(view.ansicht().stand().abzug->rechnung().gesamtabzug(), gesamtVorher);
     EXPECT_EQ(cliAbzug(id).value(QStringLiteral("total")).toString().toStdString(),
               view.ansicht().stand().abzug->rechnung().gesamtabzug());
@@ -170,7 +171,7 @@ TEST_F(AbzugView, CancellingOnALaterPageKeepsOnlyWhatEarlierPagesStored) {
         klicken(dialog, 1);
         ASSERT_EQ(seite(dialog), QStringLiteral("seite198"));
         eingeben(control<QLineEdit>(dialog, 1157), QStringLiteral("6000"));
-        EXPECT_EQ(control<QLineEdit>(dialog, 1154)->text(), QStringLiteral("6000.00"));
+        EXPECT_EQ(control<QLineEdit>(dialog, 1154)->text(), QStringLiteral("6000,00"));
         klicken(dialog, 1);
         // Typed on the last page, then cancelled.
         if (seite(dialog) == QStringLiteral("seite199")) {
@@ -319,7 +320,7 @@ TEST_F(AbzugView, RefusedPriceAndAreaStayTypedAndHoldThePageWithNothingStored) {
         EXPECT_EQ(gespeichert(id), vorher);
         // ";" beside "," is read as the comma there.
         eingeben(preis, QStringLiteral("15;0"));
-        EXPECT_EQ(preis->text(), QStringLiteral("15.00"));
+        EXPECT_EQ(preis->text(), QStringLiteral("15,00"));
         klicken(dialog, 1);
         ASSERT_EQ(seite(dialog), QStringLiteral("seite198"));
 
@@ -343,7 +344,7 @@ TEST_F(AbzugView, RefusedPriceAndAreaStayTypedAndHoldThePageWithNothingStored) {
             EXPECT_TRUE(gesamt->hasFocus());
         }
         eingeben(gesamt, QStringLiteral("123456,7"));
-        EXPECT_EQ(gesamt->text(), QStringLiteral("123456.70"));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("123456,70"));
         messenger.clear();
         klicken(dialog, 1);
         EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Die Eingabe „5000m²“ im Feld „Gesamtfläche "

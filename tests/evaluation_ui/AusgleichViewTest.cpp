@@ -59,7 +59,7 @@ TEST_F(AusgleichView, ManualValuesSurviveAViewSwitchAndAutomaticOkClearsThem) {
         auto* ds = control<QLineEdit>(dialog, 1081);
         EXPECT_FALSE(ds->isReadOnly());
         eingeben(*ds, QStringLiteral("3,21"));
-        EXPECT_EQ(ds->text(), QStringLiteral("3.21"));
+        EXPECT_EQ(ds->text(), QStringLiteral("3,21"));
         QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
     });
     EXPECT_EQ(view.ansicht().auswertung().spalte(kSpalteDS).Abrechnungsdicke, "3.21");
@@ -71,7 +71,7 @@ TEST_F(AusgleichView, ManualValuesSurviveAViewSwitchAndAutomaticOkClearsThem) {
 
     ausgleich([&](QWidget& dialog) {
         // The dialog opens with the computed proposal, not the stored value.
-        EXPECT_NE(control<QLineEdit>(dialog, 1081)->text(), QStringLiteral("3.21"));
+        EXPECT_NE(control<QLineEdit>(dialog, 1081)->text(), QStringLiteral("3,21"));
         control<QCheckBox>(dialog, 1250)->setChecked(true);
         EXPECT_TRUE(control<QLineEdit>(dialog, 1081)->isReadOnly());
         EXPECT_TRUE(control<QLineEdit>(dialog, 1082)->isReadOnly());
@@ -106,7 +106,7 @@ TEST_F(AusgleichView, ARefusedThicknessStaysTypedAndOkStoresNothing) {
                     << messenger.texts()[0];
             }
             eingeben(*feld, QStringLiteral("3,2"));
-            EXPECT_EQ(feld->text(), QStringLiteral("3.20"));
+            EXPECT_EQ(feld->text(), QStringLiteral("3,20"));
         }
         EXPECT_EQ(messenger.texts().back(),
                   "Die Eingabe „100“ im Feld „Solldicke Zusatzschicht 1“ liegt außerhalb des zulässigen "
@@ -213,7 +213,10 @@ TEST_F(AusgleichView, SpreadsheetFileIsTheCliFileAndTheClipboardItsTextWithTabs)
     // Only the header's two inner line breaks stay single line feeds on the clipboard.
     for (int i = 0; i < 2; ++i)
         erwartet.erase(erwartet.find("\r\n"), 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), erwartet);
+    // The rows as in the file, then the page's sums, means and limits.
+    const std::string kopiert = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(kopiert.substr(0, erwartet.size()), erwartet);
+    EXPECT_EQ(kopiert.substr(erwartet.size(), 6), "Summe\t");
 
     // An existing file is replaced only on Yes.
     messenger.answerNext(Question::OverwriteFile, Answer::No);

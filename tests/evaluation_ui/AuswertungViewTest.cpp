@@ -179,6 +179,10 @@ TEST_F(AuswertungView, ChartPanelShowsTheEvaluatedRangeAndPrintsOnOnePage) {
     frame->runCommand(cmd::kDiagramm);
     EXPECT_TRUE(frame->action(cmd::kDiagramm)->isChecked());
     EXPECT_TRUE(view.diagramm().isVisibleTo(&view));
+    // The panel has the series of the evaluated range.
+    ASSERT_FALSE(view.diagramm().reihen().empty());
+    EXPECT_EQ(view.diagramm().reihen().front().punkte.size(),
+              diagrammreihen(view.ansicht().auswertung()).front().punkte.size());
     int seiten = 0;
     frame->druckablauf().druckdialog = [&](QPrinter&, int n) {
         seiten = n;

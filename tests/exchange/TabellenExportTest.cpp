@@ -139,7 +139,14 @@ TEST_F(TabellenExportTest, RowsCarryNumericStationsAndDecimalCommas) {
     const std::string clipboard = zwischenablageText(evaluation);
     std::string tabbed = header + "\r\n" + expected[3] + "\r\n";
     std::replace(tabbed.begin(), tabbed.end(), ';', '\t');
-    EXPECT_EQ(clipboard, tabbed);
+    EXPECT_EQ(clipboard.substr(0, tabbed.size()), tabbed);
+    // The page's sums, means and limits follow the rows, each layer under its column (4 to 10);
+    // this work item has no targets, so they are empty.
+    std::string summen;
+    for (const char* titel : {"Summe", "Istdicke (arith. Mittel)", "Abrechnungsdicke",
+                              "Faktor der Grenzdicke", "Grenzdicke der Abrechnungsdicke"})
+        summen += std::string(titel) + std::string(9, '\t') + "\r\n";
+    EXPECT_EQ(clipboard.substr(tabbed.size()), summen);
     EXPECT_EQ(clipboard.substr(0, 13), "Station bzw.\t");
     EXPECT_NE(clipboard.find("Lage\t\n[km]\t Nr.\t"), std::string::npos);
 }

@@ -239,8 +239,8 @@ TEST_F(Auswertungsbericht, SignatureOptionsAndTheTableHead) {
 TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     punkte(40);
     auswerten();
-    EXPECT_EQ(auswertungBildschirmzeilen(auswertung), 74);
-    EXPECT_EQ(auswertungBildschirmbereich(auswertung), (Rect{0, 0, 1850, -43 * 74}));
+    EXPECT_EQ(auswertungBildschirmzeilen(auswertung), 75);
+    EXPECT_EQ(auswertungBildschirmbereich(auswertung), (Rect{0, 0, 1850, -43 * 75}));
     RecordingCanvas canvas(Units::TenthMm);
     Druckumgebung umgebung(einstellungen, messenger);
     CDruck druck(canvas, umgebung, kopf);
@@ -251,6 +251,9 @@ TEST_F(Auswertungsbericht, OnScreenAllRowsStandOnOneLongPage) {
     EXPECT_TRUE(canvas.drew("40"));
     const int a = 24 + 1 + 40;
     EXPECT_EQ(einmal(canvas, "Summe").at.y, druck.lines()[a + 1] - druck.g().lineHeight / 6);
+    // Place and date stand wholly inside the frame, as on paper: the bottom line passes below them.
+    const RecordingCanvas::Text& ortDatum = einmal(canvas, ", den 01.01.2000");
+    EXPECT_GT(ortDatum.at.y - std::abs(ortDatum.style.font.height), druck.g().yBottom);
 }
 
 TEST_F(Auswertungsbericht, OnScreenAWindowOfLinesDrawsOnlyItsRowsAtTheirPlaces) {

@@ -6,6 +6,7 @@
 #include "support/SpeicherQuelle.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tessarin;
 using namespace tessarin::reports;
@@ -49,7 +50,31 @@ TEST(Dickendiagramm, SeriesOfTheLayersWithATargetAndTheirMarkedPoints) {
             markiert += p.unterGrenze;
     EXPECT_EQ(rot, markiert);
     EXPECT_TRUE(canvas.drew("Deckschicht"));
-    EXPECT_TRUE(canvas.drew("Soll 4.00"));
+    EXPECT_TRUE(canvas.drew("Soll 4,00"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Dickendiagramm, NumbersWithTheDecimalCommaAndStationsInTheWorkItemsForm) {
+    for (const auto& [form, station, ohne] : {std::tuple{StationForm::Plus, "1 + 100", "1.100"},
+                                              std::tuple{StationForm::Decimal, "1,100", "1.100"}}) {
+        Diagrammreihe reihe;
+        reihe.titel = "Deckschicht";
+        reihe.stationsform = form;
+        reihe.soll = 4.0;
+        reihe.grenzeEinzel = 3.2;
+        reihe.punkte = {{1.0, 4.2, false}, {1.1, 3.9, false}, {1.2, 4.0, false}};
+        RecordingCanvas canvas(Units::TenthMm);
+        dickendiagrammZeichnen(canvas, {0, 0, 1850, -2700}, {reihe});
+        EXPECT_TRUE(canvas.drew("Soll 4,00"));
+        EXPECT_TRUE(canvas.drew("Grenzwert Einzelwert 3,20"));
+        EXPECT_TRUE(canvas.drew(station)) << station;
+        EXPECT_FALSE(canvas.drew(ohne));
+        for (const auto& text : canvas.texts)
+            EXPECT_EQ(text.text.find('.'), std::string::npos) << text.text;
+    }
 }
 
 } // namespace

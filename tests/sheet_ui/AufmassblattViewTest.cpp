@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,9 +118,9 @@ TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
     const QStringList getippt{QStringLiteral("4,56"), QStringLiteral("3.9"), QStringLiteral("12")};
     for (int zeile = 0; zeile < getippt.size(); ++zeile)
         tippen(zeile, wert, getippt[zeile]);
-    EXPECT_EQ(zelle(0, wert), QStringLiteral("4.5"));
-    EXPECT_EQ(zelle(1, wert), QStringLiteral("3.9"));
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("12.0"));
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("4,5"));
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("3,9"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("12,0"));
     QStringList stationen, berechnet;
     for (int zeile = 0; zeile < 3; ++zeile) {
         stationen << zelle(zeile, spalte::kStation);
@@ -153,7 +154,9 @@ TEST_F(AufmassblattView, ATypedSheetSavedWithOkIsWhatTheCommandLineEvaluates) {
         EXPECT_EQ(z.value(QStringLiteral("station_text")).toString(),
                   stationen[zeile] == QStringLiteral("\"\"") ? QStringLiteral("\"") : stationen[zeile]);
         // Slot 3 of the evaluation is the surface course, the grid's last computed column.
-        EXPECT_EQ(z.value(QStringLiteral("values")).toArray()[3].toString(), berechnet[zeile]);
+        // The grid shows the decimal comma; the evaluation's texts keep the point.
+        EXPECT_EQ(z.value(QStringLiteral("values")).toArray()[3].toString(),
+                  QString(berechnet[zeile]).replace(QLatin1Char(','), QLatin1Char('.')));
     }
 }
 
@@ -235,7 +238,7 @@ TEST_F(AufmassblattView, AValueInARowWithoutPositionIsKeptAndNamedUntilItHasOne)
                                  " fehlt die „Lage zur Achse“; ohne sie kann die Zeile nicht gespeichert "
                                  "werden.\n\nBitte wählen Sie die Lage in der Spalte „Lage zur Achse“ aus "
                                  "oder löschen Sie die Zeile."});
-    EXPECT_EQ(zelle(frei, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(frei, wert), QStringLiteral("4,2"));
     EXPECT_EQ(raster->currentIndex(), raster->model()->index(frei, spalte::kLage));
     EXPECT_TRUE(blaetter(run.db()).empty());
 
@@ -302,18 +305,18 @@ TEST_F(AufmassblattView, APastedSpreadsheetBlockLandsInTheCellsAndCtrlZRestoresT
     QApplication::clipboard()->setText(QStringLiteral("4,1\t12.3\r\n4.2\t12,4\r\n"));
     raster->setCurrentIndex(raster->model()->index(1, wert));
     QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(zelle(1, wert), QStringLiteral("4.1"));
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(1, wert), QStringLiteral("4,1"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4,2"));
     if (view->modell().editierbar(1, wert + 1)) {
-        EXPECT_EQ(zelle(1, wert + 1), QStringLiteral("12.3"));
-        EXPECT_EQ(zelle(2, wert + 1), QStringLiteral("12.4"));
+        EXPECT_EQ(zelle(1, wert + 1), QStringLiteral("12,3"));
+        EXPECT_EQ(zelle(2, wert + 1), QStringLiteral("12,4"));
     }
     QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(zelle(1, wert), vorher1);
     EXPECT_EQ(zelle(1, wert + 1), vorher2);
     EXPECT_EQ(zelle(2, wert), QString());
     QTest::keyClick(raster, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(zelle(2, wert), QStringLiteral("4.2"));
+    EXPECT_EQ(zelle(2, wert), QStringLiteral("4,2"));
 }
 
 TEST_F(AufmassblattView, RowsCopiedAndPastedThroughTheContextMenu) {
@@ -331,7 +334,7 @@ TEST_F(AufmassblattView, RowsCopiedAndPastedThroughTheContextMenu) {
     menu->findChild<QAction*>(QStringLiteral("cmd3002"))->trigger();
     raster->setCurrentIndex(raster->model()->index(4, spalte::kStation));
     menu->findChild<QAction*>(QStringLiteral("cmd3003"))->trigger();
-    EXPECT_EQ(zelle(4, wert), QStringLiteral("7.0"));
+    EXPECT_EQ(zelle(4, wert), QStringLiteral("7,0"));
     EXPECT_EQ(zelle(4, spalte::kStation), zelle(0, spalte::kStation));
 }
 
@@ -356,7 +359,7 @@ TEST_F(AufmassblattView, UpAndDownWhileEditingKeepTheValueAndMove) {
         const char* gezeigt;
         int ziel;
     };
-    const Fall faelle[] = {{Qt::Key_Down, "4,56", "4.5", 3}, {Qt::Key_Up, "#", "#", 1}};
+    const Fall faelle[] = {{Qt::Key_Down, "4,56", "4,5", 3}, {Qt::Key_Up, "#", "#", 1}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
         const QModelIndex index = raster->model()->index(2, wert);
@@ -384,12 +387,12 @@ TEST_F(AufmassblattView, CtrlUFillsTheSelectedCellsFromTheTopOne) {
         QTest::keyClick(raster, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(raster, Qt::Key_U, Qt::ControlModifier);
     for (int zeile = 1; zeile <= 3; ++zeile)
-        EXPECT_EQ(zelle(zeile, wert), QStringLiteral("6.0")) << zeile;
+        EXPECT_EQ(zelle(zeile, wert), QStringLiteral("6,0")) << zeile;
     EXPECT_EQ(zelle(4, wert), QString());
     EXPECT_EQ(zelle(3, spalte::kBerechnetFS + 4), zelle(0, spalte::kBerechnetFS + 4));
     QTest::keyClick(raster, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(zelle(3, wert), QString());
-    EXPECT_EQ(zelle(0, wert), QStringLiteral("6.0"));
+    EXPECT_EQ(zelle(0, wert), QStringLiteral("6,0"));
 }
 
 TEST_F(AufmassblattView, PrintTogglesChangeWhatTheSheetPrintoutGets) {
@@ -484,8 +487,8 @@ TEST_F(AufmassblattView, AFullDiskShowsTheStoreErrorAndKeepsTheTypedValuesInTheG
         return texte;
     };
     const QStringList getippt = spaltentexte();
-    ASSERT_EQ(getippt[0], QStringLiteral("5.5"));
-    ASSERT_EQ(getippt[zeilen - 1], QStringLiteral("4.%1").arg((zeilen - 1) % 10));
+    ASSERT_EQ(getippt[0], QStringLiteral("5,5"));
+    ASSERT_EQ(getippt[zeilen - 1], QStringLiteral("4,%1").arg((zeilen - 1) % 10));
 
     messenger.clear();
     {
@@ -511,7 +514,7 @@ TEST_F(AufmassblattView, AFullDiskShowsTheStoreErrorAndKeepsTheTypedValuesInTheG
     std::vector<float> erwartet, gelesen;
     for (const QString& text : getippt)
         if (!text.isEmpty())
-            erwartet.push_back(text.toFloat());
+            erwartet.push_back(QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toFloat());
     for (const CMessung& messung : messungen)
         gelesen.push_back(messung.Schicht[wert - spalte::kWert1]);
     EXPECT_EQ(gelesen, erwartet);
@@ -584,3 +587,96 @@ TEST_F(AufmassblattView, HeaderCaptionsSpanTheirColumnsThroughResizingAndScrolli
 }
 
 } // namespace
+
+TEST_F(AufmassblattView, TabAtTheLastCellAndCtrlTabAnywhereLeaveTheGrid) {
+    oeffnen();
+    const int zeilen = raster->model()->rowCount(), spalten = raster->model()->columnCount();
+    struct Fall {
+        int zeile, spalte;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* fokus; // the control that has the focus afterwards
+    };
+    const Fall faelle[] = {
+        {0, spalte::kWert1, Qt::Key_Tab, Qt::NoModifier, "c1235"}, // within the grid: the next cell
+        {zeilen - 1, spalten - 1, Qt::Key_Tab, Qt::NoModifier, "c1228"},
+        {5, spalte::kWert1, Qt::Key_Tab, Qt::ControlModifier, "c1228"},
+        {0, 0, Qt::Key_Backtab, Qt::ShiftModifier, "c1004"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fokus);
+        raster->setFocus();
+        raster->setCurrentIndex(raster->model()->index(fall.zeile, fall.spalte));
+        QTest::keyClick(raster, fall.taste, fall.mit);
+        ASSERT_NE(frame->focusWidget(), nullptr);
+        EXPECT_EQ(frame->focusWidget()->objectName(), QString::fromLatin1(fall.fokus));
+    }
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(0, 0));
+    raster->setCurrentIndex(raster->model()->index(0, spalte::kWert1));
+    raster->setFocus();
+    QTest::keyClick(raster, Qt::Key_Tab);
+    EXPECT_EQ(raster->currentIndex(), raster->model()->index(0, spalte::kWert1 + 1));
+
+    // Ctrl+Tab while typing keeps the value and leaves as well.
+    const int wert = messspalte();
+    const QModelIndex index = raster->model()->index(1, wert);
+    raster->setCurrentIndex(index);
+    QTest::keyClick(raster, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(raster->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4,2"));
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->focusWidget()->objectName(), QStringLiteral("c1228"));
+    EXPECT_EQ(view->modell().raster().text(1, wert), "4.2");
+}
+
+TEST_F(AufmassblattView, EscapeLeavesAnUnchangedSheetAtOnceAndAsksForAChangedOne) {
+    oeffnen();
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_TRUE(messenger.shown().empty());
+
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Cancel);
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    messenger.answerNext(Question::LeaveAufmassblatt, Answer::Ok);
+    QTest::keyClick(raster, Qt::Key_Escape);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_EQ(messenger.texts(), (std::vector<std::string>{kVerlassen, kVerlassen}));
+    EXPECT_TRUE(blaetter(run.db()).empty());
+}
+
+TEST_F(AufmassblattView, AStoredSheetOnlyLookedAtIsLeftWithoutAQuestion) {
+    // A sheet stored with the neutral date 0 and no calibration date, as older sheets are.
+    oeffnen();
+    tippen(0, messspalte(), QStringLiteral("4,2"));
+    klick(1163);
+    std::vector<CAufmassblatt> gespeichert = blaetter(run.db());
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_NE(gespeichert[0].aufgestellt_am, 0);
+    gespeichert[0].aufgestellt_am = 0;
+    gespeichert[0].LastKalDate = 0;
+    ASSERT_TRUE(run.db().update(gespeichert[0]));
+    run.auswahl().setAufmassblatt(gespeichert[0].Aufmassblatt_ID);
+    messenger.clear();
+
+    frame->switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt bearbeiten"));
+    EXPECT_EQ(frame->findChild<QDateEdit*>(QStringLiteral("c1139"))->date(), QDate(2000, 1, 1));
+    // Every field visited as Tab visits them, and left again.
+    for (QWidget* feld : view->findChildren<QWidget*>()) {
+        if (!(feld->focusPolicy() & Qt::TabFocus) || !feld->isVisibleTo(view))
+            continue;
+        QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &hinein);
+        QFocusEvent hinaus(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &hinaus);
+    }
+    EXPECT_FALSE(view->modell().geaendert());
+    klick(1164);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAuswahl);
+    EXPECT_TRUE(messenger.shown().empty());
+}

@@ -58,7 +58,7 @@ protected:
         raster->setCurrentIndex(raster->model()->index(0, spalte::kWert1));
         QTest::keyClick(raster, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(raster->model()->index(kZeilen - 1, spalte::kWert1).data().toString(),
-                  QStringLiteral("5.0"));
+                  QStringLiteral("5,0"));
         ready();
         QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("c1163")), Qt::LeftButton);
         ASSERT_EQ(frame.activeViewNumber(), kViewAuswahl);

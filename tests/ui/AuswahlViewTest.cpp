@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -348,3 +349,22 @@ TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
 }
 
 } // namespace
+
+TEST_F(AuswahlView, TheKeyboardStartsInTheProjectsAndReturnOnTheSheetsOpensTheFirst) {
+    EXPECT_EQ(frame->focusWidget(), form->projekte);
+    const CBaumassnahme bm = projekt("Baustelle");
+    const CBauleistung bl = bauleistung(bm.Baumassnahme_ID, "Los");
+    const CAufmassblatt erstes = blatt(bl.Bauleistung_ID, 1, {1});
+    blatt(bl.Bauleistung_ID, 2, {2});
+    run.auswahl().setAuswahl(Auswahl{bm.Baumassnahme_ID, bl.Bauleistung_ID, kNoId});
+    view->neuLaden();
+    ASSERT_EQ(form->blaetter->gewaehlteId(), kNoId);
+
+    // Reached with Tab, the list marks its first row at once; Return opens it.
+    QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(form->blaetter, &hinein);
+    EXPECT_EQ(form->blaetter->gewaehlteId(), erstes.Aufmassblatt_ID);
+    QTest::keyClick(form->blaetter, Qt::Key_Return);
+    EXPECT_EQ(frame->activeViewNumber(), kViewAufmassblatt);
+    EXPECT_EQ(run.auswahl().aufmassblatt(), erstes.Aufmassblatt_ID);
+}

@@ -143,7 +143,7 @@ TEST_F(StandardDialog, CaWith6500IsALargeLotAndSaxonyAnhaltSwitchesOffTheCalcula
 
     // ">   6000 m²" is a large lot whatever the area says; the area is kept as typed.
     bedienen([&](QWidget& dialog) {
-        EXPECT_EQ(control<QLineEdit>(dialog, 1253)->text(), QStringLiteral("6500.0"));
+        EXPECT_EQ(control<QLineEdit>(dialog, 1253)->text(), QStringLiteral("6500,0"));
         klicken(dialog, 1046);
         EXPECT_FALSE(control<QLineEdit>(dialog, 1253)->isEnabled());
         klicken(dialog, 1);

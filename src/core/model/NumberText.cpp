@@ -71,6 +71,14 @@ std::string withDecimalSeparator(std::string text, char separator) {
     return text;
 }
 
+std::string withDecimalComma(std::string text) {
+    const auto ziffer = [](char ch) { return ch >= '0' && ch <= '9'; };
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && ziffer(text[i - 1]) && ziffer(text[i + 1]))
+            text[i] = ',';
+    return text;
+}
+
 std::optional<double> readNumber(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n' ||
@@ -110,6 +118,15 @@ std::string dateText(int32_t seconds) {
     std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", parts.tm_mday, parts.tm_mon + 1,
                   parts.tm_year + 1900);
     return buffer;
+}
+
+int32_t todaySeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    parts.tm_hour = parts.tm_min = parts.tm_sec = 0;
+    parts.tm_isdst = -1;
+    return static_cast<int32_t>(std::mktime(&parts));
 }
 
 std::string dateSortKey(int32_t seconds) {

@@ -82,6 +82,9 @@ TEST(NumberText, FixedTextsIgnoreTheLocale) {
     EXPECT_EQ(formatFixed(0.125, 2), "0.12"); // exact binary value, like printf
     EXPECT_EQ(formatFixed(-1, 1), "-1.0");
     EXPECT_EQ(withDecimalSeparator("3.75", ','), "3,75");
+    // Only points between digits: an abbreviation or a sentence's end keeps its point.
+    EXPECT_EQ(withDecimalComma("Ausgleich: 0.30 cm von 'Deckschicht' 4.60, Nr. 3."),
+              "Ausgleich: 0,30 cm von 'Deckschicht' 4,60, Nr. 3.");
     EXPECT_EQ(readNumber(" 12.5abc"), 12.5);
     EXPECT_EQ(readNumber("+3"), 3.0);
     EXPECT_EQ(readNumber("-.5"), -0.5);
