@@ -8,6 +8,7 @@
 #include "ui/CDialogKennwort.h"
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
+#include "ui/QtDialogbenennung.h"
 #include "ui/ViewHost.h"
 #include "ui/WaitCursor.h"
 
@@ -74,6 +75,7 @@ std::unique_ptr<QFileDialog> Datensicherungsbefehle::sicherungsdialog(QWidget* p
     // The backup asks about an existing file itself, with its own words.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->selectFile(QString::fromStdString(vorschlag));
+    qtDialogBenennen(*dialog);
     return dialog;
 }
 

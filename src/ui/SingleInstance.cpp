@@ -1,16 +1,15 @@
 #include "ui/SingleInstance.h"
 
 #include "app/InstanceRequest.h"
+#include "app/InstanceSocketPlace.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <pwd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessarin {
@@ -27,24 +26,9 @@ QString userName() {
     return QString::number(::getuid());
 }
 
-// $XDG_RUNTIME_DIR when it is this user's own closed directory; empty otherwise.
-QString runtimeDirectory() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat info {};
-    if (!runtime || *runtime != '/' || ::stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
-        return {};
-    return QString::fromLocal8Bit(runtime);
-}
-
-// The socket's own user permissions keep others out; the credentials of the connected process
-// say for certain who it is.
+// The credentials of the connected process say for certain who it is.
 bool peerIsThisUser(const QLocalSocket& socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) ==
-               0 &&
-           peer.uid == ::getuid();
+    return tessarin::peerIsThisUser(static_cast<int>(socket.socketDescriptor()));
 }
 
 } // namespace
@@ -64,12 +48,18 @@ QString SingleInstance::serverName(const std::string& dataDir) {
         QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha1);
     const QString name =
         QStringLiteral("Tessarin-%1-%2").arg(userName(), QString::fromLatin1(hash.toHex().left(16)));
-    const QString runtime = runtimeDirectory();
-    const QString inRuntime = runtime + QLatin1Char('/') + name;
-    return runtime.isEmpty() || inRuntime.toLocal8Bit().size() > kMaxSocketPath ? name : inRuntime;
+    // Never a bare name: Qt would put it in /tmp, where another user could listen first and
+    // receive this user's files. Without a private folder the program runs without the socket.
+    const std::optional<std::string> folder = instanceSocketFolder();
+    if (!folder)
+        return {};
+    const QString socketPath = QString::fromStdString(*folder) + QLatin1Char('/') + name;
+    return socketPath.toLocal8Bit().size() > kMaxSocketPath ? QString() : socketPath;
 }
 
 bool SingleInstance::becomeFirst(const std::vector<std::string>& files) {
+    if (m_name.isEmpty())
+        return true;
     if (handOver(files))
         return false;
     m_server = new QLocalServer(this);
@@ -91,6 +81,11 @@ bool SingleInstance::handOver(const std::vector<std::string>& files) {
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kTimeoutMs))
         return false;
+    // A start hands its files only to a program of this same user.
+    if (!peerIsThisUser(socket)) {
+        socket.abort();
+        return false;
+    }
     socket.write(QByteArray::fromStdString(encodeInstanceRequest(InstanceRequest{files})));
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();

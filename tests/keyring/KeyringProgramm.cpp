@@ -4,12 +4,15 @@
 //   lesen                      print the password a start would try first
 //   aendern DATENVERZEICHNIS NEU  start on the directory with the kept password, change it to
 //                              NEU and keep that, as the password dialog does
+//   starten DATENVERZEICHNIS   start as the window program starts: the password from the
+//                              environment, the keyring or the default; fails if it has to ask
 #include "app/Kennwortspeicher.h"
 #include "app/TessarinRun.h"
 #include "support/ScriptedMessenger.h"
 #include "ui/KeychainKennwortspeicher.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -44,6 +47,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "Aufruf: keyring_programm merken KENNWORT | lesen | aendern DATENVERZEICHNIS NEU\n";
+    if (befehl == "starten" && argc == 3) {
+        test::ScriptedMessenger messenger;
+        TessarinRun run(messenger, profile);
+        bool gefragt = false;
+        run.passwordPrompt = [&gefragt](int) -> std::optional<std::string> {
+            gefragt = true;
+            return std::nullopt;
+        };
+        const std::string kennwort = startKennwort(profile, &keyring, std::getenv("TESSARIN_DB_PASSWORD"));
+        const bool gestartet = run.start(RunOptions{argv[2], argv[2], kennwort}) == StartResult::Started;
+        if (gestartet)
+            run.close();
+        return gestartet && !gefragt ? 0 : 1;
+    }
+    std::cerr << "Aufruf: keyring_programm merken KENNWORT | lesen | aendern DATENVERZEICHNIS NEU | starten "
+                 "DATENVERZEICHNIS\n";
     return 2;
 }

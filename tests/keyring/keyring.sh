@@ -5,7 +5,7 @@
 # database with it without asking.
 # Usage: keyring.sh KEYRING_PROGRAMM TESSARIN TESSARIN_CLI
 set -euo pipefail
-programm=$1 tessarin=$2 cli=$3
+programm=$1 cli=$2
 
 if [[ -z ${KEYRING_SITZUNG:-} ]]; then
   work=$(mktemp -d)
@@ -48,8 +48,7 @@ TESSARIN_DB_PASSWORD=quappe TESSARIN_NEW_DB_PASSWORD='erstes Kennwort' "$cli" --
 TESSARIN_DB_PASSWORD='zweites Kennwort: äöü' "$cli" --data-dir "$data" list >/dev/null ||
   fail "die Datenbank öffnet nicht mit dem geänderten Kennwort"
 
-# The window program takes its pictures and ends; a password dialog would have held it (and its
-# picture run answers no dialog of the start).
-QT_QPA_PLATFORM=offscreen timeout 120 "$tessarin" --data-dir "$data" --screenshot "$work/bilder" \
-  >"$work/fenster.log" 2>&1 || { cat "$work/fenster.log" >&2; fail "das Fensterprogramm öffnete die Datenbank nicht ohne Frage"; }
-echo "Schlüsselbund: abgelegt, gefunden, geändert, gelesen; das Fensterprogramm öffnet ohne Frage"
+# The start of the window program finds the password in the keyring and never asks for it.
+env -u TESSARIN_DB_PASSWORD "$programm" starten "$data" ||
+  fail "der Programmstart öffnete die Datenbank nicht ohne Frage"
+echo "Schlüsselbund: abgelegt, gefunden, geändert, gelesen; der Programmstart öffnet ohne Frage"

@@ -68,3 +68,45 @@ TEST(SingleInstanceOtherUser, AProcessOfAnotherUserCannotHandOverAFileNorRaiseTh
     else
         ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
 }
+
+TEST(SingleInstanceOtherUser, WithoutARuntimeDirectoryNobodyCanListenInTheStartsPlace) {
+    if (!canBecomeNobody())
+        GTEST_SKIP() << "nur als root: der Test wechselt zum Benutzer nobody";
+    // A shared temporary folder as /tmp is (1777), and no runtime directory.
+    TempDir gemeinsam;
+    ::chmod(gemeinsam.path().c_str(), 01777);
+    const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = savedRuntime ? savedRuntime : "";
+    const char* savedTmp = std::getenv("TMPDIR");
+    const std::string tmp = savedTmp ? savedTmp : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", gemeinsam.path().c_str(), 1);
+
+    TempDir dir;
+    const std::string socketPath = SingleInstance::serverName(dir.file("db")).toStdString();
+    ASSERT_EQ(socketPath.rfind(gemeinsam.path().string() + "/", 0), 0u) << socketPath;
+    SingleInstance first(dir.file("db"));
+    ASSERT_TRUE(first.becomeFirst());
+    int files = 0;
+    QObject::connect(&first, &SingleInstance::fileHandedOver, [&] { ++files; });
+    // The user nobody can neither listen in the start's place nor reach the listening program.
+    const int reached = runAsNobody(
+        [&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+            int result = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 1 : 0;
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                result |= 2;
+            ::close(fd);
+            return result;
+        },
+        [] { QApplication::processEvents(); });
+    processEventsUntil([] { return false; });
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(files, 0);
+
+    runtime.empty() ? ::unsetenv("XDG_RUNTIME_DIR") : ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    tmp.empty() ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", tmp.c_str(), 1);
+}
