@@ -27,7 +27,8 @@ LAYERS = {
     # A printout's header and the sheet pages read project, reference and sheet records straight
     # from the store: the same reads the views make, no calculation behind them.
     "reports": ["evaluation", "store", "core"],
-    "reports/qt": ["reports", "evaluation", "store", "core"],
+    "reports/pdf": ["reports", "core"],
+    "reports/qt": ["reports/pdf", "reports", "evaluation", "store", "core"],
     # Importing a folder of exchange files and exporting every project are runs of the program
     # that the windows and the CLI share.
     "app": ["exchange", "dbmaint", "store", "evaluation", "core"],

@@ -3,12 +3,11 @@
 #include "core/messenger/Messenger.h"
 #include "core/model/Programmversion.h"
 #include "reports/Berichtsauftrag.h"
-#include "reports/qt/Druckschleife.h"
+#include "reports/CDib.h"
+#include "reports/pdf/PdfDokument.h"
+#include "reports/qt/DibBild.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
+#include <QImage>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,8 +17,6 @@
 namespace tessarin {
 
 namespace {
-
-constexpr double kRandMm = 5.0;
 
 // A PDF that was cut short (a full disk) lacks the end-of-file mark of its trailer.
 bool vollstaendig(const std::string& pfad) {
@@ -42,6 +39,19 @@ bool aufPlatte(const std::string& pfad) {
     return ::close(fd) == 0 && ok;
 }
 
+// Qt's reader decodes every kind of bitmap a logo may be.
+std::optional<reports::pdf::Rasterbild> raster(const CDib& dib) {
+    const QImage bild = dibBild(dib).convertToFormat(QImage::Format_RGB888);
+    if (bild.isNull())
+        return std::nullopt;
+    reports::pdf::Rasterbild r{bild.width(), bild.height(), {}};
+    const size_t zeile = static_cast<size_t>(bild.width()) * 3;
+    r.rgb.reserve(zeile * static_cast<size_t>(bild.height()));
+    for (int y = 0; y < bild.height(); ++y)
+        r.rgb.insert(r.rgb.end(), bild.constScanLine(y), bild.constScanLine(y) + zeile);
+    return r;
+}
+
 } // namespace
 
 bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messenger& messenger,
@@ -51,30 +61,34 @@ bool pdfSchreiben(const Berichtsauftrag& auftrag, const std::string& pfad, Messe
         return false;
     }
     const std::string teil = pfad + ".tmp-" + std::to_string(::getpid());
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(QString::fromStdString(teil));
-    drucker.setDocName(QString::fromStdString(auftrag.titel));
-    drucker.setCreator(
-        QString::fromUtf8(kProgrammKennung.data(), static_cast<qsizetype>(kProgrammKennung.size())));
-    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm),
-                                      QPageLayout::Millimeter));
-
-    QPainter painter;
-    if (!painter.begin(&drucker)) {
-        std::remove(teil.c_str());
-        messenger.message("Die Datei " + pfad + " kann nicht geschrieben werden.", Icon::Error);
-        return false;
-    }
-    const Seitenlauf seiten = seitenDrucken(auftrag, drucker, painter, fortschritt);
-    const bool beendet = painter.end();
-    if (seiten == Seitenlauf::Datenfehler || seiten == Seitenlauf::Abgebrochen) {
-        std::remove(teil.c_str());
-        return false;
+    bool vollendet = false;
+    {
+        reports::pdf::PdfDokument dokument(teil, {auftrag.titel, std::string(kProgrammKennung)}, raster);
+        if (!dokument.fehlerfrei()) {
+            std::remove(teil.c_str());
+            messenger.message("Die Datei " + pfad + " kann nicht geschrieben werden.", Icon::Error);
+            return false;
+        }
+        const reports::Rect bereich = reports::pdf::PdfDokument::druckbereich(auftrag.einheit);
+        for (int seite = 1; seite <= auftrag.seiten; ++seite) {
+            const bool gelesen = auftrag.seite(dokument.seiteBeginnen(auftrag.einheit), bereich, seite);
+            dokument.seiteBeenden();
+            if (!gelesen || (fortschritt && !fortschritt(seite, auftrag.seiten))) {
+                std::remove(teil.c_str());
+                return false;
+            }
+        }
+        vollendet = dokument.abschliessen();
+        if (!dokument.fehlendeSchriften().empty()) {
+            std::remove(teil.c_str());
+            messenger.message("Die Schrift " + dokument.fehlendeSchriften().front() +
+                                  " ist nicht installiert; die Datei " + pfad + " wurde nicht geschrieben.",
+                              Icon::Error);
+            return false;
+        }
     }
     std::error_code fehler;
-    if (seiten == Seitenlauf::Gezeichnet && beendet && vollstaendig(teil) && aufPlatte(teil)) {
+    if (vollendet && vollstaendig(teil) && aufPlatte(teil)) {
         std::filesystem::rename(teil, pfad, fehler);
         if (!fehler)
             return true;

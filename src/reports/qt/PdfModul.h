@@ -20,8 +20,7 @@ using PdfModulEinstieg = bool (*)(const Berichtsauftrag& auftrag, const std::str
 
 } // namespace tessarin
 
-// Runs a Qt application object for the time of the call when none runs and writes the job as
-// pdfSchreiben does.
+// Writes the job as pdfSchreiben does.
 extern "C" bool tessarin_pdf_schreiben(const tessarin::Berichtsauftrag& auftrag, const std::string& pfad,
                                        tessarin::Messenger& messenger,
                                        const tessarin::Seitenfortschritt& fortschritt);

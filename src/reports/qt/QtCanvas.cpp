@@ -1,6 +1,8 @@
 #include "reports/qt/QtCanvas.h"
 
 #include "reports/CDib.h"
+#include "reports/Schriftersatz.h"
+#include "reports/qt/DibBild.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,16 +17,6 @@
 namespace tessarin::reports {
 
 namespace {
-
-QString familie(const std::string& face) {
-    if (face == "Arial")
-        return QStringLiteral("Liberation Sans");
-    if (face == "Courier New")
-        return QStringLiteral("Liberation Mono");
-    if (face == "Times New Roman")
-        return QStringLiteral("Liberation Serif");
-    return QString::fromStdString(face);
-}
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,25 +40,6 @@ double breite(const QFontMetricsF& metrik, const QString& text, double extra) {
     return summe;
 }
 
-void u32(QByteArray& bytes, uint32_t wert) {
-    for (int i = 0; i < 4; ++i)
-        bytes.append(static_cast<char>((wert >> (8 * i)) & 0xFF));
-}
-
-// The bitmap as a complete file again, for Qt's own reader.
-QImage bild(const CDib& dib) {
-    const uint32_t ab = static_cast<uint32_t>(14 + dib.kopf().size());
-    QByteArray bytes("BM");
-    u32(bytes, static_cast<uint32_t>(ab + dib.bits().size()));
-    u32(bytes, 0);
-    u32(bytes, ab);
-    bytes.append(reinterpret_cast<const char*>(dib.kopf().data()), static_cast<qsizetype>(dib.kopf().size()));
-    bytes.append(reinterpret_cast<const char*>(dib.bits().data()), static_cast<qsizetype>(dib.bits().size()));
-    QImage image;
-    image.loadFromData(bytes, "BMP");
-    return image;
-}
-
 } // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, Units units, QPointF ursprung, double punkteJeEinheit)
@@ -77,7 +50,7 @@ QPointF QtCanvas::geraet(Point p) const {
 }
 
 QFont QtCanvas::qtFont(const Font& font) const {
-    QFont f(familie(font.face));
+    QFont f(QString::fromStdString(schriftfamilie(font.face)));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.height) * m_massstab))));
     f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
     f.setItalic(font.italic);
@@ -142,7 +115,7 @@ Size QtCanvas::textExtent(std::string_view text, const Font& font, int charExtra
 }
 
 void QtCanvas::bitmap(const CDib& dib, const Rect& rect) {
-    const QImage image = bild(dib);
+    const QImage image = dibBild(dib);
     if (image.isNull())
         return;
     m_painter.drawImage(QRectF(geraet({rect.left, rect.top}), geraet({rect.right, rect.bottom})).normalized(),
