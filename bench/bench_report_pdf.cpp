@@ -1,19 +1,27 @@
 // Writing the evaluation report of a 2 000-point work item (72 pages) as PDF, against drawing the
-// same pages on the recording canvas, which leaves only the report's own layout work.
+// same pages on the recording canvas, which leaves only the report's own layout work, and against
+// writing them through Qt's PDF engine.
 #include "app/DbAuswertungsQuelle.h"
 #include "dbmaint/NewDatabase.h"
 #include "evaluation/CAuswertung.h"
 #include "reports/Berichtsauftrag.h"
 #include "reports/RecordingCanvas.h"
+#include "reports/qt/Druckschleife.h"
 #include "reports/qt/PdfAusgabe.h"
 #include "reports/qt/QtAnwendung.h"
 #include "store/CDb.h"
 #include "support/SilentMessenger.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 using namespace tessarin;
 
@@ -28,6 +36,10 @@ struct Baustelle {
     Baustelle() {
         char vorlage[] = "/tmp/tessarin-bench-XXXXXX";
         verzeichnis = mkdtemp(vorlage);
+        // The PDFs go to memory where the machine has a folder there: the sync at the end of a
+        // file then costs nothing, and what is measured is the writing, not the disk.
+        char ablage[] = "/dev/shm/tessarin-bench-XXXXXX";
+        ausgabe = mkdtemp(ablage) ? ablage : verzeichnis;
         const std::string pfad = verzeichnis + "/Tessarin.mdb";
         if (!createDatabase(pfad, kKennwort) || !db.open(pfad, kKennwort))
             std::abort();
@@ -78,9 +90,13 @@ struct Baustelle {
         if (!auftrag)
             std::abort();
     }
-    ~Baustelle() { std::filesystem::remove_all(verzeichnis); }
+    ~Baustelle() {
+        std::filesystem::remove_all(verzeichnis);
+        std::filesystem::remove_all(ausgabe);
+    }
 
     std::string verzeichnis;
+    std::string ausgabe;
     bench::SilentMessenger messenger;
     CDb db{messenger};
     CAuswertung auswertung;
@@ -94,7 +110,7 @@ Baustelle& baustelle() {
 
 void BM_AuswertungAlsPdf(benchmark::State& state) {
     Baustelle& b = baustelle();
-    const std::string pdf = b.verzeichnis + "/Auswertung.pdf";
+    const std::string pdf = b.ausgabe + "/Auswertung.pdf";
     for (auto _ : state)
         if (!pdfSchreiben(*b.auftrag, pdf, b.messenger))
             state.SkipWithError("PDF nicht geschrieben");
@@ -103,6 +119,28 @@ void BM_AuswertungAlsPdf(benchmark::State& state) {
     state.counters["kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
 }
 BENCHMARK(BM_AuswertungAlsPdf)->Unit(benchmark::kMillisecond);
+
+// The same file through Qt's PDF engine, as the printer path draws it (QtCanvas on a QPrinter),
+// synced to the disk like the writer's: the reference the writer is measured against.
+void BM_AuswertungAlsQtPdf(benchmark::State& state) {
+    Baustelle& b = baustelle();
+    const std::string pdf = b.ausgabe + "/Qt.pdf";
+    for (auto _ : state) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf));
+        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        QPainter painter(&drucker);
+        if (seitenDrucken(*b.auftrag, drucker, painter) != Seitenlauf::Gezeichnet || !painter.end())
+            state.SkipWithError("PDF nicht geschrieben");
+        const int fd = ::open(pdf.c_str(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.counters["kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
+}
+BENCHMARK(BM_AuswertungAlsQtPdf)->Unit(benchmark::kMillisecond);
 
 void BM_AuswertungAufgezeichnet(benchmark::State& state) {
     Baustelle& b = baustelle();

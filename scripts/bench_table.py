@@ -144,6 +144,10 @@ row("Auswertungsbericht als PDF", f"2 000 Zeilen, {pages:.0f} Seiten", f"{rp['ms
 r = rp["ms"] / rec["ms"]
 row("  PDF / dieselben Seiten auf der Aufzeichnungsfläche", f"{pages:.0f} Seiten",
     f"{rp['ms']:.0f} / {rec['ms']:.1f} ms", r, "<= 20", r <= 20)
+qt = rb["BM_AuswertungAlsQtPdf"]
+r = qt["ms"] / rp["ms"]
+row("  Qt-PDF-Engine / eigener PDF-Schreiber", f"{pages:.0f} Seiten, {qt['kB']:.0f} / {rp['kB']:.0f} kB",
+    f"{qt['ms']:.0f} / {rp['ms']:.0f} ms", r, ">= 3, Datei nicht größer", r >= 3 and rp["kB"] <= qt["kB"])
 
 for name, label in (("evaluate", "tessarin-cli evaluate"), ("export", "tessarin-cli export-edx")):
     mb = peak_mb(name)

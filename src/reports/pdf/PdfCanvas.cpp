@@ -21,12 +21,11 @@ void glyphAnfuegen(std::string& hex, uint32_t glyphe) {
 
 } // namespace
 
-// A text laid out in one font at one size: its glyphs, where each starts (in dots from the start
-// of the text) and its advance, ascent and descent in dots.
+// A text laid out in one font at one size: its advance, ascent and descent in dots. Its glyphs
+// and where each starts are in m_glyphen.
 struct PdfCanvas::Messung {
     PdfRessourcen::Schriftwahl wahl;
     int pixel = 0;
-    std::vector<std::pair<uint32_t, double>> glyphen;
     double breite = 0;
     double oberlaenge = 0;
     double unterlaenge = 0;
@@ -36,6 +35,7 @@ PdfCanvas::PdfCanvas(PdfRessourcen& ressourcen, Units units, double ursprungX, d
     : m_ressourcen(ressourcen), m_units(units),
       m_punkteJeEinheit(kPunkteJeZoll / 25.4 / (10.0 * unitFactor(units))) {
     const double punkteJeEinheit = kPunkteJeMm / (10.0 * unitFactor(units));
+    m_inhalt.reserve(1 << 16);
     m_inhalt = zahl(punkteJeEinheit, 6) + " 0 0 " + zahl(punkteJeEinheit, 6) + " " + zahl(ursprungX) + " " +
                zahl(ursprungY) + " cm\n";
 }
@@ -46,6 +46,7 @@ int PdfCanvas::pixel(const Font& font) const {
 
 PdfCanvas::Messung PdfCanvas::messen(std::string_view text, const Font& font, int charExtra) {
     Messung m;
+    m_glyphen.clear();
     m.wahl = m_ressourcen.schrift(font);
     m.pixel = pixel(font);
     if (!m.wahl.schrift)
@@ -56,7 +57,7 @@ PdfCanvas::Messung PdfCanvas::messen(std::string_view text, const Font& font, in
     if (charExtra == 0) {
         const GesetzterText& gesetzt = schrift.setzen(text, m.pixel);
         for (const Glyphe& g : gesetzt.glyphen)
-            m.glyphen.emplace_back(g.id, g.x / 64.0);
+            m_glyphen.emplace_back(g.id, g.x / 64.0);
         m.breite = gesetzt.breite / 64.0;
         return m;
     }
@@ -69,7 +70,7 @@ PdfCanvas::Messung PdfCanvas::messen(std::string_view text, const Font& font, in
         i += laenge;
         const GesetzterText& gesetzt = schrift.setzen(zeichen, m.pixel);
         for (const Glyphe& g : gesetzt.glyphen)
-            m.glyphen.emplace_back(g.id, m.breite + g.x / 64.0);
+            m_glyphen.emplace_back(g.id, m.breite + g.x / 64.0);
         m.breite += gesetzt.breite / 64.0 + extra;
     }
     return m;
@@ -87,7 +88,8 @@ void PdfCanvas::fuellfarbe(Rgb farbe) {
     if (farbe == m_zustand.fuellung)
         return;
     m_zustand.fuellung = farbe;
-    anweisung({farbe.r / 255.0, farbe.g / 255.0, farbe.b / 255.0}, "rg\n");
+    m_inhalt +=
+        zahl(farbe.r / 255.0, 3) + " " + zahl(farbe.g / 255.0, 3) + " " + zahl(farbe.b / 255.0, 3) + " rg\n";
 }
 
 void PdfCanvas::rechteck(double links, double unten, double breite, double hoehe) {
@@ -160,7 +162,7 @@ void PdfCanvas::text(Point at, std::string_view text, const TextStyle& style) {
     m_inhalt += " Tf ";
     anweisung({links, grundlinie}, "Td[<");
     double stift = 0;
-    for (const auto& [glyphe, x] : m.glyphen) {
+    for (const auto& [glyphe, x] : m_glyphen) {
         const double abweichung = x / e - stift;
         const long verschiebung = std::lround(-abweichung * 1000 / groesse);
         if (std::abs(abweichung) * e > 0.3 && verschiebung != 0) {

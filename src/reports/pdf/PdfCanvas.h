@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tessarin::reports::pdf {
 
@@ -43,6 +45,8 @@ private:
     Units m_units;
     double m_punkteJeEinheit; // dots of the layout resolution per logical unit
     std::string m_inhalt;
+    // The glyphs of the text measured last and where each starts, in dots from its start.
+    std::vector<std::pair<uint32_t, double>> m_glyphen;
     // The graphics state the content has set so far, so that it is written only when it changes.
     struct Zustand {
         Rgb fuellung{};

@@ -42,9 +42,10 @@ private:
     std::string m_gepackt;
 };
 
-// Texts of the PDF's own syntax. A number rounded to `stellen` decimals (at most 6).
-void zahlAnfuegen(std::string& ziel, double wert, int stellen = 3);
-std::string zahl(double wert, int stellen = 3);
+// Texts of the PDF's own syntax. A number rounded to `stellen` decimals (at most 6); two are a
+// thousandth of a millimetre in the reports' coarsest unit.
+void zahlAnfuegen(std::string& ziel, double wert, int stellen = 2);
+std::string zahl(double wert, int stellen = 2);
 // A text string of the document information: UTF-16 with its byte order mark, as hex.
 std::string textString(std::string_view utf8);
 // Characters as UTF-16 code units in hex digits, as a character map wants them.

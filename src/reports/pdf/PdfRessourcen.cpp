@@ -67,6 +67,9 @@ PdfRessourcen::PdfRessourcen(PdfDatei& datei, Bildwandler bildwandler)
 PdfRessourcen::~PdfRessourcen() = default;
 
 PdfRessourcen::Schriftwahl PdfRessourcen::schrift(const Font& font) {
+    // A page draws run after run of texts in one font.
+    if (m_letzte && m_letzte->first == font)
+        return m_letzte->second;
     const std::string familie = schriftfamilie(font.face);
     const auto schluessel = std::make_tuple(familie, font.weight, font.italic);
     auto [stelle, neu] = m_schriftIndex.try_emplace(schluessel, static_cast<int>(m_schriften.size()));
@@ -78,7 +81,8 @@ PdfRessourcen::Schriftwahl PdfRessourcen::schrift(const Font& font) {
             m_fehlend.push_back(familie);
     }
     const Eintrag& eintrag = m_schriften[static_cast<size_t>(stelle->second)];
-    return {eintrag.schrift.get(), stelle->second};
+    m_letzte.emplace(font, Schriftwahl{eintrag.schrift.get(), stelle->second});
+    return m_letzte->second;
 }
 
 std::optional<int> PdfRessourcen::bild(const CDib& dib) {

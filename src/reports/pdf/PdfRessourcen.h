@@ -60,6 +60,7 @@ private:
     };
     std::vector<Eintrag> m_schriften;
     std::map<std::tuple<std::string, int, bool>, int> m_schriftIndex;
+    std::optional<std::pair<Font, Schriftwahl>> m_letzte;
     std::unordered_map<size_t, std::optional<int>> m_bilder;
     std::vector<int> m_bildObjekte;
     std::vector<std::string> m_fehlend;

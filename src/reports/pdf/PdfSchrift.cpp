@@ -161,9 +161,9 @@ std::pair<Laenge26, Laenge26> PdfSchrift::durchstreichung(int pixel) const {
 }
 
 const GesetzterText& PdfSchrift::setzen(std::string_view text, int pixel) {
-    std::string schluessel = std::to_string(pixel) + '|';
-    schluessel.append(text);
-    if (auto gefunden = m_gesetzt.find(schluessel); gefunden != m_gesetzt.end())
+    m_schluessel.assign(reinterpret_cast<const char*>(&pixel), sizeof pixel);
+    m_schluessel.append(text);
+    if (auto gefunden = m_gesetzt.find(m_schluessel); gefunden != m_gesetzt.end())
         return gefunden->second;
     // Reports repeat their labels on every page but hardly a value; the cache keeps the former
     // without growing with the length of a report.
@@ -192,7 +192,7 @@ const GesetzterText& PdfSchrift::setzen(std::string_view text, int pixel) {
     }
     gesetzt.breite = x;
     hb_buffer_destroy(puffer);
-    return m_gesetzt.emplace(std::move(schluessel), std::move(gesetzt)).first->second;
+    return m_gesetzt.emplace(m_schluessel, std::move(gesetzt)).first->second;
 }
 
 int PdfSchrift::breiteTausendstel(uint32_t glyphe) const {

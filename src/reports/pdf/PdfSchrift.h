@@ -78,7 +78,8 @@ private:
     hb_font_t* m_einheitenFont; // at the em's own units: the design values
     int m_einheiten;
     std::unordered_map<int, hb_font_t*> m_fonts;
-    std::unordered_map<std::string, GesetzterText> m_gesetzt;
+    std::unordered_map<std::string, GesetzterText> m_gesetzt; // by pixel size and text
+    std::string m_schluessel;
     std::map<uint32_t, std::u32string> m_benutzt;
 };
 
