@@ -93,7 +93,7 @@ Baustelle& baustelle() {
 // The user's command, timed until the preview has painted its first page.
 void BM_VorschauErsteSeite(benchmark::State& state) {
     Baustelle& b = baustelle();
-    double mehrMB = 0, aufzeichnungMB = 0;
+    double zuwachsMB = 0, aufzeichnungMB = 0;
     int seiten = 0;
     for (auto _ : state) {
         const double vorher = residentMB();
@@ -102,7 +102,7 @@ void BM_VorschauErsteSeite(benchmark::State& state) {
             gemalt = Uhr::now();
             seiten = vorschau.lage().seiten();
             aufzeichnungMB = static_cast<double>(vorschau.aufzeichnung().bytes()) / kMB;
-            mehrMB = std::max(mehrMB, residentMB() - vorher - aufzeichnungMB);
+            zuwachsMB = std::max(zuwachsMB, residentMB() - vorher);
             vorschau.reject();
         };
         const Uhr::time_point start = Uhr::now();
@@ -111,7 +111,7 @@ void BM_VorschauErsteSeite(benchmark::State& state) {
     }
     b.frame->druckablauf().vorschauGezeigt = nullptr;
     state.counters["Seiten"] = seiten;
-    state.counters["MB_ueber_Aufzeichnung"] = mehrMB;
+    state.counters["Zuwachs_MB"] = zuwachsMB;
     state.counters["Aufzeichnung_MB"] = aufzeichnungMB;
 }
 
@@ -145,10 +145,9 @@ void BM_VorschauAlleSeitenAufgezeichnet(benchmark::State& state) {
         Nirgends nirgends;
         for (int seite = 1; seite <= aufzeichnung.seiten(); ++seite)
             aufzeichnung.abspielen(seite, nirgends);
-        const double aufzeichnungMB = static_cast<double>(aufzeichnung.bytes()) / kMB;
         state.counters["Seiten"] = aufzeichnung.seiten();
-        state.counters["Aufzeichnung_MB"] = aufzeichnungMB;
-        state.counters["MB_ueber_Aufzeichnung"] = residentMB() - vorher - aufzeichnungMB;
+        state.counters["Aufzeichnung_MB"] = static_cast<double>(aufzeichnung.bytes()) / kMB;
+        state.counters["Zuwachs_MB"] = residentMB() - vorher;
     }
 }
 

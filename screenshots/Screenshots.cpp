@@ -206,7 +206,7 @@ void Screenshots::capturePrinting(CMainFrame& frame) {
     };
     druck.vorschauGezeigt = vorschau(QStringLiteral("seitenansicht.png"));
     frame.runCommand(cmd::kSeitenansicht);
-    // The same sheets two pages side by side, page 2 and 3.
+    // The same sheets two pages side by side, pages 3 and 4.
     druck.vorschauGezeigt = [this](Vorschau& preview) {
         preview.resize(1200, 800);
         for (const char* befehl : {"cmd32929", "cmd32922"})
@@ -223,10 +223,10 @@ void Screenshots::capturePrinting(CMainFrame& frame) {
           [](QDialog&) {}, QStringLiteral("CDialogBauleistung"));
     druck.vorschauGezeigt = nullptr;
 
-    // The progress of a long PDF, as it stands at page 17 of 3260.
+    // The progress of a long PDF, as it stands at page 1234 of 3260.
     {
         Druckfortschritt fortschritt(&frame, QStringLiteral("Als PDF speichern"));
-        fortschritt.seiteGezeichnet(16, 3260);
+        fortschritt.seiteGezeichnet(1233, 3260);
         if (auto* fenster = frame.findChild<QProgressDialog*>(QStringLiteral("druckfortschritt"))) {
             settle();
             save(*fenster, QStringLiteral("druckfortschritt.png"));

@@ -21,6 +21,7 @@ bool Druckfortschritt::seiteGezeichnet(int seite, int seiten) {
             return true;
         m_fenster = fortschrittsfenster(m_parent, QStringLiteral("druckfortschritt"), m_titel,
                                         QStringLiteral("Fortschritt: ") + m_titel, seiten);
+        m_fenster->setMinimumWidth(m_fenster->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 28);
         m_warten.reset();
         QObject::connect(m_fenster.get(), &QProgressDialog::canceled, [this] { m_abgebrochen = true; });
     }

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -147,17 +148,22 @@ void Vorschau::werkzeuge() {
     leiste->addWidget(m_von);
     for (QAction* a : {m_naechste, m_letzte})
         leiste->addAction(a);
+    // The arrows say enough; the names are in their tool tips and for the screen reader.
+    for (QAction* a : {m_erste, m_vorige, m_naechste, m_letzte})
+        if (auto* knopf = qobject_cast<QToolButton*>(leiste->widgetForAction(a)))
+            knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
     leiste->addSeparator();
 
-    m_breite =
+    QAction* breite =
         befehl(kSeitenbreite, QStringLiteral("Seitenbreite"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
             m_lage.setZoomart(Zoomart::Seitenbreite);
             zeigen(false);
         });
-    m_ganz = befehl(kGanzeSeite, QStringLiteral("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
-        m_lage.setZoomart(Zoomart::GanzeSeite);
-        zeigen(false);
-    });
+    QAction* ganz =
+        befehl(kGanzeSeite, QStringLiteral("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+            m_lage.setZoomart(Zoomart::GanzeSeite);
+            zeigen(false);
+        });
     QAction* kleiner = befehl(kVerkleinern, QStringLiteral("Verkleinern"), QKeySequence::ZoomOut, [this] {
         m_lage.verkleinern();
         zeigen(false);
@@ -166,6 +172,8 @@ void Vorschau::werkzeuge() {
         m_lage.vergroessern();
         zeigen(false);
     });
+    kleiner->setIconText(QStringLiteral("−"));
+    groesser->setIconText(QStringLiteral("+"));
     // Ctrl+= as well, where "+" needs the shift key.
     groesser->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_zoom = benannt(new QComboBox(this), kZoomliste, QStringLiteral("Zoomfaktor"));
@@ -174,10 +182,8 @@ void Vorschau::werkzeuge() {
     for (double stufe : Vorschaulage::stufen())
         m_zoom->addItem(QStringLiteral("%1 %").arg(std::lround(stufe * 100)));
     connect(m_zoom, &QComboBox::activated, this, &Vorschau::zoomGewaehlt);
-    for (QAction* a : {m_breite, m_ganz}) {
-        a->setCheckable(true);
-        leiste->addAction(a);
-    }
+    // The fitted sizes are the zoom list's first entries; their keys work all the same.
+    addActions({breite, ganz});
     leiste->addAction(kleiner);
     leiste->addWidget(beschriftung(QStringLiteral(" &Zoom: "), m_zoom, this));
     leiste->addWidget(m_zoom);
@@ -216,6 +222,10 @@ void Vorschau::werkzeuge() {
         befehl(kSchliessen, QStringLiteral("Schließen"), QKeySequence(Qt::Key_Escape), [this] { reject(); });
     for (QAction* a : {drucken, pdf, schliessen})
         leiste->addAction(a);
+    // A screen reader says a button's whole name, not its short text ("+").
+    for (QAction* a : leiste->actions())
+        if (QWidget* knopf = leiste->widgetForAction(a); knopf && qobject_cast<QToolButton*>(knopf))
+            knopf->setAccessibleName(QString(a->text()).remove(QStringLiteral("...")));
 }
 
 void Vorschau::seiteEingegeben() {
@@ -260,8 +270,6 @@ void Vorschau::zeigen(bool nachOben) {
     m_vorige->setEnabled(!m_lage.amAnfang());
     m_naechste->setEnabled(!m_lage.amEnde());
     m_letzte->setEnabled(!m_lage.amEnde());
-    m_breite->setChecked(m_lage.zoomart() == Zoomart::Seitenbreite);
-    m_ganz->setChecked(m_lage.zoomart() == Zoomart::GanzeSeite);
     m_zwei->setChecked(m_lage.spalten() == 2);
     int index = m_lage.zoomart() == Zoomart::Seitenbreite ? kZoomSeitenbreite : kZoomGanzeSeite;
     if (m_lage.zoomart() == Zoomart::Faktor)

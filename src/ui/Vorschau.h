@@ -65,8 +65,6 @@ private:
     QAction* m_vorige = nullptr;
     QAction* m_naechste = nullptr;
     QAction* m_letzte = nullptr;
-    QAction* m_breite = nullptr;
-    QAction* m_ganz = nullptr;
     QAction* m_eine = nullptr;
     QAction* m_zwei = nullptr;
     bool m_druckenGewaehlt = false;
