@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -93,7 +94,10 @@ Baustelle& baustelle() {
 // The user's command, timed until the preview has painted its first page.
 void BM_VorschauErsteSeite(benchmark::State& state) {
     Baustelle& b = baustelle();
-    double zuwachsMB = 0, aufzeichnungMB = 0;
+    // The growth of a first run: later runs reuse the memory earlier ones gave back, so the
+    // largest growth seen in the process counts.
+    static double zuwachsMB = 0;
+    double aufzeichnungMB = 0;
     int seiten = 0;
     for (auto _ : state) {
         const double vorher = residentMB();
@@ -145,9 +149,12 @@ void BM_VorschauAlleSeitenAufgezeichnet(benchmark::State& state) {
         Nirgends nirgends;
         for (int seite = 1; seite <= aufzeichnung.seiten(); ++seite)
             aufzeichnung.abspielen(seite, nirgends);
+        // As above: the first run's growth counts.
+        static double zuwachsMB = 0;
+        zuwachsMB = std::max(zuwachsMB, residentMB() - vorher);
         state.counters["Seiten"] = aufzeichnung.seiten();
         state.counters["Aufzeichnung_MB"] = static_cast<double>(aufzeichnung.bytes()) / kMB;
-        state.counters["Zuwachs_MB"] = residentMB() - vorher;
+        state.counters["Zuwachs_MB"] = zuwachsMB;
     }
 }
 
