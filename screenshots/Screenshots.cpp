@@ -13,8 +13,11 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Druckfortschritt.h"
 #include "ui/MessageBoxMessenger.h"
+#include "ui/Vorschau.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -23,7 +26,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -193,7 +197,7 @@ void Screenshots::captureFrameDialogs(CMainFrame& frame) {
 void Screenshots::capturePrinting(CMainFrame& frame) {
     Druckablauf& druck = frame.druckablauf();
     const auto vorschau = [this](const QString& name) {
-        return [this, name](QPrintPreviewDialog& preview) {
+        return [this, name](Vorschau& preview) {
             preview.resize(1000, 800);
             settle();
             save(preview, name);
@@ -202,11 +206,32 @@ void Screenshots::capturePrinting(CMainFrame& frame) {
     };
     druck.vorschauGezeigt = vorschau(QStringLiteral("seitenansicht.png"));
     frame.runCommand(cmd::kSeitenansicht);
+    // The same sheets two pages side by side, pages 3 and 4.
+    druck.vorschauGezeigt = [this](Vorschau& preview) {
+        preview.resize(1200, 800);
+        for (const char* befehl : {"cmd32929", "cmd32922"})
+            if (auto* aktion = preview.findChild<QAction*>(QLatin1String(befehl)))
+                aktion->trigger();
+        settle();
+        save(preview, QStringLiteral("seitenansicht_zwei_seiten.png"));
+        preview.reject();
+    };
+    frame.runCommand(cmd::kSeitenansicht);
     // The work item sheet's preview comes from the work item dialog, which is closed after it.
     druck.vorschauGezeigt = vorschau(QStringLiteral("seitenansicht_bauleistung.png"));
     modal([&frame] { static_cast<CViewAuswahl*>(frame.view(kViewAuswahl))->bauleistungsblattVorschau(); },
           [](QDialog&) {}, QStringLiteral("CDialogBauleistung"));
     druck.vorschauGezeigt = nullptr;
+
+    // The progress of a long PDF, as it stands at page 1234 of 3260.
+    {
+        Druckfortschritt fortschritt(&frame, QStringLiteral("Als PDF speichern"));
+        fortschritt.seiteGezeichnet(1233, 3260);
+        if (auto* fenster = frame.findChild<QProgressDialog*>(QStringLiteral("druckfortschritt"))) {
+            settle();
+            save(*fenster, QStringLiteral("druckfortschritt.png"));
+        }
+    }
 
     std::unique_ptr<QPrintDialog> print = Druckablauf::druckDialog(druck.drucker(), &frame, 3);
     shoot(*print, QStringLiteral("drucken.png"));

@@ -12,9 +12,9 @@ def runs(program):
     data = json.loads((results / f"{program}.json").read_text())
     found = {}
     for b in data["benchmarks"]:
-        # Fixed iteration counts, minimum times and the real-time mark are part of the name; the
-        # path is not.
-        name = re.sub(r"/(iterations|min_time|repeats):[0-9.]+|/real_time", "", b["run_name"])
+        # Fixed iteration counts, minimum times and the real- or manual-time mark are part of the
+        # name; the path is not.
+        name = re.sub(r"/(iterations|min_time|repeats):[0-9.]+|/real_time|/manual_time", "", b["run_name"])
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         if b.get("run_type") == "iteration" and name in found:
@@ -133,6 +133,23 @@ if aw_path.exists():  # built where the window program is built
     step = aw["BM_SeitenschrittBildlauf"]["ms"]
     row("Auswertungsansicht: ein Seitenschritt Bildlauf", "100 000 Punkte", f"{step:.1f} ms", "", "< 16 ms",
         step < 16)
+
+vo_path = results / "bench_vorschau.json"
+if vo_path.exists():  # built where the window program is built
+    vo = runs("bench_vorschau")
+    erste, schritt, alle = vo["BM_VorschauErsteSeite"], vo["BM_VorschauSeitenschritt"], vo["BM_VorschauAlleSeitenAufgezeichnet"]
+    pages = f"100 000 Punkte, {erste['Seiten']:.0f} Seiten"
+    row("Seitenansicht der Auswertung: Befehl bis erste Seite gemalt", pages, f"{erste['ms']:.0f} ms", "",
+        "< 1 s", erste["ms"] < 1000)
+    # The process's growth against what its recorded pages hold: the preview may take no more than
+    # its recording and 100 MB.
+    for name, was in ((erste, "  Speicherzuwachs / aufgezeichnete Seiten, Seitenansicht offen"),
+                      (alle, "  Speicherzuwachs / aufgezeichnete Seiten, alle Seiten gesetzt")):
+        mehr = name["Zuwachs_MB"] - name["Aufzeichnung_MB"]
+        row(was, pages, f"{name['ms']:.0f} ms", f"{name['Zuwachs_MB']:.0f} / {name['Aufzeichnung_MB']:.1f} MB",
+            "<= +100 MB", mehr <= 100)
+    row("Seitenansicht: ein Seitenschritt (Seite setzen und malen)", pages, f"{schritt['ms']:.1f} ms", "",
+        "< 50 ms", schritt["ms"] < 50)
 
 rb = runs("bench_report_pdf")
 rp, rec = rb["BM_AuswertungAlsPdf"], rb["BM_AuswertungAufgezeichnet"]

@@ -83,6 +83,7 @@ struct TextStyle {
     std::optional<Rect> clip;
     // Black on an opaque white box, so the text interrupts the lines under it.
     bool opaque = false;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // What the report code draws on: the printer or PDF, the preview, the screen, or a recording for

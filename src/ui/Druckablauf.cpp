@@ -4,25 +4,23 @@
 #include "reports/Berichtsauftrag.h"
 #include "reports/qt/Druckschleife.h"
 #include "reports/qt/PdfAusgabe.h"
-#include "ui/Benennung.h"
 #include "ui/Commands.h"
-#include "ui/ProgramInfo.h"
+#include "ui/Druckfortschritt.h"
 #include "ui/QtDialogbenennung.h"
-#include "ui/WaitCursor.h"
+#include "ui/Vorschau.h"
+#include "ui/Vorschauflaeche.h"
 
-#include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeView>
 
 namespace tessarin {
@@ -63,13 +61,27 @@ bool Druckablauf::drucken(const Berichtsauftrag& auftrag) {
 }
 
 bool Druckablauf::seitenAusgeben(const Berichtsauftrag& auftrag, QPrinter& drucker) {
-    WaitCursor warten;
+    Druckfortschritt fortschritt(vorne(), QStringLiteral("Drucken"));
     QPainter painter;
     if (!painter.begin(&drucker)) {
         m_messenger.message("Der Drucker kann nicht angesprochen werden.", Icon::Error);
         return false;
     }
-    const Seitenlauf lauf = seitenDrucken(auftrag, drucker, painter);
+    const Seitenlauf lauf = seitenDrucken(auftrag, drucker, painter, fortschritt.funktion());
+    if (lauf == Seitenlauf::Abgebrochen) {
+        // Qt takes a job back from the print system only where that system lets it. A job
+        // printed to a file is simply not left behind.
+        const bool zurueckgenommen = drucker.abort();
+        painter.end();
+        const QString datei = drucker.outputFileName();
+        if (!zurueckgenommen && drucker.outputFormat() == QPrinter::PdfFormat && !datei.isEmpty())
+            QFile::remove(datei);
+        else if (!zurueckgenommen)
+            m_messenger.message("Der Druck wurde abgebrochen. Die schon gezeichneten Seiten konnten nicht "
+                                "zurückgenommen werden und werden gedruckt.",
+                                Icon::Information);
+        return false;
+    }
     painter.end();
     if (lauf == Seitenlauf::Schreibfehler)
         m_messenger.message("Der Ausdruck konnte nicht vollständig ausgegeben werden.", Icon::Error);
@@ -85,45 +97,22 @@ Vorschauende Druckablauf::vorschau(const Berichtsauftrag& auftrag) {
     m_drucker->setPrintRange(QPrinter::AllPages);
     m_drucker->setFromTo(0, 0);
 
-    QPrintPreviewDialog dialog(m_drucker.get(), m_parent);
-    dialog.setWindowTitle(programTitle(QStringLiteral("Seitenansicht")));
-    qtDialogBenennen(dialog);
+    Vorschau dialog(m_parent, m_messenger, auftrag, *m_drucker);
     if (m_parent)
         dialog.resize(m_parent->size());
-    // The preview draws its pages with the same loop as paper; its print button hands the real
-    // printer to the same slot.
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&auftrag](QPrinter* drucker) {
-        QPainter painter(drucker);
-        seitenDrucken(auftrag, *drucker, painter);
-    });
-    if (QToolBar* leiste = dialog.findChild<QToolBar*>()) {
-        leiste->addSeparator();
-        QAction* pdf = leiste->addAction(QStringLiteral("Als PDF speichern..."));
-        pdf->setObjectName(QStringLiteral("vorschauAlsPdf"));
-        pdf->setToolTip(QStringLiteral("Als PDF speichern"));
-        connect(pdf, &QAction::triggered, &dialog, [this, &auftrag] { alsPdf(auftrag); });
-    }
-    // The preview's print button closes the preview and then asks with the print dialog of
-    // drucken(), so cancelling that dialog ends like closing the preview.
-    bool druckenGewaehlt = false;
-    const QString druckenText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* aktion : dialog.findChildren<QAction*>()) {
-        if (aktion->text() != druckenText)
-            continue;
-        aktion->setObjectName(QStringLiteral("vorschauDrucken"));
-        QObject::disconnect(aktion, &QAction::triggered, &dialog, nullptr);
-        connect(aktion, &QAction::triggered, &dialog, [&dialog, &druckenGewaehlt] {
-            druckenGewaehlt = true;
-            dialog.accept();
-        });
-    }
+    dialog.alsPdf = [this, &auftrag] { alsPdf(auftrag); };
     if (vorschauGezeigt)
-        QTimer::singleShot(0, &dialog, [this, &dialog] { vorschauGezeigt(dialog); });
+        connect(&dialog.flaeche(), &Vorschauflaeche::seiteGemalt, &dialog, [this, &dialog] {
+            if (dialog.flaeche().gemalteSeiten() == 1)
+                QTimer::singleShot(0, &dialog, [this, &dialog] { vorschauGezeigt(dialog); });
+        });
 
     m_vorschau = &dialog;
     const int ende = dialog.exec();
     m_vorschau = nullptr;
-    if (druckenGewaehlt)
+    // The preview's print button closes the preview and then asks with the print dialog of
+    // drucken(), so cancelling that dialog ends like closing the preview.
+    if (dialog.druckenGewaehlt())
         return drucken(auftrag) ? Vorschauende::Gedruckt : Vorschauende::Geschlossen;
     return ende == QDialog::Accepted ? Vorschauende::Gedruckt : Vorschauende::Geschlossen;
 }
@@ -154,8 +143,7 @@ bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {
     if (pdfDateiWaehlen) {
         pfad = QString::fromStdString(pdfDateiWaehlen(vorschlag));
     } else {
-        QWidget* vorne = QApplication::activeModalWidget();
-        std::unique_ptr<QFileDialog> dialog = pdfDialog(vorne ? vorne : m_parent, vorschlag);
+        std::unique_ptr<QFileDialog> dialog = pdfDialog(vorne(), vorschlag);
         if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
             pfad = dialog->selectedFiles().constFirst();
     }
@@ -164,8 +152,13 @@ bool Druckablauf::alsPdf(const Berichtsauftrag& auftrag) {
     if (QFileInfo(pfad).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         pfad += QStringLiteral(".pdf");
     m_pdfOrdner = QFileInfo(pfad).absolutePath().toStdString();
-    WaitCursor warten;
-    return pdfSchreiben(auftrag, pfad.toStdString(), m_messenger);
+    Druckfortschritt fortschritt(vorne(), QStringLiteral("Als PDF speichern"));
+    return pdfSchreiben(auftrag, pfad.toStdString(), m_messenger, fortschritt.funktion());
+}
+
+QWidget* Druckablauf::vorne() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : m_parent;
 }
 
 std::unique_ptr<QPrintDialog> Druckablauf::druckDialog(QPrinter& drucker, QWidget* parent, int seiten) {

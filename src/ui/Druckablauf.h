@@ -8,12 +8,12 @@
 class QFileDialog;
 class QPrintDialog;
 class QPrinter;
-class QPrintPreviewDialog;
 class QWidget;
 
 namespace tessarin {
 
 class Messenger;
+class Vorschau;
 struct Berichtsauftrag;
 
 // How a print preview ended.
@@ -23,21 +23,25 @@ enum class Vorschauende {
     Fehler,      // the job has no page
 };
 
-// Printing of report jobs from the windows: the print dialog, the preview and saving as PDF all
-// draw a job's pages with the one page loop of the reports. The printer and its set-up are kept
-// for the whole run, so the set-up chosen once applies to every later job.
+// Printing of report jobs from the windows: the print dialog and saving as PDF draw a job's pages
+// with the one page loop of the reports, showing their progress with "Abbrechen"; the preview
+// lays the pages out for the printer and shows them as it goes. The printer and its set-up are
+// kept for the whole run, so the set-up chosen once applies to every later job.
 class Druckablauf : public QObject {
     Q_OBJECT
 public:
     Druckablauf(QWidget* parent, Messenger& messenger);
     ~Druckablauf() override;
 
-    // The print dialog with the job's page range, then the pages. False when cancelled or failed.
+    // The print dialog with the job's page range, then the pages. False when cancelled, stopped
+    // or failed; a job stopped with "Abbrechen" is taken back from the printer where Qt can, and
+    // one printed to a file leaves no file.
     bool drucken(const Berichtsauftrag& auftrag);
     // The job page by page in a preview window, which can print it and save it as PDF. Its print
     // button (objectName "vorschauDrucken") closes it and prints through drucken().
     Vorschauende vorschau(const Berichtsauftrag& auftrag);
-    // Asks for a file name and writes the job as a PDF file. False when cancelled or failed.
+    // Asks for a file name and writes the job as a PDF file. False when cancelled, stopped or
+    // failed; a stopped one leaves the file that was there before as it was.
     bool alsPdf(const Berichtsauftrag& auftrag);
     // Printer, paper and margins for the jobs to come.
     void druckerEinrichten();
@@ -59,18 +63,20 @@ public:
     // Test hooks: what the file dialog and the print dialog would answer. Unset, the dialogs ask.
     std::function<std::string(const std::string& vorschlag)> pdfDateiWaehlen;
     std::function<bool(QPrinter&, int seiten)> druckdialog;
-    // Called with the preview window once it shows.
-    std::function<void(QPrintPreviewDialog&)> vorschauGezeigt;
+    // Called with the preview window once it has painted its first page.
+    std::function<void(Vorschau&)> vorschauGezeigt;
 
 private:
     // Draws the job on a printer in the state the dialogs left it; false when that failed.
     bool seitenAusgeben(const Berichtsauftrag& auftrag, QPrinter& drucker);
     std::string pdfVorschlag(const Berichtsauftrag& auftrag) const;
+    // The window in front, which a dialog of the print run belongs to.
+    QWidget* vorne() const;
 
     QWidget* m_parent;
     Messenger& m_messenger;
     std::unique_ptr<QPrinter> m_drucker;
-    QPrintPreviewDialog* m_vorschau = nullptr;
+    Vorschau* m_vorschau = nullptr;
     std::string m_pdfOrdner;
 };
 

@@ -4,10 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGraphicsView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <utility>
 
 namespace tessarin {
@@ -38,16 +35,6 @@ void qtDialogBenennen(QWidget& dialog) {
         ausgabe->setText(QStringLiteral("A&usgabedatei:"));
     if (auto* eigenschaften = teil<QAbstractButton>(dialog, "properties"))
         eigenschaften->setText(QStringLiteral("Eigenscha&ften"));
-
-    // The preview's zoom list, page number and page.
-    if (qobject_cast<QPrintPreviewDialog*>(&dialog)) {
-        liste(dialog.findChild<QComboBox*>(), "Zoomfaktor");
-        for (QLineEdit* feld : dialog.findChildren<QLineEdit*>())
-            if (!qobject_cast<QComboBox*>(feld->parentWidget()))
-                feld->setAccessibleName(QStringLiteral("Seite"));
-        if (auto* seite = dialog.findChild<QGraphicsView*>())
-            seite->setAccessibleName(QStringLiteral("Seitenansicht"));
-    }
 }
 
 } // namespace tessarin

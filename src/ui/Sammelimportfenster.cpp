@@ -2,6 +2,7 @@
 
 #include "ui/Benennung.h"
 #include "ui/CDialogBMVorhanden.h"
+#include "ui/Fortschrittsfenster.h"
 #include "ui/ProgramInfo.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,10 @@ Konfliktantwort konfliktFragen(QWidget* parent, Messenger& messenger, const std:
 
 Sammelbilanz sammelimportFenster(QWidget* parent, CDb& db, Messenger& messenger,
                                  const std::vector<std::string>& dateien) {
-    QProgressDialog fortschritt(QString(), QStringLiteral("Abbrechen"), 0, static_cast<int>(dateien.size()),
-                                parent);
-    fortschritt.setObjectName(QStringLiteral("sammelimportFortschritt"));
-    fortschritt.setWindowTitle(programTitle(QStringLiteral("Import mehrerer Dateien")));
-    fortschritt.setAccessibleName(QStringLiteral("Fortschritt des Imports"));
-    fortschritt.setWindowModality(Qt::WindowModal);
-    fortschritt.setMinimumDuration(0);
-    fortschritt.setAutoClose(false);
-    fortschritt.setAutoReset(false);
+    const std::unique_ptr<QProgressDialog> fenster = fortschrittsfenster(
+        parent, QStringLiteral("sammelimportFortschritt"), QStringLiteral("Import mehrerer Dateien"),
+        QStringLiteral("Fortschritt des Imports"), static_cast<int>(dateien.size()));
+    QProgressDialog& fortschritt = *fenster;
 
     Sammelimport lauf(db, messenger);
     lauf.fortschritt = [&](size_t nummer, size_t anzahl, const std::string& pfad) {

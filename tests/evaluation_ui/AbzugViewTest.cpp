@@ -5,13 +5,13 @@
 #include "evaluation_ui/CDialogAbzug.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Vorschau.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,8 +115,8 @@ TEST_F(AbzugView, APassWithoutEditsStoresTheRecordTheCliComputesAndAllShowItsTot
     // The printout: "Druckvorschau", saved as PDF from the preview.
     const std::string pdf = dir.file("abzug.pdf");
     frame->druckablauf().pdfDateiWaehlen = [&](const std::string&) { return pdf; };
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& vorschau) {
-        EXPECT_EQ(vorschau.printer()->docName(), QStringLiteral("Abzugsberechnung"));
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& vorschau) {
+        EXPECT_EQ(vorschau.aufzeichnung().auftrag().titel, "Abzugsberechnung");
         vorschau.findChild<QAction*>(QStringLiteral("vorschauAlsPdf"))->trigger();
         // Printed from the preview, so the wizard does not come back.
         vorschau.accept();
@@ -202,7 +202,7 @@ TEST_F(AbzugView, ClosingThePreviewWithoutPrintingReopensTheWizardOnItsResultPag
     int vorschauen = 0;
     QString wiederTitel;
     bool wiederOffen = false;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& vorschau) {
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& vorschau) {
         ++vorschauen;
         whenModalShows([&](QWidget& w) {
             auto& dialog = static_cast<CDialogAbzug&>(w);
@@ -221,7 +221,7 @@ TEST_F(AbzugView, ClosingThePreviewWithoutPrintingReopensTheWizardOnItsResultPag
     EXPECT_EQ(wiederTitel, QStringLiteral("Abzugsberechnung - Ergebnis"));
     EXPECT_EQ(vorschauen, 1);
     // The evaluation is the mode of every later print.
-    frame->druckablauf().vorschauGezeigt = [](QPrintPreviewDialog& vorschau) { vorschau.reject(); };
+    frame->druckablauf().vorschauGezeigt = [](Vorschau& vorschau) { vorschau.reject(); };
     frame->runCommand(cmd::kSeitenansicht);
     EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Auswertung"));
 }

@@ -6,6 +6,7 @@
 #include "support/FileBytes.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Vorschau.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -139,8 +139,8 @@ TEST_F(AusgleichView, ClosingTheCompensationPreviewWithoutPrintingReopensTheDial
     zeigen(bauleistungen[0].Bauleistung_ID);
     bool vorschau = false;
     bool wiederOffen = false;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& dialog) {
-        vorschau = dialog.printer()->docName() == QStringLiteral("Ausgleichsberechnung");
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& dialog) {
+        vorschau = dialog.aufzeichnung().auftrag().titel == "Ausgleichsberechnung";
         whenModalShows([&](QWidget& zweites) {
             wiederOffen = zweites.objectName() == QStringLiteral("CDialogAusgleich");
             static_cast<QDialog&>(zweites).reject();
@@ -162,7 +162,7 @@ TEST_F(AusgleichView, CancellingThePrintDialogOfTheCompensationPreviewReopensThe
         EXPECT_EQ(seiten, 1);
         return false;
     };
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& dialog) {
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& dialog) {
         whenModalShows([&](QWidget& zweites) {
             wiederOffen = zweites.objectName() == QStringLiteral("CDialogAusgleich");
             static_cast<QDialog&>(zweites).reject();

@@ -8,6 +8,7 @@
 #include "support/FileBytes.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Vorschau.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -212,7 +212,7 @@ TEST_F(AuswertungView, PdfFromTheViewHasThePagesOfTheCliReport) {
     EXPECT_GT(pdfPageCount(pdf), 1);
     EXPECT_EQ(pdfPageCount(pdf), cliBericht.value(QStringLiteral("pages")).toInt());
     // Every print run ends in the evaluation mode: the next preview is the evaluation again.
-    frame->druckablauf().vorschauGezeigt = [](QPrintPreviewDialog& dialog) { dialog.reject(); };
+    frame->druckablauf().vorschauGezeigt = [](Vorschau& dialog) { dialog.reject(); };
     frame->runCommand(cmd::kSeitenansicht);
     EXPECT_EQ(frame->druckablauf().drucker().docName(), QStringLiteral("Auswertung"));
 }

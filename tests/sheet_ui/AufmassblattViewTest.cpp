@@ -11,6 +11,7 @@
 #include "support/FileSizeLimit.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Vorschau.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -440,7 +440,7 @@ TEST_F(AufmassblattView, PreviewSavesFirstAndDoesNotStartWhenTheSaveFails) {
     oeffnen();
     tippen(0, messspalte(), QStringLiteral("4,4"));
     int vorschauen = 0;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& vorschau) {
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& vorschau) {
         ++vorschauen;
         vorschau.close();
     };

@@ -7,6 +7,7 @@
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
 #include "ui/Listenfeld.h"
+#include "ui/Vorschau.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,8 +19,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -107,7 +107,7 @@ TEST_F(AuswahlView, AnEmptyDatabaseShowsEmptyListsAndItsButtonsDoNothing) {
     EXPECT_EQ(form->blaetter->zeilen(), 0);
     bool printed = false;
     frame->druckablauf().druckdialog = [&](QPrinter&, int) { return printed = true; };
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& preview) {
         printed = true;
         preview.reject();
     };
@@ -314,8 +314,8 @@ TEST_F(AuswahlView, ThePreviewsHaveThePagesOfTheCommandLineReports) {
     view->neuLaden();
     int pages = -1;
     QString docName;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
-        pages = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& preview) {
+        pages = preview.lage().seiten();
         docName = frame->druckablauf().drucker().docName();
         preview.reject();
     };

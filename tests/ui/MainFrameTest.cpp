@@ -7,12 +7,12 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
+#include "ui/Vorschau.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <filesystem>
@@ -83,7 +83,7 @@ TEST_F(MainFrame, ClosingWhileAPreviewIsShownClosesThePreviewFirst) {
     Berichtsauftrag job{"Test", reports::Units::TenthMm, 1,
                         [](reports::Canvas&, const reports::Rect&, int) { return true; }};
     bool closed = true;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog&) { closed = frame->close(); };
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau&) { closed = frame->close(); };
     EXPECT_EQ(frame->druckablauf().vorschau(job), Vorschauende::Geschlossen);
     EXPECT_FALSE(closed);
     EXPECT_TRUE(messenger.shown().empty());
@@ -105,8 +105,8 @@ TEST_F(MainFrame, TheSelectionViewPreviewsAllSheetsOfTheCurrentWorkItem) {
     ASSERT_TRUE(aufmassblaetter);
     int shown = -1;
     QString title;
-    frame->druckablauf().vorschauGezeigt = [&](QPrintPreviewDialog& preview) {
-        shown = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+    frame->druckablauf().vorschauGezeigt = [&](Vorschau& preview) {
+        shown = preview.lage().seiten();
         title = preview.windowTitle();
         preview.reject();
     };

@@ -18,12 +18,15 @@ reports::Rect druckbereich(const QPrinter& drucker, reports::Units einheit) {
                          -static_cast<int>(std::lround(mm.height() * 10 * f))};
 }
 
+double punkteJeEinheit(reports::Units einheit, int dpi) {
+    return dpi / 25.4 / (10.0 * reports::unitFactor(einheit));
+}
+
 Seitenlauf seitenDrucken(const Berichtsauftrag& auftrag, QPrinter& drucker, QPainter& painter,
                          const std::function<bool(int, int)>& fortschritt) {
     const reports::Rect bereich = druckbereich(drucker, auftrag.einheit);
-    const double punkteJeEinheit =
-        drucker.resolution() / 25.4 / (10.0 * reports::unitFactor(auftrag.einheit));
-    reports::QtCanvas canvas(painter, auftrag.einheit, QPointF(0, 0), punkteJeEinheit);
+    reports::QtCanvas canvas(painter, auftrag.einheit, QPointF(0, 0),
+                             punkteJeEinheit(auftrag.einheit, drucker.resolution()));
 
     int erste = 1, letzte = auftrag.seiten;
     if (drucker.fromPage() > 0) {

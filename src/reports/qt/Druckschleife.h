@@ -14,6 +14,8 @@ struct Berichtsauftrag;
 // The printable rectangle of a printer in a job's logical units: (0, 0) is its top left corner,
 // where the printer's painter has its origin, and y runs downward into negative values.
 reports::Rect druckbereich(const QPrinter& drucker, reports::Units einheit);
+// Printer dots per logical unit: the scale a job's pages are drawn at on a printer of `dpi`.
+double punkteJeEinheit(reports::Units einheit, int dpi);
 
 enum class Seitenlauf {
     Gezeichnet,    // every page asked for was drawn
