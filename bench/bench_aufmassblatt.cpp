@@ -80,7 +80,9 @@ struct Baustelle {
         run.auswahl().setBaumassnahme(bm.Baumassnahme_ID);
         run.auswahl().setBauleistung(bl.Bauleistung_ID);
         run.auswahl().setAufmassblatt(blattId);
-        frame = std::make_unique<CMainFrame>(run, messenger, profile);
+        ViewFactories views;
+        views.aufmassblatt = [](ViewHost& f) { return new CViewAufmassblatt(f); };
+        frame = std::make_unique<CMainFrame>(run, messenger, profile, views);
         frame->resize(1200, 800);
         frame->show();
         frame->switchView(kViewAufmassblatt, QStringLiteral("Aufmaßblatt bearbeiten"));
