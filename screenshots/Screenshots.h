@@ -55,6 +55,8 @@ private:
     // An import of a folder: its progress, a name conflict and the summary.
     void captureSammelimport(CMainFrame& frame);
     void captureDatensicherung(CMainFrame& frame);
+    // The help window: its contents, a page with a picture and the results of a search.
+    void captureHandbuch(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;

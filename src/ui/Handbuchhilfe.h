@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Handbuch.h"
+
+#include <QObject>
+#include <memory>
+
+class QWidget;
+
+namespace tessarin {
+
+class Hilfefenster;
+class Messenger;
+
+// The manual in the window program: "?" › "Handbuch" shows its contents, and F1 in any window
+// of the program its section for that window. F1 is caught for the whole application, so no
+// dialog needs to know about it: the window is found by the object names from the focused control
+// outwards (a message box has none of its own and gets the section of the window behind it), or
+// by the section a window names itself in the property kHilfeabschnitt ("seite.md#anker").
+class Handbuchhilfe : public QObject {
+public:
+    static constexpr const char* kHilfeabschnitt = "hilfeabschnitt";
+
+    Handbuchhilfe(Messenger& messenger, QObject* parent);
+    ~Handbuchhilfe() override;
+
+    void inhaltZeigen();
+    // The section for the window of `widget`, else the contents.
+    void hilfeZu(QWidget* widget);
+    // The window, once it was shown.
+    Hilfefenster* fenster() const { return m_fenster.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool bereit();
+    void oeffnen(const Handbuchort& ort);
+
+    Messenger& m_messenger;
+    Handbuch m_handbuch;
+    std::unique_ptr<Hilfefenster> m_fenster;
+};
+
+// The section of the manual for the window of `widget`: the first object name from `widget`
+// outwards that has one (the active view for the main window); none when no window on the way has.
+std::optional<Handbuchort> hilfeabschnittZu(const QWidget* widget);
+
+} // namespace tessarin
