@@ -12,6 +12,7 @@ class QDialog;
 namespace tessarin {
 
 class CMainFrame;
+class Hilfefenster;
 class ScreenshotMessenger;
 
 // Pictures of the main window in its views, of its menus and of every dialog, as PNG files in
@@ -82,6 +83,9 @@ private:
     Screenshots& m_screenshots;
     QPointer<QWidget> m_parent;
 };
+
+// The help window when it is shown; none else.
+Hilfefenster* offenesHilfefenster();
 
 // Lets pending events be handled for a moment, so a window just shown is painted.
 void settle();

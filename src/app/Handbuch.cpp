@@ -166,8 +166,11 @@ std::vector<Fundstelle> Handbuch::suchen(const std::string& suche) const {
             const bool oben = std::any_of(gesucht.begin(), gesucht.end(), [&](const std::string& w) {
                 return kleineUeberschrift.find(w) != std::string::npos;
             });
+            // The extract is a line below the heading, which the result names anyway.
+            const size_t rumpf = std::min(text.size(), text.find('\n'));
+            std::string zeile = zeileMit(text.substr(rumpf), klein.substr(rumpf), gesucht.front());
             (oben ? inUeberschrift : imText)
-                .push_back({{s.datei, u.anker}, s.titel, u.text, zeileMit(text, klein, gesucht.front())});
+                .push_back({{s.datei, u.anker}, s.titel, u.text, zeile.empty() ? u.text : zeile});
         }
     inUeberschrift.insert(inUeberschrift.end(), imText.begin(), imText.end());
     return inUeberschrift;

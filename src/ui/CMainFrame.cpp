@@ -12,7 +12,6 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
-#include "ui/Handbuchhilfe.h"
 #include "ui/PlaceholderView.h"
 #include "ui/ProgramInfo.h"
 #include "ui/ToolbarIcons.h"
@@ -64,8 +63,6 @@ CMainFrame::CMainFrame(TessarinRun& run, Messenger& messenger, Profile& profile,
 
     m_handlers[cmd::kSpeichern] = [this] { save(); };
     m_handlers[cmd::kBeenden] = [this] { close(); };
-    auto* handbuch = new Handbuchhilfe(messenger, this);
-    m_handlers[cmd::kHandbuch] = [handbuch] { handbuch->inhaltZeigen(); };
     m_handlers[cmd::kInfo] = [this] {
         CAboutDlg about(this);
         about.exec();

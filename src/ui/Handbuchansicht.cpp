@@ -6,13 +6,15 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tessarin {
 
 namespace {
 
-// Pictures wider than this are shown smaller, so a page needs no scrolling sideways.
+// The widest a picture is shown, and the least it is made narrow to fit a small window.
 constexpr int kBildbreite = 720;
+constexpr int kKleinsteBildbreite = 320;
 
 } // namespace
 
@@ -58,8 +60,12 @@ QVariant Handbuchansicht::loadResource(int type, const QUrl& name) {
         bild.load(QString::fromStdString(*datei));
     if (bild.isNull())
         return platzhalter(name.fileName());
-    if (bild.width() > kBildbreite)
-        bild = bild.scaledToWidth(kBildbreite, Qt::SmoothTransformation);
+    // As wide as the page is when it is shown, so no picture needs scrolling sideways.
+    const int breite =
+        std::clamp(viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 8,
+                   kKleinsteBildbreite, kBildbreite);
+    if (bild.width() > breite)
+        bild = bild.scaledToWidth(breite, Qt::SmoothTransformation);
     return bild;
 }
 

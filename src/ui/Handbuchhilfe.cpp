@@ -3,7 +3,9 @@
 #include "app/DataDirectory.h"
 #include "app/Hilfezuordnung.h"
 #include "core/messenger/Messenger.h"
+#include "ui/Commands.h"
 #include "ui/Hilfefenster.h"
+#include "ui/ViewHost.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,12 +44,15 @@ std::optional<Handbuchort> hilfeabschnittZu(const QWidget* widget) {
     return std::nullopt;
 }
 
-Handbuchhilfe::Handbuchhilfe(Messenger& messenger, QObject* parent)
-    : QObject(parent), m_messenger(messenger) {
+Handbuchhilfe::Handbuchhilfe(Messenger& messenger) : m_messenger(messenger) {
     qApp->installEventFilter(this);
 }
 
 Handbuchhilfe::~Handbuchhilfe() = default;
+
+void Handbuchhilfe::verbinden(ViewHost& frame) {
+    frame.setCommandHandler(cmd::kHandbuch, [this] { inhaltZeigen(); });
+}
 
 bool Handbuchhilfe::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

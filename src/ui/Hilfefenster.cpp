@@ -48,6 +48,8 @@ void Hilfefenster::aufbauen() {
     m_inhalt->setHeaderHidden(true);
     m_fundstellen = benannt(new QListWidget(this), 2207, QStringLiteral("Fundstellen"));
     m_fundstellen->setWordWrap(true);
+    m_fundstellen->setAlternatingRowColors(true);
+    m_fundstellen->setSpacing(2);
     m_anzahl = benannt(new QLabel(this), 2210, QStringLiteral("Anzahl der Fundstellen"));
 
     auto* oben = new QHBoxLayout;
@@ -74,7 +76,7 @@ void Hilfefenster::aufbauen() {
     teilung->addWidget(links);
     teilung->addWidget(m_ansicht);
     teilung->setStretchFactor(1, 1);
-    teilung->setSizes({300, 800});
+    teilung->setSizes({340, 760});
 
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);

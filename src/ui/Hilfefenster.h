@@ -20,6 +20,7 @@ class Messenger;
 // on the left, the page on the right, "Zurück" and "Vorwärts" through the places shown. Links
 // between pages open the page they name at its section.
 class Hilfefenster : public QWidget {
+    Q_OBJECT
 public:
     Hilfefenster(const Handbuch& handbuch, Messenger& messenger);
 
