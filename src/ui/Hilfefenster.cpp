@@ -163,8 +163,10 @@ void Hilfefenster::verweisFolgen(const QUrl& verweis) {
         verweis.path(QUrl::FullyDecoded).toStdString() +
         (verweis.hasFragment() ? "#" + verweis.fragment(QUrl::FullyDecoded).toStdString() : std::string());
     const std::optional<Handbuchort> aktuell = m_verlauf.aktuell();
+    // A web address has a scheme; its path alone would read as a link within the page.
     const std::optional<Handbuchort> ziel =
-        verweisziel(aktuell ? aktuell->seite : kStartseite.seite, geschrieben);
+        verweis.scheme().isEmpty() ? verweisziel(aktuell ? aktuell->seite : kStartseite.seite, geschrieben)
+                                   : std::nullopt;
     if (!ziel) {
         m_messenger.message("Der Verweis „" + verweis.toString().toStdString() +
                                 "“ führt aus dem Handbuch heraus und wird hier nicht geöffnet.",
