@@ -155,6 +155,17 @@ TEST_F(HandbuchFixture, AMissingManualOrABrokenPageIsSaidAndTheReadPagesStay) {
     EXPECT_TRUE(handbuch.bilddatei("bilder/im_build.png"));
 }
 
+TEST(HandbuchVerzeichnis, AnInstalledProgramTakesTheManualBesideItElseTheSources) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "bin");
+    const std::optional<std::string> quellen = handbuchVerzeichnis((dir.path() / "bin").string());
+    ASSERT_TRUE(quellen);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(*quellen) / "erste-schritte.md"));
+    schreiben(dir.path() / "share" / "doc" / "tessarin" / "handbuch" / "index.md", "# Handbuch\n");
+    EXPECT_EQ(handbuchVerzeichnis((dir.path() / "bin").string()),
+              (dir.path() / "share" / "doc" / "tessarin" / "handbuch").string());
+}
+
 TEST(Hilfeverlauf, BackAndForwardAsABrowserAndANewPlaceDropsThoseAhead) {
     Hilfeverlauf verlauf;
     EXPECT_FALSE(verlauf.aktuell());
