@@ -13,7 +13,7 @@ namespace tessarin {
 namespace {
 
 // The widest a picture is shown, and the least it is made narrow to fit a small window.
-constexpr int kBildbreite = 720;
+constexpr int kBildbreite = 680;
 constexpr int kKleinsteBildbreite = 320;
 
 } // namespace
