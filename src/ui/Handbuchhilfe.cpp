@@ -29,8 +29,8 @@ std::optional<Handbuchort> abschnittVon(const QWidget& w) {
     return hilfeZuFenster(w.metaObject()->className());
 }
 
-} // namespace
-
+// The section of the manual for the window of `widget`: the first object name from `widget`
+// outwards that has one (the active view for the main window); none when no window on the way has.
 std::optional<Handbuchort> hilfeabschnittZu(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (std::optional<Handbuchort> ort = abschnittVon(*w))
@@ -43,6 +43,8 @@ std::optional<Handbuchort> hilfeabschnittZu(const QWidget* widget) {
     }
     return std::nullopt;
 }
+
+} // namespace
 
 Handbuchhilfe::Handbuchhilfe(Messenger& messenger) : m_messenger(messenger) {
     qApp->installEventFilter(this);

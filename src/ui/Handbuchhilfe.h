@@ -16,10 +16,10 @@ class ViewHost;
 // The manual in the window program: "?" › "Handbuch" shows its contents, and F1 in any window
 // of the program its section for that window. It is there from the program's start on, so F1
 // works in the dialogs before the main window too (the password, the sample project). F1 is
-// caught for the whole application, so no dialog needs to know about it: the window is found by the object
-// names from the focused control outwards (a message box has none of its own and gets the section of the
-// window behind it), or by the section a window names itself in the property kHilfeabschnitt
-// ("seite.md#anker").
+// caught for the whole application, so no dialog needs to know about it: the window is found by
+// the object names from the focused control outwards (a message box has none of its own and gets
+// the section of the window behind it), or by the section a window names itself in the property
+// kHilfeabschnitt ("seite.md#anker").
 class Handbuchhilfe : public QObject {
     Q_OBJECT
 public:
@@ -31,14 +31,13 @@ public:
     // Makes the main window's command "Handbuch" show the contents.
     void verbinden(ViewHost& frame);
 
-    void inhaltZeigen();
-    // The section for the window of `widget`, else the contents.
-    void hilfeZu(QWidget* widget);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void inhaltZeigen();
+    // The section for the window of `widget`, else the contents.
+    void hilfeZu(QWidget* widget);
     bool bereit();
     void oeffnen(const Handbuchort& ort);
 
@@ -46,9 +45,5 @@ private:
     Handbuch m_handbuch;
     std::unique_ptr<Hilfefenster> m_fenster;
 };
-
-// The section of the manual for the window of `widget`: the first object name from `widget`
-// outwards that has one (the active view for the main window); none when no window on the way has.
-std::optional<Handbuchort> hilfeabschnittZu(const QWidget* widget);
 
 } // namespace tessarin
