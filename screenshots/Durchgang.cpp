@@ -6,6 +6,7 @@
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/CMainFrame.h"
 #include "ui/Datensicherungsbefehle.h"
+#include "ui/Handbuchhilfe.h"
 #include "ui/SettingsProfile.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ bool fensterDurchgehen(Screenshots& screenshots) {
         return false;
     }
     ScreenshotMessenger messenger(screenshots);
+    Handbuchhilfe handbuch(messenger);
     SettingsProfile profile(daten.filePath(QStringLiteral("Tessarin.conf")));
     TessarinRun run(messenger, profile);
     const std::string programDir = programDirectory();
@@ -36,6 +38,7 @@ bool fensterDurchgehen(Screenshots& screenshots) {
     CMainFrame frame(run, messenger, profile, programmansichten());
     verbindeKennwort(frame, nullptr);
     verbindeDatensicherung(frame, nullptr);
+    handbuch.verbinden(frame);
     messenger.setParent(&frame);
     frame.show();
     screenshots.capture(frame, messenger);

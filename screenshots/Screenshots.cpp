@@ -262,6 +262,7 @@ void Screenshots::capture(CMainFrame& frame, ScreenshotMessenger& messenger) {
     captureSammelimport(frame);
     captureDatensicherung(frame);
     capturePrinting(frame);
+    captureHandbuch(frame);
 
     // Last, as it takes the sheets away: a new sheet of the work item, which then has all its
     // stations free.

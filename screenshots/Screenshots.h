@@ -12,6 +12,7 @@ class QDialog;
 namespace tessarin {
 
 class CMainFrame;
+class Hilfefenster;
 class ScreenshotMessenger;
 
 // Pictures of the main window in its views, of its menus and of every dialog, as PNG files in
@@ -55,6 +56,8 @@ private:
     // An import of a folder: its progress, a name conflict and the summary.
     void captureSammelimport(CMainFrame& frame);
     void captureDatensicherung(CMainFrame& frame);
+    // The help window: its contents, a page with a picture and the results of a search.
+    void captureHandbuch(CMainFrame& frame);
 
     QString m_dir;
     int m_boxes = 0;
@@ -80,6 +83,9 @@ private:
     Screenshots& m_screenshots;
     QPointer<QWidget> m_parent;
 };
+
+// The help window when it is shown; none else.
+Hilfefenster* offenesHilfefenster();
 
 // Lets pending events be handled for a moment, so a window just shown is painted.
 void settle();

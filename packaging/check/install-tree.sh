@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop and a package manager see:
-# every file in its place, the desktop entry, the metainfo and the MIME type valid for the
+# every file in its place (the user manual with it), the desktop entry, the metainfo and the MIME type valid for the
 # standard tools, the MIME type recognising exchange files by name and by their first line, the
 # man pages and the completion covering every command, and the installed tessarin-cli working
 # from the prefix alone, with its data in the per-user directory.
@@ -25,6 +25,19 @@ for file in bin/tessarin bin/tessarin-cli share/tessarin/examples/B_27_Ortsdurch
   share/man/man1/tessarin.1 share/man/man1/tessarin-cli.1 share/bash-completion/completions/tessarin-cli; do
   [[ -s $prefix/$file ]] || fail "nicht installiert: $file"
 done
+# The manual beside the programs, where the window program looks for it; the notes for its writers
+# stay in the sources. Its pictures are there when the build took them (handbuch_bilder).
+manual=$share/doc/tessarin/handbuch
+for page in "$source"/doc/handbuch/*.md; do
+  name=${page##*/}
+  [[ $name == README.md || -s $manual/$name ]] || fail "Handbuchseite nicht installiert: $name"
+done
+[[ ! -e $manual/README.md ]] || fail "README.md des Handbuchs installiert"
+if [[ -d $build/handbuch/bilder ]]; then
+  for picture in "$build"/handbuch/bilder/*.png; do
+    [[ -s $manual/bilder/${picture##*/} ]] || fail "Bild des Handbuchs nicht installiert: ${picture##*/}"
+  done
+fi
 for size in 16 22 24 32 48 64 128 256; do
   file "$share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
     fail "Symbol ${size}x$size hat nicht diese Größe"

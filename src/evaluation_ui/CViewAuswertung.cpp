@@ -253,6 +253,7 @@ void CViewAuswertung::csvExport() {
         pfad = csvDateiWaehlen();
     } else {
         QFileDialog dialog(this, QStringLiteral("Speichern unter"));
+        dialog.setObjectName(QStringLiteral("CFileDialogTabelle"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         dialog.setNameFilters({QStringLiteral("Exceldatei (*.csv)"), QStringLiteral("Alle Dateien (*.*)")});

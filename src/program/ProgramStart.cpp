@@ -11,6 +11,7 @@
 #include "ui/CDialogKennwortAendern.h"
 #include "ui/CDialogUpdate.h"
 #include "ui/Datensicherungsbefehle.h"
+#include "ui/Handbuchhilfe.h"
 #include "ui/KeychainKennwortspeicher.h"
 #include "ui/MessageBoxMessenger.h"
 #include "ui/SettingsProfile.h"
@@ -94,6 +95,7 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
 
     SettingsProfile profile;
     MessageBoxMessenger messenger;
+    Handbuchhilfe handbuch(messenger);
 
     const std::string dataDir = options.dataDir ? *options.dataDir : findDataDirectory(programDir, messenger);
     const bool firstStart = !fileExists(fs::path(dataDir) / "Tessarin.mdb");
@@ -121,6 +123,7 @@ int runTessarin(int argc, char** argv, const ViewFactories& views) {
     frameShown = &frame;
     verbindeKennwort(frame, &keyring);
     verbindeDatensicherung(frame, &keyring);
+    handbuch.verbinden(frame);
     messenger.setParent(&frame);
     verbindeSpaetereStarts(instance, frame);
     frame.showWithSavedPlacement();

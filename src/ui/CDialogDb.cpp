@@ -1,5 +1,6 @@
 #include "ui/CDialogDb.h"
 
+#include "app/Hilfezuordnung.h"
 #include "app/TessarinRun.h"
 #include "app/Wertelisten.h"
 #include "core/model/Programmversion.h"
@@ -7,6 +8,7 @@
 #include "ui/CViewAuswahl.h"
 #include "ui/Commands.h"
 #include "ui/Feldpruefung.h"
+#include "ui/Handbuchhilfe.h"
 #include "ui/OkAbbrechen.h"
 #include "ui/ViewHost.h"
 #include "ui/Zahlanzeige.h"
@@ -44,6 +46,9 @@ QPushButton* schrittknopf(int id, QStyle::StandardPixmap bild, const QString& vo
 CDialogDb::CDialogDb(QWidget* parent, CDb& db, Werteliste liste, const QString& titel)
     : QDialog(parent), m_editor(db, listenart(liste)), m_pruefung(new Feldpruefung(db.messenger(), this)) {
     setObjectName(QStringLiteral("CDialogDb"));
+    // One dialog for all the lists: each list has its own section in the manual.
+    const Handbuchort hilfe = hilfeZuWerteliste(liste);
+    setProperty(Handbuchhilfe::kHilfeabschnitt, QString::fromStdString(hilfe.seite + "#" + hilfe.abschnitt));
     setWindowTitle(titel);
     setAccessibleName(titel);
     aufbauen();

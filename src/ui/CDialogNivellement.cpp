@@ -161,7 +161,7 @@ void CDialogNivellement::datenAuswaehlen() {
         dateien = dateienWaehlen();
     } else {
         QFileDialog dialog(this, QStringLiteral("Nivellement importieren"), QDir::homePath());
-        dialog.setObjectName(QStringLiteral("CFileDialogImport"));
+        dialog.setObjectName(QStringLiteral("CFileDialogNivellement"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setDefaultSuffix(QStringLiteral("d66"));
         dialog.setNameFilters({QStringLiteral("Importdatei (*.d66)"), QStringLiteral("Alle Dateien (*)")});

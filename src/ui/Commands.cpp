@@ -24,6 +24,9 @@ const CommandText kCommands[] = {
      "", false},
     {cmd::kSymbolleiste, "&Symbolleiste", "Die Symbolleiste ein- oder ausblenden", "Symbolleiste", "", true},
     {cmd::kStatusleiste, "S&tatusleiste", "Die Statusleiste ein- oder ausblenden", "Statusleiste", "", true},
+    {cmd::kHandbuch, "&Handbuch\tF1",
+     "Das Handbuch zeigen; F1 zeigt darin den Abschnitt zum Fenster, in dem Sie gerade sind", "Handbuch", "",
+     false},
     {cmd::kInfo, "&Info über Tessarin...", "Programminformation, Versionsnummer und Copyright anzeigen",
      "Info", "", false},
 
@@ -147,6 +150,8 @@ const MenuEntry kEntriesAuswahl[] = {
     {cmd::kSymbolleiste},
     {cmd::kStatusleiste},
     menu("&?"),
+    {cmd::kHandbuch},
+    kTrenner,
     {cmd::kInfo},
 };
 
@@ -187,6 +192,8 @@ const MenuEntry kEntriesAuswertung[] = {
     {cmd::kSymbolleiste},
     {cmd::kStatusleiste},
     menu("&?"),
+    {cmd::kHandbuch},
+    kTrenner,
     {cmd::kInfo},
 };
 
@@ -211,6 +218,8 @@ const MenuEntry kEntriesAufmassblatt[] = {
     {cmd::kSymbolleiste},
     {cmd::kStatusleiste},
     menu("&?"),
+    {cmd::kHandbuch},
+    kTrenner,
     {cmd::kInfo},
 };
 

@@ -56,6 +56,8 @@ inline constexpr int kDruckereinrichtung = 57606;
 inline constexpr int kDrucken = 57607;
 inline constexpr int kSeitenansicht = 57609;
 inline constexpr int kInfo = 57664;
+// The user manual in its help window; F1 opens it at the section of the window in front.
+inline constexpr int kHandbuch = 57667;
 inline constexpr int kBeenden = 57665;
 inline constexpr int kSymbolleiste = 59392;
 inline constexpr int kStatusleiste = 59393;

@@ -2,9 +2,9 @@
 // through Qt's accessibility interface, with the rows, sums, means, limits and the marks of
 // values below their limit that tessarin-cli evaluates for the same work item.
 #include "AuswertungViewFixture.h"
+#include "Vorgelesen.h"
 #include "evaluation_ui/Auswertungsbild.h"
 
-#include <QAccessible>
 #include <QJsonArray>
 #include <algorithm>
 
@@ -13,32 +13,7 @@ using namespace tessarin::test;
 
 namespace {
 
-struct Zeile {
-    QStringList texte;
-    QStringList markiert;
-};
-
-// The page's lines through the accessibility interface only.
-std::vector<Zeile> vorgelesen(QWidget& bild) {
-    QAccessibleInterface* seite = QAccessible::queryAccessibleInterface(&bild);
-    EXPECT_NE(seite, nullptr);
-    EXPECT_EQ(seite->role(), QAccessible::Table);
-    QAccessibleTableInterface* tabelle = seite ? seite->tableInterface() : nullptr;
-    EXPECT_NE(tabelle, nullptr);
-    std::vector<Zeile> zeilen;
-    if (!tabelle)
-        return zeilen;
-    EXPECT_EQ(seite->childCount(), tabelle->rowCount() * tabelle->columnCount());
-    for (int r = 0; r < tabelle->rowCount(); ++r) {
-        Zeile& zeile = zeilen.emplace_back();
-        for (int c = 0; QAccessibleInterface* zelle = tabelle->cellAt(r, c); ++c) {
-            zeile.texte << zelle->text(QAccessible::Name);
-            if (zelle->text(QAccessible::Description) == QStringLiteral("unter der Grenzdicke"))
-                zeile.markiert << zelle->text(QAccessible::Name);
-        }
-    }
-    return zeilen;
-}
+using Zeile = VorgeleseneZeile;
 
 QString mitKomma(QString text) {
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
