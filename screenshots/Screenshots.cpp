@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,8 +102,11 @@ void Screenshots::modal(const std::function<void()>& open, const std::function<v
     });
     waiting->start();
     open();
-    // A dialog may come up only once `open` is through, from a call it queued.
-    for (int i = 0; i < 100 && waiting->isActive(); ++i) {
+    // A dialog may come up only once `open` is through, from a call it queued; on a machine busy
+    // with other work that can take a while, so the wait is long and ends as soon as it shows.
+    QElapsedTimer seit;
+    seit.start();
+    while (waiting->isActive() && seit.elapsed() < 15000) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
