@@ -74,7 +74,7 @@ row("Einfügen über CDb / rohe sqlite3-Inserts (Zeilen/s)", "200 000 Zeilen",
     f"{st['BM_InsertThroughCDb']['ms']:.0f} / {st['BM_InsertRawSqlite']['ms']:.0f} ms", r, ">= 0.5", r >= 0.5)
 
 sh = runs("bench_sheet_store")
-ours, raw = sh["BM_GrowSheetThroughSaveSheet"]["ms"], sh["BM_GrowSheetRawSqliteRowByRow"]["ms"]
+ours, raw = sh["BM_GrowAufmassblattThroughSaveAufmassblatt"]["ms"], sh["BM_GrowAufmassblattRawSqliteRowByRow"]["ms"]
 row("Blatt speichern (1 000 -> 1 100 Zeilen) / rohe Updates", "50 000 Punkte",
     f"{ours:.1f} / {raw:.1f} ms", ours / raw, "<= 3", ours / raw <= 3)
 
