@@ -5,9 +5,12 @@
 #include "store/AufmassblattStore.h"
 #include "store/CDb.h"
 #include "store/Schema.h"
+#include "support/RawRows.h"
 #include "support/SilentMessenger.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
@@ -80,16 +83,17 @@ void BM_GrowAufmassblattThroughSaveAufmassblatt(benchmark::State& state) {
 }
 
 void run(sqlite3_stmt* st) {
-    sqlite3_step(st);
+    // A yardstick that failed silently would make the ratio against it meaningless.
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        std::fprintf(stderr, "Rohes Schreiben fehlgeschlagen: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
+        std::abort();
+    }
     sqlite3_reset(st);
 }
 
 void BM_GrowAufmassblattRawSqliteRowByRow(benchmark::State& state) {
     database();
-    sqlite3* db = nullptr;
-    sqlite3_open(database().c_str(), &db);
-    sqlite3_key(db, kPassword, 6);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3* db = bench::openRaw(database());
     sqlite3_stmt *movePoint = nullptr, *moveRow = nullptr, *updatePoint = nullptr, *insertPoint = nullptr,
                  *updateRow = nullptr, *insertRow = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Messpunkt SET LfdNr = ?1 WHERE Bauleistung_ID = 0 AND LfdNr = ?2", -1,

@@ -7,6 +7,8 @@
 #include "store/Sqlite.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
@@ -42,6 +44,8 @@ inline sqlite3* openRaw(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_key(db, kBenchPassword, static_cast<int>(std::char_traits<char>::length(kBenchPassword)));
+    // The program's new databases have 4 KiB pages; without saying so the file does not read.
+    sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     return db;
 }
@@ -66,7 +70,11 @@ inline void insertRowsRaw(sqlite3* db, int count) {
         for (int h = 0; h < kHeights; ++h)
             sqlite3_bind_double(st, 9 + h, m.Hoehe[h]);
         sqlite3_bind_int64(st, 14, m.LageZurAchse);
-        sqlite3_step(st);
+        // A yardstick that failed silently would make every ratio against it meaningless.
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            std::fprintf(stderr, "Rohes Einfügen fehlgeschlagen: %s\n", sqlite3_errmsg(db));
+            std::abort();
+        }
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
