@@ -3,15 +3,10 @@
 // evaluation `tessarin-cli evaluate` runs on the same run, in the same process; and scrolling the
 // page by one page step, which draws only the rows in the window.
 #include "app/DbAuswertungsQuelle.h"
-#include "app/TessarinRun.h"
 #include "cli/AuswertungJson.h"
 #include "evaluation_ui/Auswertungsbild.h"
-#include "evaluation_ui/CViewAuswertung.h"
+#include "support/Auswertungsfenster.h"
 #include "support/Fensterbenchmark.h"
-#include "support/SilentMessenger.h"
-#include "support/WorkloadDirectory.h"
-#include "ui/CMainFrame.h"
-#include "ui/SettingsProfile.h"
 
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -19,35 +14,11 @@
 #include <filesystem>
 
 using namespace tessarin;
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Baustelle {
-    fs::path dir = fs::temp_directory_path() / "tessarin-bench-auswertung";
-    bench::SilentMessenger messenger;
-    std::unique_ptr<SettingsProfile> profile;
-    std::unique_ptr<TessarinRun> run;
-    std::unique_ptr<CMainFrame> frame;
-    int32_t bauleistung = kNoId;
-
-    Baustelle() {
-        fs::remove_all(dir);
-        bauleistung = bench::writeWorkloadDirectory((dir / "db").string(), 100000).bauleistungId;
-        profile = std::make_unique<SettingsProfile>(QString::fromStdString((dir / "Tessarin.conf").string()));
-        run = std::make_unique<TessarinRun>(messenger, *profile);
-        if (run->start(RunOptions{dir.string(), (dir / "db").string(), std::nullopt}) != StartResult::Started)
-            std::abort();
-        run->auswahl().setBauleistung(bauleistung);
-        ViewFactories views;
-        views.auswertung = [](ViewHost& f) { return new CViewAuswertung(f); };
-        frame = std::make_unique<CMainFrame>(*run, messenger, *profile, views);
-        frame->resize(1280, 900);
-        frame->show();
-        frame->switchView(kViewAuswertung, QStringLiteral("Auswertung"));
-    }
-
-    CViewAuswertung& view() { return *static_cast<CViewAuswertung*>(frame->view(kViewAuswertung)); }
+struct Baustelle : bench::Auswertungsfenster {
+    Baustelle() : Auswertungsfenster("tessarin-bench-auswertung") {}
 };
 
 Baustelle& baustelle() {

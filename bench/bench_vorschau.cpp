@@ -2,16 +2,12 @@
 // from the command "Seitenansicht" to the first page painted, with the memory it takes beyond the
 // pages it recorded; one page step (the next page laid out and painted); and every page laid out,
 // which is what a preview paged through to its end holds.
-#include "app/TessarinRun.h"
-#include "evaluation_ui/CViewAuswertung.h"
 #include "reports/Berichtsauftrag.h"
+#include "support/Auswertungsfenster.h"
 #include "support/Fensterbenchmark.h"
-#include "support/SilentMessenger.h"
-#include "support/WorkloadDirectory.h"
 #include "ui/CMainFrame.h"
 #include "ui/Commands.h"
 #include "ui/Druckablauf.h"
-#include "ui/SettingsProfile.h"
 #include "ui/Vorschau.h"
 #include "ui/Vorschauflaeche.h"
 
@@ -26,7 +22,6 @@
 #include <unistd.h>
 
 using namespace tessarin;
-namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
 namespace {
@@ -52,34 +47,12 @@ public:
     void bitmap(const CDib&, const reports::Rect&) override {}
 };
 
-struct Baustelle {
-    fs::path dir = fs::temp_directory_path() / "tessarin-bench-vorschau";
-    bench::SilentMessenger messenger;
-    std::unique_ptr<SettingsProfile> profile;
-    std::unique_ptr<TessarinRun> run;
-    std::unique_ptr<CMainFrame> frame;
-
-    Baustelle() {
-        fs::remove_all(dir);
-        const int32_t bauleistung =
-            bench::writeWorkloadDirectory((dir / "db").string(), 100000).bauleistungId;
-        profile = std::make_unique<SettingsProfile>(QString::fromStdString((dir / "Tessarin.conf").string()));
-        run = std::make_unique<TessarinRun>(messenger, *profile);
-        if (run->start(RunOptions{dir.string(), (dir / "db").string(), std::nullopt}) != StartResult::Started)
-            std::abort();
-        run->auswahl().setBauleistung(bauleistung);
-        ViewFactories views;
-        views.auswertung = [](ViewHost& f) { return new CViewAuswertung(f); };
-        frame = std::make_unique<CMainFrame>(*run, messenger, *profile, views);
-        frame->resize(1280, 900);
-        frame->show();
-        frame->switchView(kViewAuswertung, QStringLiteral("Auswertung"));
-    }
+struct Baustelle : bench::Auswertungsfenster {
+    Baustelle() : Auswertungsfenster("tessarin-bench-vorschau") {}
 
     Berichtsauftrag auftrag() {
-        auto& view = *static_cast<CViewAuswertung*>(frame->view(kViewAuswertung));
         std::optional<Berichtsauftrag> job =
-            auswertungAuftrag(run->db(), frame->druckeinstellungen(), view.ansicht().auswertung());
+            auswertungAuftrag(run->db(), frame->druckeinstellungen(), view().ansicht().auswertung());
         if (!job)
             std::abort();
         return *job;
